@@ -1,0 +1,116 @@
+#include "platform/Application.h"
+
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <clocale>
+
+#include "platform/Control.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+bool visualStyles = false;
+
+/// Fusion, with the flat edges of the program's cards around the Qt widgets that it uses.
+class DeskStyle : public QProxyStyle {
+ public:
+  DeskStyle() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameLineEdit && element != PE_Frame && element != PE_FrameMenu)
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const bool typing = element == PE_FrameLineEdit && option->state.testFlag(State_HasFocus);
+    TCanvas(*painter).FrameRect(TRect::From(option->rect), typing ? clAccent : clCardEdge);
+  }
+};
+
+QPalette DarkPalette() {
+  const std::pair<QPalette::ColorRole, TColor> kRoles[] = {{QPalette::Window, clDesk},
+                                                           {QPalette::WindowText, clWindowText},
+                                                           {QPalette::Base, clWindow},
+                                                           {QPalette::AlternateBase, clDesk},
+                                                           {QPalette::Text, clWindowText},
+                                                           {QPalette::PlaceholderText, clGrayText},
+                                                           {QPalette::Button, clCardEdge},
+                                                           {QPalette::ButtonText, clBtnText},
+                                                           {QPalette::Highlight, clHighlight},
+                                                           {QPalette::HighlightedText, clHighlightText},
+                                                           {QPalette::ToolTipBase, clInfoBk},
+                                                           {QPalette::ToolTipText, clInfoText},
+                                                           {QPalette::Light, clBtnHighlight},
+                                                           {QPalette::Midlight, cl3DLight},
+                                                           {QPalette::Mid, clCard},
+                                                           {QPalette::Dark, clBtnShadow},
+                                                           {QPalette::Shadow, cl3DDkShadow},
+                                                           {QPalette::Link, clHotLight},
+                                                           {QPalette::BrightText, clWhite}};
+  QPalette palette;
+  for (const auto& [role, color] : kRoles) palette.setColor(role, ToQColor(color));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, ToQColor(clGrayText));
+  palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);  // no etched text
+  return palette;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  std::setlocale(LC_NUMERIC, "C");  // Qt has just taken the user's, which may have a decimal comma
+  setQuitOnLastWindowClosed(false);
+  setStyle(new DeskStyle);
+  setPalette(DarkPalette());
+  QToolTip::setPalette(palette());
+  setFont(TFont{.Size = 9}.ToQt());
+  OnException = [](const QString& message) { ShowMessage(activeWindow(), message, TMessageKind::Error); };
+  connect(this, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RouteFocus(now); });
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    if (event->type() == QEvent::Wheel && receiver->isWidgetType() &&
+        RouteWheel(*static_cast<QWidget*>(receiver), *static_cast<QWheelEvent*>(event)))
+      return true;
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    OnException(QString::fromUtf8(error.what()));
+    return true;
+  }
+}
+
+void TApplication::RouteFocus(QWidget* now) {
+  const QPointer<TControl> entered = TControl::Of(now);
+  const QPointer<TControl> window = entered ? qobject_cast<TControl*>(entered->window()) : nullptr;
+  if (!window || window->activeControl == entered) return;
+  if (TControl* left = std::exchange(window->activeControl, entered)) left->DoExit();
+  if (window && entered && window->activeControl == entered) entered->DoEnter();
+}
+
+/// The wheel belongs to the focused control, so that scrolling never moves a fader that merely lies under the pointer.
+bool TApplication::RouteWheel(QWidget& target, const QWheelEvent& event) {
+  auto* window = qobject_cast<TControl*>(target.window());
+  if (!window) return false;
+  const int delta = event.angleDelta().y();
+  TControl* focused = TControl::Of(window->focusWidget());
+  for (TControl* control = focused ? focused : window; control && delta != 0; control = control->Parent())
+    if (control->CanFocus() && control->DoMouseWheel(ShiftStateOf(event.modifiers(), event.buttons()), delta,
+                                                     TPoint::From(event.globalPosition().toPoint())))
+      break;
+  return true;
+}
+
+bool VisualStylesEnabled() { return visualStyles; }
+
+void SetVisualStylesEnabled(bool enabled) {
+  visualStyles = enabled;
+  for (QWidget* widget : QApplication::allWidgets()) widget->update();
+}

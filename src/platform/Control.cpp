@@ -1,0 +1,461 @@
+#include "platform/Control.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QToolTip>
+#include <cstring>
+
+#include "platform/Form.h"
+
+namespace {
+
+std::optional<TMouseButton> ButtonOf(const QMouseEvent& event) {
+  if (event.button() == Qt::LeftButton) return mbLeft;
+  if (event.button() == Qt::RightButton) return mbRight;
+  if (event.button() == Qt::MiddleButton) return mbMiddle;
+  return std::nullopt;
+}
+
+/// Moves or stretches one axis of a child by the growth of its parent.
+void Anchor(int& start, int& end, bool atStart, bool atEnd, int oldSize, int newSize) {
+  const int growth = atStart || atEnd ? newSize - oldSize : newSize / 2 - oldSize / 2;
+  if (!atStart) start += growth;
+  if (atEnd || !atStart) end += growth;
+}
+
+void CollectTabStops(const TControl& parent, const TControl* current, std::vector<TControl*>& stops,
+                     const std::function<bool(const TControl*, const TControl*)>& before) {
+  std::vector<TControl*> children = parent.Controls();
+  std::ranges::sort(children, before);
+  for (TControl* child : children) {
+    if (!child->isVisible() || !child->isEnabled()) continue;
+    if (child->TabStop() || child == current) stops.push_back(child);
+    CollectTabStops(*child, current, stops, before);
+  }
+}
+
+}  // namespace
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
+  TShiftState shift;
+  shift.Include(ssShift, keys.testFlag(Qt::ShiftModifier));
+  shift.Include(ssAlt, keys.testFlag(Qt::AltModifier));
+  shift.Include(ssCtrl, keys.testFlag(Qt::ControlModifier));
+  shift.Include(ssLeft, buttons.testFlag(Qt::LeftButton));
+  shift.Include(ssRight, buttons.testFlag(Qt::RightButton));
+  shift.Include(ssMiddle, buttons.testFlag(Qt::MiddleButton));
+  return shift;
+}
+
+TControl::TControl(QWidget* parent) : TControl(parent, Qt::Widget) {}
+
+TControl::TControl(QWidget* parent, Qt::WindowType type) : QWidget(parent, type) {
+  static int created = 0;
+  creationIndex = created++;
+  notedSize = size();
+  setAttribute(Qt::WA_MouseTracking);
+  setAttribute(Qt::WA_Resized);  // or Qt would choose a size at the first show
+  if (type != Qt::Widget) return;
+  if (const TControl* above = Parent()) FFont = above->Font();
+  if (parent && parent->isVisible()) show();
+}
+
+TControl* TControl::Of(const QWidget* widget) {
+  for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+    if (auto* control = qobject_cast<TControl*>(const_cast<QWidget*>(widget))) return control;
+  return nullptr;
+}
+
+TControl* TControl::Parent() const { return isWindow() ? nullptr : Of(parentWidget()); }
+
+TForm* TControl::ParentForm() const { return qobject_cast<TForm*>(window()); }
+
+std::vector<TControl*> TControl::Controls() const {
+  std::vector<TControl*> controls;
+  for (QObject* child : const_cast<TControl*>(this)->ChildHost()->children())
+    if (auto* control = child->isWidgetType() ? qobject_cast<TControl*>(child) : nullptr;
+        control && !control->isWindow())
+      controls.push_back(control);
+  return controls;
+}
+
+QObject* TControl::FindComponent(const QString& name) const {
+  const QString key = name.toLower();
+  if (QObject* known = components.value(key); known && known->objectName().compare(name, Qt::CaseInsensitive) == 0)
+    return known;
+  components.clear();
+  // Other windows that this one owns have names of their own.
+  const auto index = [this](const QObject& parent, const auto& recurse) -> void {
+    for (QObject* child : parent.children()) {
+      if (!child->objectName().isEmpty()) components.insert(child->objectName().toLower(), child);
+      if (!child->isWidgetType() || !static_cast<QWidget*>(child)->isWindow()) recurse(*child, recurse);
+    }
+  };
+  index(*this, index);
+  return components.value(key);
+}
+
+QObject& TControl::Require(const QString& name, const QMetaObject& type) const {
+  QObject* component = type.cast(FindComponent(name));
+  if (!component) throw EException(QString("%1 has no %2 named %3").arg(Name(), type.className(), name));
+  return *component;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const QRect bounds(left, top, std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
+  if (bounds == geometry()) return;
+  setGeometry(bounds);
+  NoteSize();
+  if (FAlign != alNone && Parent()) Parent()->Realign();
+}
+
+void TControl::NoteSize() {
+  const QSize old = std::exchange(notedSize, size());
+  if (old == size()) return;
+  if (body) body->setGeometry(rect());
+  for (TControl* child : Controls()) {
+    const TAnchors anchors = child->Anchors();
+    if (Loading() || child->Align() != alNone || anchors == TAnchors{akLeft, akTop}) continue;
+    TRect r = child->BoundsRect();
+    Anchor(r.Left, r.Right, anchors.Contains(akLeft), anchors.Contains(akRight), old.width(), width());
+    Anchor(r.Top, r.Bottom, anchors.Contains(akTop), anchors.Contains(akBottom), old.height(), height());
+    child->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  }
+  Realign();
+  Resized();
+}
+
+void TControl::Realign() {
+  std::vector<TControl*> aligned = Controls();
+  std::erase_if(aligned, [](TControl* c) { return !c->Visible() || c->Align() == alNone || c->Align() == alCustom; });
+  if (aligning || aligned.empty()) return;
+  const QScopedValueRollback guard(aligning, true);
+  std::ranges::sort(aligned, {}, [](TControl* c) { return std::pair(c->Align(), c->creationIndex); });
+  TRect free = ClientRect();
+  AdjustClientRect(free);
+  for (TControl* child : aligned) {
+    TRect r = free;
+    if (child->Align() == alTop) free.Top = r.Bottom = r.Top + child->Height();
+    if (child->Align() == alBottom) free.Bottom = r.Top = r.Bottom - child->Height();
+    if (child->Align() == alLeft) free.Left = r.Right = r.Left + child->Width();
+    if (child->Align() == alRight) free.Right = r.Left = r.Right - child->Width();
+    child->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  }
+}
+
+void TControl::SetAlign(TAlign value) {
+  if (std::exchange(FAlign, value) != value && Parent()) Parent()->Realign();
+}
+
+void TControl::SetVisible(bool value) {
+  if (std::exchange(FVisible, value) == value) return;
+  setVisible(value);
+  if (FAlign != alNone && Parent()) Parent()->Realign();
+}
+
+void TControl::SetEnabled(bool value) {
+  if (std::exchange(FEnabled, value) == value) return;
+  // Qt would hand the focus to the next control, where a key meant for this one could change live audio.
+  if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus))
+    focus->clearFocus();
+  if (ChildHost() != this) {
+    // Qt would disable the windows that this one owns too.
+    for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!part->isWindow()) part->setEnabled(value);
+  } else {
+    setEnabled(value);
+  }
+  EnabledChanged();
+}
+
+void TControl::SetColor(TColor value) {
+  FParentColor = false;
+  ApplyLook(FFont, value);
+}
+
+void TControl::SetFont(TFont value) {
+  FParentFont = false;
+  ApplyLook(value, FColor);
+}
+
+void TControl::SetFontColor(TColor color) {
+  TFont font = FFont;
+  font.Color = color;
+  SetFont(font);
+}
+
+void TControl::SetParentColor(bool value) {
+  FParentColor = value;
+  InheritLook();
+}
+
+void TControl::SetParentFont(bool value) {
+  FParentFont = value;
+  InheritLook();
+}
+
+void TControl::InheritLook() {
+  if (const TControl* parent = Parent())
+    ApplyLook(FParentFont ? parent->Font() : FFont, FParentColor ? parent->Color() : FColor);
+}
+
+void TControl::ApplyLook(const TFont& font, TColor color) {
+  const bool newFont = FFont != font, newColor = FColor != color;
+  if (!newFont && !newColor) return;
+  FFont = font;
+  FColor = color;
+  ApplyLookToBody();
+  if (newFont) FontChanged();
+  if (newColor) ColorChanged();
+  for (TControl* child : Controls()) child->InheritLook();
+}
+
+void TControl::ApplyLookToBody() {
+  if (!body) return;
+  body->setFont(FFont.ToQt());
+  QPalette palette = body->palette();
+  palette.setColor(QPalette::Base, ToQColor(FColor));
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::Text, ToQColor(FFont.Color));
+  body->setPalette(palette);
+}
+
+void TControl::SetCursor(TCursor value) {
+  constexpr Qt::CursorShape kShapes[] = {
+      Qt::ArrowCursor,        Qt::ArrowCursor,     Qt::CrossCursor,      Qt::IBeamCursor,
+      Qt::PointingHandCursor, Qt::SizeAllCursor,   Qt::SizeVerCursor,    Qt::SizeHorCursor,
+      Qt::SizeBDiagCursor,    Qt::SizeFDiagCursor, Qt::SplitHCursor,     Qt::SplitVCursor,
+      Qt::WaitCursor,         Qt::ForbiddenCursor, Qt::ClosedHandCursor, Qt::BlankCursor};
+  if (std::exchange(FCursor, value) == value) return;
+  value == crDefault ? unsetCursor() : setCursor(kShapes[value]);
+}
+
+void TControl::SetTabStop(bool value) {
+  FTabStop = value;
+  if (!body) setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TControl::IsStored(const char* name) const {
+  if (std::strcmp(name, "Font") == 0) return !FParentFont;
+  return std::strcmp(name, "Color") != 0 || !FParentColor;
+}
+
+void TControl::Embed(QWidget* widget) {
+  body = widget;
+  body->setParent(this);
+  body->setGeometry(rect());
+  body->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(body);
+  body->installEventFilter(this);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(body)) area->viewport()->installEventFilter(this);
+  ApplyLookToBody();
+  if (isVisible()) body->show();
+}
+
+void TControl::PaintTo(TCanvas& canvas) {
+  canvas.Font = FFont;
+  canvas.Brush.Color = FColor;
+  Paint(canvas);
+}
+
+bool TControl::Focused() const { return hasFocus(); }
+
+bool TControl::CanFocus() const { return isEnabled() && isVisibleTo(window()); }
+
+void TControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+bool TControl::focusNextPrevChild(bool next) {
+  auto* top = qobject_cast<TControl*>(window());
+  if (!top) return QWidget::focusNextPrevChild(next);
+  TControl* current = Of(top->focusWidget());
+  // Qt also asks when the focused control is being hidden. Then the focus is dropped, not handed on.
+  if (current && current != top && !current->isVisible()) return false;
+  std::vector<TControl*> stops;
+  CollectTabStops(*top, current, stops, [](const TControl* a, const TControl* b) {
+    const auto key = [](const TControl* c) { return std::pair(static_cast<unsigned>(c->FTabOrder), c->creationIndex); };
+    return key(a) < key(b);
+  });
+  if (!next) std::ranges::reverse(stops);
+  if (const auto at = std::ranges::find(stops, current); at != stops.end()) std::ranges::rotate(stops, at + 1);
+  for (TControl* stop : stops) {
+    if (!stop->TabStop() || stop == current || (current && stop->focusProxy() && stop->hasFocus())) continue;
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
+}
+
+bool TControl::IsAccelerator(QChar character, const QString& caption) {
+  return QString(caption).remove("&&").contains(QString('&') + character, Qt::CaseInsensitive);
+}
+
+bool TControl::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint: {
+      TCanvas canvas(this);
+      PaintTo(canvas);
+      return true;
+    }
+    case QEvent::Resize:
+      NoteSize();
+      break;
+    case QEvent::ParentChange:
+      InheritLook();
+      break;
+    case QEvent::Enter:
+      if (isEnabled()) MouseEnter();
+      break;
+    case QEvent::Leave:
+      MouseLeave();
+      break;
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+    case QEvent::EnabledChange:
+      LoseCapture();
+      break;
+    case QEvent::ToolTip:
+      if (!FShowHint || FHint.isEmpty()) break;
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                         "<p style='white-space:pre'>" + FHint.toHtmlEscaped() + "</p>", this);
+      return true;
+    case QEvent::ContextMenu:
+      if (!FPopupMenu) break;
+      FPopupMenu->Popup(TPoint::From(static_cast<QContextMenuEvent*>(event)->globalPos()));
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      // A key goes to the focused control alone, not on to its parents. A body has shown it to HandleKey already.
+      if (isEnabled() && (body || !HandleKey(*static_cast<QKeyEvent*>(event))) && event->type() == QEvent::KeyPress)
+        HandleDialogKey(*static_cast<QKeyEvent*>(event));
+      event->accept();
+      return true;
+    default:
+      if (!body && HandleInput(*event, *this)) return true;
+  }
+  return QWidget::event(event);
+}
+
+bool TControl::eventFilter(QObject* watched, QEvent* event) {
+  if (!body || (watched != body && watched->parent() != body)) return false;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    return watched == body && isEnabled() && HandleKey(*static_cast<QKeyEvent*>(event));
+  const bool isFocus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+  const auto* area = qobject_cast<QAbstractScrollArea*>(body);
+  if (watched == (area && !isFocus ? area->viewport() : body.data()))
+    HandleInput(*event, *static_cast<QWidget*>(watched));
+  return false;
+}
+
+bool TControl::HandleInput(QEvent& event, QWidget& source) {
+  switch (event.type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      FocusChanged(event.type() == QEvent::FocusIn);
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+      auto& mouse = static_cast<QMouseEvent&>(event);
+      const QPoint at(Trunc(std::floor(mouse.position().x())), Trunc(std::floor(mouse.position().y())));
+      if (isEnabled()) HandleMouse(mouse, source.mapTo(this, at));
+      event.accept();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TControl::HandleMouse(QMouseEvent& event, QPoint at) {
+  TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+  if (event.type() == QEvent::MouseMove) {
+    if (event.buttons() == Qt::NoButton) LoseCapture();
+    return MouseMove(shift, at.x(), at.y());
+  }
+  const auto button = ButtonOf(event);
+  if (!button) return;
+  const QPointer<TControl> alive(this);
+  if (event.type() == QEvent::MouseButtonRelease) {
+    if (event.buttons() == Qt::NoButton) captured = false;
+    if (*button == mbLeft && std::exchange(clickPending, false) && rect().contains(at)) Click();
+    if (alive) MouseUp(*button, shift, at.x(), at.y());
+    return;
+  }
+  const bool isDouble = DoubleClicks && event.type() == QEvent::MouseButtonDblClick;
+  captured = true;
+  if (*button == mbLeft) clickPending = ClickEvents && !isDouble;
+  shift.Include(ssDouble, isDouble);
+  if (isDouble && *button == mbLeft) DblClick();
+  if (alive && captured) MouseDown(*button, shift, at.x(), at.y());
+}
+
+void TControl::LoseCapture() {
+  clickPending = false;
+  if (std::exchange(captured, false)) CaptureLost();
+}
+
+bool TControl::HandleKey(QKeyEvent& event) {
+  int key = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
+  const TShiftState shift = ShiftStateOf(event.modifiers(), {});
+  // Holding a key repeats its press; the releases that X puts between them are not real.
+  if (event.type() == QEvent::KeyRelease && event.isAutoRepeat()) return false;
+  TControl* const form = ParentForm();
+  const QPointer<TControl> receivers[] = {form && form != this && ParentForm()->KeyPreview() ? form : nullptr, this};
+  for (const auto& receiver : receivers) {
+    if (!receiver) continue;
+    event.type() == QEvent::KeyPress ? receiver->KeyDown(key, shift) : receiver->KeyUp(key, shift);
+    if (key == 0 && event.key() != 0) return true;
+  }
+  if (event.type() == QEvent::KeyPress && event.text().size() == 1 && !shift.Contains(ssAlt)) {
+    QChar character = event.text().front();
+    for (const auto& receiver : receivers) {
+      if (receiver) receiver->KeyPress(character);
+      if (character.isNull()) return true;
+    }
+  }
+  return !receivers[1];
+}
+
+void TControl::HandleDialogKey(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+    focusNextPrevChild(event.key() == Qt::Key_Tab && !event.modifiers().testFlag(Qt::ShiftModifier));
+  } else if (TForm* form = ParentForm()) {
+    form->DialogKey(event);
+  }
+}
+
+bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosition) {
+  constexpr int kNotch = 120;
+  bool handled = false;
+  emit OnMouseWheel(this, shift, wheelDelta, screenPosition, handled);
+  if (handled) return true;
+  for (wheelRemainder += wheelDelta; std::abs(wheelRemainder) >= kNotch;) {
+    const bool up = wheelRemainder > 0;
+    wheelRemainder += up ? -kNotch : kNotch;
+    wheelTaken = up ? DoMouseWheelUp(shift) : DoMouseWheelDown(shift);
+  }
+  return wheelTaken;
+}
+
+void TControl::Click() { emit OnClick(this); }
+void TControl::DblClick() { emit OnDblClick(this); }
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  emit OnMouseDown(this, button, shift, x, y);
+}
+void TControl::MouseMove(TShiftState shift, int x, int y) { emit OnMouseMove(this, shift, x, y); }
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  emit OnMouseUp(this, button, shift, x, y);
+}
+void TControl::MouseEnter() { emit OnMouseEnter(this); }
+void TControl::MouseLeave() { emit OnMouseLeave(this); }
+void TControl::CaptureLost() { emit OnCaptureLost(this); }
+void TControl::KeyDown(int& key, TShiftState shift) { emit OnKeyDown(this, key, shift); }
+void TControl::KeyUp(int& key, TShiftState shift) { emit OnKeyUp(this, key, shift); }
+void TControl::KeyPress(QChar& character) { emit OnKeyPress(this, character); }
+void TControl::DoEnter() { emit OnEnter(this); }
+void TControl::DoExit() { emit OnExit(this); }
+void TControl::Resized() { emit OnResize(this); }

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Menu.h"
+
+class TForm;
+
+PUBLISHED_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle);
+PUBLISHED_ENUM(TShiftKey, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble);
+PUBLISHED_SET(TShiftState, TShiftKey);
+PUBLISHED_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom);
+PUBLISHED_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom);
+PUBLISHED_SET(TAnchors, TAnchorKind);
+PUBLISHED_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
+PUBLISHED_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
+PUBLISHED_ENUM(TCursor, crDefault, crArrow, crCross, crIBeam, crHandPoint, crSizeAll, crSizeNS, crSizeWE, crSizeNESW,
+               crSizeNWSE, crHSplit, crVSplit, crHourGlass, crNo, crDrag, crNone);
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
+
+/// The base of every control: a widget with published properties whose input arrives through the virtual functions
+/// below. It paints nothing itself, so its parent shows through wherever Paint() leaves it alone.
+///
+/// Keys are Qt::Key values, with both Enter keys as Qt::Key_Return. Setting a key to 0 consumes it; an Enter or Esc
+/// that nobody consumes goes to the form's default or cancel control.
+class TControl : public QWidget, public TStreamable {
+  Q_OBJECT
+  PUBLISHED_THEN(int, Tag, , 0)
+  PUBLISHED_ACCESSORS(int, Left)
+  PUBLISHED_ACCESSORS(int, Top)
+  PUBLISHED_ACCESSORS(int, Width)
+  PUBLISHED_ACCESSORS(int, Height)
+  PUBLISHED_WITH_SETTER(TAlign, Align, alNone)
+  PUBLISHED_THEN(TAnchors, Anchors, , {akLeft, akTop})
+  PUBLISHED_WITH_SETTER(bool, Visible, true)
+  PUBLISHED_WITH_SETTER(bool, Enabled, true)  // the control's own flag, whatever its parent's
+  PUBLISHED_THEN(QString, Caption, TextChanged(), {})
+  PUBLISHED_WITH_SETTER(TColor, Color, clBtnFace)  // setting it clears ParentColor
+  PUBLISHED_WITH_SETTER(bool, ParentColor, false)
+  PUBLISHED_WITH_SETTER(TFont, Font, {})  // setting it clears ParentFont
+  PUBLISHED_WITH_SETTER(bool, ParentFont, true)
+  PUBLISHED_WITH_SETTER(TCursor, Cursor, crDefault)
+  PUBLISHED_THEN(QString, Hint, , {})  // always shown as plain text
+  PUBLISHED_THEN(bool, ShowHint, , false)
+  PUBLISHED_WITH_SETTER(bool, TabStop, false)
+  PUBLISHED_THEN(int, TabOrder, , -1)  // among siblings; -1 is the order of creation
+  PUBLISHED_REFERENCE(TPopupMenu, PopupMenu)
+
+  explicit TControl(QWidget* parent = nullptr);
+  /// The control that a widget is, or is a part of; null for a widget outside any control.
+  static TControl* Of(const QWidget* widget);
+
+  QString Name() const { return objectName(); }
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetLeft(int left) { SetBounds(left, y(), width(), height()); }
+  void SetTop(int top) { SetBounds(x(), top, width(), height()); }
+  void SetWidth(int value) { SetBounds(x(), y(), value, height()); }
+  void SetHeight(int value) { SetBounds(x(), y(), width(), value); }
+  void SetSize(int newWidth, int newHeight) { SetBounds(x(), y(), newWidth, newHeight); }
+  /// Calls Resized() at once when the size changes, also while the control is hidden.
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return TRect::From(geometry()); }
+  virtual TRect ClientRect() const { return {0, 0, width(), height()}; }
+  void SetFontColor(TColor color);
+
+  /// The nearest control above this one, and the form at the top; either may be null.
+  TControl* Parent() const;
+  TForm* ParentForm() const;
+  /// The direct child controls, from back to front.
+  std::vector<TControl*> Controls() const;
+  /// The widget to construct child controls in: the control itself, or a form's client area.
+  virtual QWidget* ChildHost() { return this; }
+  /// Places the children by their Align.
+  void Realign();
+  void BringToFront() { raise(); }
+  void SendToBack() { lower(); }
+
+  /// A component at any depth below this one, by name in any case; null when there is none.
+  QObject* FindComponent(const QString& name) const;
+  /// The same, for a component that must exist with that class: throws EException otherwise.
+  template <class T>
+  T& Find(const QString& name) const {
+    return static_cast<T&>(Require(name, T::staticMetaObject));
+  }
+
+  void Invalidate() { update(); }
+  void Invalidate(const TRect& rect) { update(rect.ToQt()); }
+  /// Draws the control, without its children, on any canvas.
+  void PaintTo(TCanvas& canvas);
+
+  bool Focused() const;
+  /// True when the control and all above it are visible and enabled.
+  bool CanFocus() const;
+  /// Any control takes the focus from code; a click gives it only to those that call this.
+  void SetFocus();
+  /// True from a press on the control until the last release or the loss of the capture.
+  bool MouseCapture() const { return captured; }
+
+  /// Raises OnClick.
+  virtual void Click();
+  virtual void DblClick();
+  /// The wheel over the control's window while it has the focus; false passes it on to the parent. The base raises
+  /// OnMouseWheel and then calls DoMouseWheelUp or DoMouseWheelDown once for each notch (120 units).
+  virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosition);
+  /// Alt and a character were pressed in the form; true when this control took them as its accelerator.
+  virtual bool DialogChar(QChar) { return false; }
+  /// True when `caption` marks `character` with an ampersand.
+  static bool IsAccelerator(QChar character, const QString& caption);
+
+  bool IsStored(const char* propertyName) const override;
+
+ signals:
+  void OnClick(QObject* sender);
+  void OnDblClick(QObject* sender);
+  void OnMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void OnMouseMove(QObject* sender, TShiftState shift, int x, int y);
+  void OnMouseUp(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void OnMouseEnter(QObject* sender);
+  void OnMouseLeave(QObject* sender);
+  void OnMouseWheel(QObject* sender, TShiftState shift, int wheelDelta, TPoint screenPosition, bool& handled);
+  /// A press ended without its release: a window opened, or the control was hidden or disabled.
+  void OnCaptureLost(QObject* sender);
+  void OnKeyDown(QObject* sender, int& key, TShiftState shift);
+  void OnKeyUp(QObject* sender, int& key, TShiftState shift);
+  void OnKeyPress(QObject* sender, QChar& character);
+  void OnEnter(QObject* sender);
+  void OnExit(QObject* sender);
+  void OnResize(QObject* sender);
+
+ protected:
+  /// For a control that is a window of its own.
+  TControl(QWidget* parent, Qt::WindowType type);
+
+  /// The canvas comes with the control's font, and its colour in the brush.
+  virtual void Paint(TCanvas&) {}
+  virtual void PropertyChanged() { update(); }
+
+  // The base of each raises the event of the same name.
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+  virtual void CaptureLost();
+  virtual void KeyDown(int& key, TShiftState shift);
+  virtual void KeyUp(int& key, TShiftState shift);
+  virtual void KeyPress(QChar& character);
+  /// The focus came from, or went to, another control of the window. Switching windows calls neither.
+  virtual void DoEnter();
+  virtual void DoExit();
+  virtual void Resized();
+
+  virtual bool DoMouseWheelUp(TShiftState) { return false; }
+  virtual bool DoMouseWheelDown(TShiftState) { return false; }
+  /// Keyboard input began or stopped coming here, for whatever reason.
+  virtual void FocusChanged(bool /*focused*/) { update(); }
+  virtual void EnabledChanged() { update(); }
+  virtual void TextChanged() { update(); }
+  virtual void FontChanged() { update(); }
+  virtual void ColorChanged() { update(); }
+  /// Narrows the rectangle in which children are aligned.
+  virtual void AdjustClientRect(TRect&) const {}
+
+  /// Makes a Qt widget the control's body: it fills the control, holds its focus, follows its font and colour, and
+  /// its keys and mouse input pass through the functions above first.
+  void Embed(QWidget* widget);
+
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+  /// Whether a left release inside the control calls Click() before MouseUp(). Buttons click themselves.
+  bool ClickEvents = true;
+  /// Whether the second press of a double click calls DblClick() and carries ssDouble, or is an ordinary press.
+  bool DoubleClicks = true;
+
+ private:
+  friend class TApplication;
+  friend class TForm;
+
+  QObject& Require(const QString& name, const QMetaObject& type) const;
+  bool HandleInput(QEvent& event, QWidget& source);
+  void HandleMouse(QMouseEvent& event, QPoint position);
+  bool HandleKey(QKeyEvent& event);
+  void LoseCapture();
+  void NoteSize();
+  void HandleDialogKey(const QKeyEvent& event);
+  void InheritLook();
+  void ApplyLook(const TFont& font, TColor color);
+  void ApplyLookToBody();
+
+  mutable QHash<QString, QPointer<QObject>> components;
+  QPointer<TControl> activeControl;  // of a window: the control that was entered last
+  QPointer<QWidget> body;
+  QSize notedSize;
+  int creationIndex;
+  int wheelRemainder = 0;
+  bool wheelTaken = false;
+  bool captured = false;
+  bool clickPending = false;
+  bool aligning = false;
+};

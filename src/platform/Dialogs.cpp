@@ -1,0 +1,70 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace {
+
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
+  QMessageBox box(icon, title, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(preferred);
+  return box.exec();
+}
+
+void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
+  if (!options.Title.isEmpty()) dialog.setWindowTitle(options.Title);
+  if (!options.Filter.isEmpty()) dialog.setNameFilter(options.Filter);
+  if (!options.FileName.isEmpty()) dialog.selectFile(options.FileName);
+}
+
+QString WithEnding(const QString& path, const QString& filter, const TFileDialogOptions& options) {
+  QString ending = options.DefaultExtension;
+  if (ending.isEmpty()) ending = QRegularExpression(R"(\*\.(\w+))").match(filter).captured(1);
+  const QString typed = QFileInfo(path).suffix();
+  if (ending.isEmpty() || (!typed.isEmpty() && !options.ForceExtension)) return path;
+  const QString stem = path.chopped(typed.size());
+  return stem + (stem.endsWith('.') ? "" : ".") + ending;
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind) {
+  const std::pair<QMessageBox::Icon, QString> kKinds[] = {{QMessageBox::NoIcon, QApplication::applicationName()},
+                                                          {QMessageBox::Information, "Information"},
+                                                          {QMessageBox::Warning, "Warning"},
+                                                          {QMessageBox::Critical, "Error"}};
+  const auto& [icon, title] = kKinds[static_cast<int>(kind)];
+  RunMessageBox(parent, icon, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+  return RunMessageBox(parent, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {
+  QFileDialog dialog(parent);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  Prepare(dialog, options);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedFiles().value(0);
+}
+
+std::optional<QString> AskSaveFileName(QWidget* parent, const TFileDialogOptions& options) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  Prepare(dialog, options);
+  while (dialog.exec() == QDialog::Accepted) {
+    const QString path = WithEnding(dialog.selectedFiles().value(0), dialog.selectedNameFilter(), options);
+    if (!QFileInfo::exists(path) ||
+        AskYesNo(parent, QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?"))
+      return path;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,28 @@
+// Message boxes and file dialogs. All are modal and show their texts as plain text.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+enum class TMessageKind { Plain, Information, Warning, Error };
+
+void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind = TMessageKind::Plain);
+/// True for Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
+
+struct TFileDialogOptions {
+  QString Title = {};
+  QString Filter = {};  // "Preset (*.prs);;All files (*)"
+  QString FileName = {};
+  /// Saving: the ending, without its dot, for a name that has none. Empty takes the chosen filter's.
+  QString DefaultExtension = {};
+  /// Saving: DefaultExtension replaces whatever ending was typed.
+  bool ForceExtension = false;
+};
+
+/// Nothing when the user cancels.
+std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options);
+/// The name with its final ending. The overwrite question is asked about that name, and No returns to the dialog.
+std::optional<QString> AskSaveFileName(QWidget* parent, const TFileDialogOptions& options);

@@ -1,0 +1,60 @@
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "platform/Errors.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* action, const QString& path, const QString& reason) {
+  throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason));
+}
+
+}  // namespace
+
+QByteArray ReadFile(const QString& path, qint64 limit) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) Fail("open", path, file.errorString());
+  // Read in pieces: a device file has no size and may have no end.
+  QByteArray bytes;
+  char piece[1 << 14];
+  while (const qint64 count = file.read(piece, sizeof piece)) {
+    if (count < 0) Fail("read", path, file.errorString());
+    bytes.append(piece, count);
+    if (bytes.size() > limit) Fail("read", path, "The file is too large");
+  }
+  return bytes;
+}
+
+void SaveFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) Fail("create", path, file.errorString());
+  // commit() does not notice a failure of its own last flush.
+  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) Fail("write", path, file.errorString());
+}
+
+QStringList ReadLines(const QString& path) {
+  QByteArray bytes = ReadFile(path);
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  return SplitLines(QString::fromUtf8(bytes));
+}
+
+void SaveLines(const QString& path, const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+  SaveFile(path, bytes);
+}
+
+QStringList SplitLines(QStringView text) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.append(text.sliced(start, i - start).toString());
+    if (text.sliced(i).startsWith(u"\r\n")) ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.append(text.sliced(start).toString());
+  return lines;
+}

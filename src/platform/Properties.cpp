@@ -1,0 +1,384 @@
+#include "platform/Properties.h"
+
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+using enum TPropertyKind;
+
+struct TProperty::Info {
+  QMetaProperty meta;
+  QString name;
+  TPropertyKind kind = Other;
+  QStringList enumerators;
+  const char* declaredDefault = nullptr;
+};
+
+namespace {
+
+using Info = TProperty::Info;
+
+// Filled while the program starts, in no particular order, and so keyed by type name alone.
+auto& EnumerationNames() {
+  static std::map<std::string_view, const char*> names;
+  return names;
+}
+auto& SetMembers() {
+  static std::map<std::string_view, std::string_view> members;
+  return members;
+}
+
+QStringList EnumeratorsOf(std::string_view type) {
+  return QString(EnumerationNames().at(type)).remove(' ').split(',', Qt::SkipEmptyParts);
+}
+
+void Classify(Info& info) {
+  const QMetaType type = info.meta.metaType();
+  const std::string_view name = type.name();
+  const std::pair<QMetaType, TPropertyKind> kPlain[] = {
+      {QMetaType::fromType<bool>(), Boolean},        {QMetaType::fromType<TColor>(), Color},
+      {QMetaType::fromType<double>(), Float},        {QMetaType::fromType<float>(), Float},
+      {QMetaType::fromType<QString>(), String},      {QMetaType::fromType<QChar>(), String},
+      {QMetaType::fromType<QStringList>(), Strings}, {QMetaType::fromType<TBitmap>(), Picture},
+      {QMetaType::fromType<QByteArray>(), Binary}};
+  for (const auto& [plain, kind] : kPlain)
+    if (type == plain) return void(info.kind = kind);
+
+  if (EnumerationNames().contains(name)) {
+    info.kind = Enumeration;
+    info.enumerators = EnumeratorsOf(name);
+  } else if (SetMembers().contains(name)) {
+    info.kind = TPropertyKind::Set;
+    info.enumerators = EnumeratorsOf(SetMembers().at(name));
+  } else if (type.flags() & QMetaType::PointerToQObject) {
+    info.kind = info.meta.isWritable() ? Reference : Object;
+  } else if (type.flags() & QMetaType::IsGadget) {
+    info.kind = Record;
+  } else if (QMetaType::canConvert(type, QMetaType::fromType<qlonglong>())) {
+    info.kind = Integer;
+  }
+}
+
+/// The published properties of one class, classified once.
+struct ClassInfo {
+  explicit ClassInfo(const QMetaObject& type) {
+    for (int i = 0; i < type.propertyCount(); ++i) {
+      const QMetaProperty meta = type.property(i);
+      if (!QChar::isUpper(meta.name()[0])) continue;
+      Info info{meta, meta.name(), Other, {}};
+      Classify(info);
+      if (const int at = type.indexOfClassInfo(meta.name()); at >= 0) info.declaredDefault = type.classInfo(at).value();
+      // A subclass that publishes a name again replaces the inherited property in its place.
+      const auto [entry, isNew] = indexes.try_emplace(info.name.toLower(), properties.size());
+      if (isNew) properties.emplace_back();
+      indexes[info.name] = entry->second;
+      properties[indexes[info.name]] = info;
+    }
+  }
+
+  const Info* Find(QStringView name) const {
+    auto found = indexes.find(QString::fromRawData(name.data(), name.size()));
+    if (found == indexes.end()) found = indexes.find(name.toString().toLower());
+    return found == indexes.end() ? nullptr : &properties[found->second];
+  }
+
+  std::vector<Info> properties;
+  std::unordered_map<QString, std::size_t> indexes;
+};
+
+const ClassInfo& InfoOf(const QMetaObject& type) {
+  static auto& classes = *new std::unordered_map<const QMetaObject*, ClassInfo>;
+  return classes.try_emplace(&type, type).first->second;
+}
+
+std::int64_t OrdinalOfName(const Info& info, const QString& name) {
+  for (qsizetype i = 0; i < info.enumerators.size(); ++i)
+    if (info.enumerators[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  throw EConvertError(QString("\"%1\" is not one of %2").arg(name, info.enumerators.join(", ")));
+}
+
+std::int64_t OrdinalOf(const Info& info, const TValue& value) {
+  switch (info.kind) {
+    case Boolean:
+      return value.AsBoolean();
+    case Enumeration:
+      return OrdinalOfName(info, value.AsString());
+    case TPropertyKind::Set: {
+      std::int64_t bits = 0;
+      for (const QString& member : value.AsSet()) bits |= std::int64_t{1} << OrdinalOfName(info, member);
+      return bits;
+    }
+    case Color:
+      if (value.GetKind() == TValue::Kind::Integer) return value.AsInteger();
+      if (const auto color = ParseColor(value.AsString())) return *color;
+      throw EConvertError(QString("\"%1\" is not a colour").arg(value.AsString()));
+    default:
+      return value.AsInteger();
+  }
+}
+
+/// The initial value as the class's source spells it, without scopes, braces and quotes.
+QString DeclaredText(const Info& info) {
+  static const QRegularExpression syntax(R"(\w+\s*::|\w*\s*\{|[}\s"]|QString\s*\(\s*\))");
+  return QString(info.declaredDefault).remove(syntax);
+}
+
+void Collect(const std::vector<TProperty>& properties, const QString& prefix, TPropertyList& entries);
+
+void CollectDefined(QObject& object, const QString& prefix, TPropertyList& entries) {
+  auto* streamable = dynamic_cast<TStreamable*>(&object);
+  if (!streamable) return;
+  TFiler filer(false);
+  streamable->DefineProperties(filer);
+  for (const TFiler::Definition& definition : filer.Definitions())
+    if (definition.Write) entries.push_back({prefix + definition.Name, definition.Write()});
+}
+
+void Collect(const std::vector<TProperty>& properties, const QString& prefix, TPropertyList& entries) {
+  for (const TProperty& property : properties) {
+    if (!property.IsStored() || property.Kind() == Other) continue;
+    const QString path = prefix + property.Name();
+    if (property.Kind() == Record || property.Kind() == Object) {
+      Collect(property.Members(), path + '.', entries);
+      if (auto* child = property.Get().value<QObject*>()) CollectDefined(*child, path + '.', entries);
+    } else if (property.IsWritable() && !property.IsDefault()) {
+      entries.push_back({path, property.Value()});
+    }
+  }
+}
+
+void ReadDefined(QObject& object, const TPropertyEntry& entry) {
+  const qsizetype dot = entry.Path.lastIndexOf('.');
+  QObject* owner = &object;
+  if (dot >= 0) {
+    const auto holder = TProperty::Find(object, QStringView(entry.Path).left(dot));
+    owner = holder && holder->Kind() == Object ? holder->Get().value<QObject*>() : nullptr;
+  }
+  TFiler filer(true);
+  if (auto* streamable = dynamic_cast<TStreamable*>(owner)) streamable->DefineProperties(filer);
+  for (const TFiler::Definition& definition : filer.Definitions())
+    if (definition.Name.compare(entry.Path.mid(dot + 1), Qt::CaseInsensitive) == 0) return definition.Read(entry.Value);
+  throw EException(QString("%1 has no such property").arg(object.metaObject()->className()));
+}
+
+}  // namespace
+
+bool RegisterEnumeration(QMetaType type, const char* commaSeparatedNames) {
+  return EnumerationNames().emplace(type.name(), commaSeparatedNames).second;
+}
+
+bool RegisterSet(QMetaType type, QMetaType memberType) {
+  return SetMembers().emplace(type.name(), memberType.name()).second;
+}
+
+std::vector<TProperty> TProperty::Of(QObject& object) {
+  std::vector<TProperty> properties;
+  for (const Info& info : InfoOf(*object.metaObject()).properties) properties.push_back({object, info});
+  return properties;
+}
+
+std::optional<TProperty> TProperty::Find(QObject& object, QStringView path) {
+  const qsizetype dot = path.indexOf('.');
+  const Info* info = InfoOf(*object.metaObject()).Find(dot < 0 ? path : path.left(dot));
+  if (!info) return std::nullopt;
+  if (dot < 0) return TProperty(object, *info);
+  if (info->kind == Record) {
+    if (const Info* member = InfoOf(*info->meta.metaType().metaObject()).Find(path.mid(dot + 1)))
+      return TProperty(object, *info, member);
+  } else if (info->kind == Object) {
+    if (auto* child = info->meta.read(&object).value<QObject*>()) return Find(*child, path.mid(dot + 1));
+  }
+  return std::nullopt;
+}
+
+QString TProperty::Name() const { return Leaf().name; }
+
+TPropertyKind TProperty::Kind() const { return Leaf().kind; }
+
+bool TProperty::IsWritable() const { return info->meta.isWritable() && Leaf().meta.isWritable(); }
+
+bool TProperty::IsStored() const {
+  const auto* streamable = dynamic_cast<const TStreamable*>(object);
+  return Leaf().meta.isStored() && (!streamable || streamable->IsStored(info->meta.name()));
+}
+
+std::vector<TProperty> TProperty::Members() const {
+  std::vector<TProperty> members;
+  if (Kind() == Record && !member) {
+    for (const Info& field : InfoOf(*info->meta.metaType().metaObject()).properties)
+      members.push_back({*object, *info, &field});
+  } else if (Kind() == Object) {
+    if (auto* child = Get().value<QObject*>()) members = Of(*child);
+  }
+  return members;
+}
+
+QStringList TProperty::Enumerators() const { return Leaf().enumerators; }
+
+QVariant TProperty::Get() const {
+  const QVariant value = info->meta.read(object);
+  return member ? member->meta.readOnGadget(value.constData()) : value;
+}
+
+void TProperty::Set(const QVariant& value) const {
+  if (!IsWritable()) throw EConvertError("The property is read-only");
+  QVariant typed = value;
+  const QMetaType type = Leaf().meta.metaType();
+  if (typed.metaType() != type && !typed.convert(type)) throw EConvertError("The value is of another type");
+  if (!member) return void(info->meta.write(object, typed));
+  QVariant record = info->meta.read(object);
+  member->meta.writeOnGadget(record.data(), typed);
+  info->meta.write(object, record);
+}
+
+std::int64_t TProperty::Ordinal() const {
+  const QVariant value = Get();
+  if (Kind() != Color && Kind() != Enumeration && Kind() != TPropertyKind::Set) return value.toLongLong();
+  std::int32_t bits = 0;
+  std::memcpy(&bits, value.constData(), sizeof bits);
+  return Kind() == TPropertyKind::Set ? std::int64_t{static_cast<std::uint32_t>(bits)} : bits;
+}
+
+void TProperty::SetOrdinal(std::int64_t ordinal) const {
+  const auto require = [ordinal](bool inRange) {
+    if (!inRange) throw EConvertError(QString("%1 is out of range").arg(ordinal));
+  };
+  const qsizetype count = Leaf().enumerators.size();
+  if (Kind() == Boolean || Kind() == Integer) {
+    QVariant value(static_cast<qlonglong>(ordinal));
+    require(value.convert(Leaf().meta.metaType()) && value.toLongLong() == ordinal);
+    return Set(value);
+  }
+  if (!IsOrdinal()) throw EConvertError("The property is not an ordinal");
+  if (Kind() == Color)
+    require(ordinal >= INT32_MIN && ordinal <= UINT32_MAX);
+  else
+    require(ordinal >= 0 && ordinal < (Kind() == Enumeration ? count : std::int64_t{1} << count));
+  const auto bits = static_cast<std::uint32_t>(ordinal);
+  Set(QVariant(Leaf().meta.metaType(), &bits));
+}
+
+TValue TProperty::Value() const {
+  switch (Kind()) {
+    case Integer:
+      return TValue::Integer(Ordinal());
+    case Boolean:
+      return TValue::Boolean(Ordinal() != 0);
+    case Color: {
+      const QString name = ColorName(TColor(Ordinal()));
+      return name.isEmpty() ? TValue::Integer(Ordinal()) : TValue::Ident(name);
+    }
+    case Enumeration:
+      return TValue::Ident(Leaf().enumerators.value(Ordinal()));
+    case TPropertyKind::Set: {
+      QStringList members;
+      for (qsizetype i = 0; i < Leaf().enumerators.size(); ++i)
+        if (Ordinal() >> i & 1) members.append(Leaf().enumerators[i]);
+      return TValue::Set(members);
+    }
+    case Float:
+      return TValue::Float(Get().toDouble());
+    case String:
+      return TValue::String(Get().toString());
+    case Strings:
+      return TValue::Strings(Get().toStringList());
+    case Picture:
+      return TValue::Binary(Get().value<TBitmap>().ToBytes());
+    case Binary:
+      return TValue::Binary(Get().toByteArray());
+    case Reference: {
+      const auto* component = Get().value<QObject*>();
+      return TValue::Ident(component ? component->objectName() : QString());
+    }
+    default:
+      throw EConvertError("The property has no single value");
+  }
+}
+
+void TProperty::SetValue(const TValue& value) const {
+  if (IsOrdinal()) return SetOrdinal(OrdinalOf(Leaf(), value));
+  switch (Kind()) {
+    case Float:
+      return Set(value.AsFloat());
+    case String:
+      if (Leaf().meta.metaType() == QMetaType::fromType<QChar>()) return Set((value.AsString() + QChar()).front());
+      return Set(value.AsString());
+    case Strings:
+      return Set(value.AsStrings());
+    case Binary:
+      return Set(value.AsBinary());
+    case Picture: {
+      if (value.GetKind() == TValue::Kind::Text)
+        return Set(
+            QVariant::fromValue(value.AsString().isEmpty() ? TBitmap() : TBitmap::FromResource(value.AsString())));
+      const TBitmap picture = TBitmap::FromBytes(value.AsBinary());
+      if (picture.Empty() && !value.AsBinary().isEmpty()) throw EConvertError("The picture cannot be decoded");
+      return Set(QVariant::fromValue(picture));
+    }
+    default:
+      throw EConvertError("The property takes no single value");
+  }
+}
+
+bool TProperty::IsDefault() const {
+  const QVariant value = Get();
+  if (Kind() == Reference) return Value().AsString().isEmpty();
+  if (Kind() == Picture) return value.value<TBitmap>().Empty();
+  if (!Leaf().declaredDefault) return false;
+  const QString declared = DeclaredText(Leaf());
+  switch (Kind()) {
+    case Float:
+      return value.toDouble() == 0 && (declared.isEmpty() || declared == "0" || declared == "0.0");
+    case String:
+    case Binary:
+      return value.toString().isEmpty() && declared.isEmpty();
+    case Strings:
+      return value.toStringList().isEmpty() && declared.isEmpty();
+    default:
+      try {
+        return IsOrdinal() && Ordinal() == (declared.isEmpty() ? 0 : OrdinalOf(Leaf(), TValue::Text(declared)));
+      } catch (const EConvertError&) {
+        return false;  // an expression, which declares no default
+      }
+  }
+}
+
+TPropertyList WriteProperties(QObject& object) {
+  TPropertyList entries;
+  Collect(TProperty::Of(object), {}, entries);
+  CollectDefined(object, {}, entries);
+  return entries;
+}
+
+void ReadProperty(QObject& object, const TPropertyEntry& entry, const std::optional<TProperty>& property) {
+  try {
+    property ? property->SetValue(entry.Value) : ReadDefined(object, entry);
+  } catch (const EReadError&) {
+    throw;  // from an item of a collection, which has named its own place
+  } catch (const EException& error) {
+    throw EReadError(QString("%1: %2: %3").arg(entry.Place.ToString(), entry.Path, error.Message()));
+  }
+}
+
+void ReadProperties(QObject& object, const TPropertyList& entries) {
+  for (const TPropertyEntry& entry : entries) ReadProperty(object, entry, TProperty::Find(object, entry.Path));
+}
+
+void AssignProperties(QObject& target, QObject& source) {
+  for (const TProperty& from : TProperty::Of(source)) {
+    const auto to = TProperty::Find(target, from.Name());
+    if (!to || to->Kind() != from.Kind()) continue;
+    if (from.Kind() == Object) {
+      auto *toObject = to->Get().value<QObject*>(), *fromObject = from.Get().value<QObject*>();
+      if (toObject && fromObject) AssignProperties(*toObject, *fromObject);
+    } else if (to->IsWritable()) {
+      to->Set(from.Get());
+    }
+  }
+}
