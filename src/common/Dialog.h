@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/LanguageTexts.h"
+#include "platform/Form.h"
+
+/// A window that captions itself in the current language each time it is shown, before its own OnShow handler runs.
+class TDialog : public TForm {
+  Q_OBJECT
+
+ public:
+  /// `TDialog(texts, parent, {{"", "SID_ABOUT"}, {"btnOK", "SID_EXIT_OK"}})`; the derived class then loads its form.
+  TDialog(const LanguageTexts& texts, QWidget* parent, CaptionKeys captions);
+
+  QString LookupText(const QString& key) const { return texts.LookupText(key); }
+
+ private:
+  const LanguageTexts& texts;
+};
