@@ -1,0 +1,209 @@
+#include "widgets/plot/core/Instrument.h"
+
+#include <QScopeGuard>
+#include <QTimerEvent>
+
+#include "platform/Files.h"
+#include "widgets/plot/core/PlotDrawing.h"
+#include "widgets/plot/core/PropertyText.h"
+
+void IgnoringErrors(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EException&) {
+  }
+}
+
+void PrefixingErrors(const QString& prefix, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EException& error) {
+    throw EException(prefix + error.Message());
+  }
+}
+
+void TInstrument::EndUpdate() {
+  updateActive = false;
+  if (needsRepaint) InvalidateIfDue();
+}
+
+void TInstrument::BackGroundChange() {
+  backGroundChanged = true;
+  InvalidateChange();
+}
+
+void TInstrument::InvalidateChange() {
+  needsRepaint = true;
+  if (!updateActive) InvalidateIfDue();
+}
+
+void TInstrument::InvalidateIfDue() {
+  using namespace std::chrono;
+  if (!FAutoFrameRate || FUpdateFrameRate <= 0) return InvalidateNow();
+  const auto wait = lastUpdate + nanoseconds(1s) / FUpdateFrameRate - Clock::now();
+  if (wait < 0ns) return InvalidateNow();
+  if (!frameTimer.isActive())
+    frameTimer.start(static_cast<int>(ceil<milliseconds>(wait).count()), Qt::PreciseTimer, this);
+}
+
+void TInstrument::InvalidateNow() {
+  needsRepaint = false;
+  lastUpdate = Clock::now();
+  frameTimer.stop();
+  Invalidate();
+}
+
+void TInstrument::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != frameTimer.timerId()) return TControl::timerEvent(event);
+  frameTimer.stop();
+  if (!updateActive) InvalidateIfDue();
+}
+
+void TInstrument::SetErrorActive(bool value) {
+  if (std::exchange(errorActive, value) != value) BackGroundChange();
+}
+
+bool TInstrument::GetDesigning() {
+  bool designing = false;
+  emit OnGetDesigning(this, designing);
+  return designing;
+}
+
+void TInstrument::Resized() {
+  BackGroundChange();
+  TControl::Resized();
+}
+
+void TInstrument::Paint(TCanvas& canvas) {
+  const std::scoped_lock lock(dataLock);
+  try {
+    DrawToCanvas(canvas);
+  } catch (const EException& error) {
+    PaintFailure(canvas, error.Message());
+  }
+  IgnoringErrors([&] { emit OnPaint(this, canvas); });
+}
+
+void TInstrument::PaintFailure(TCanvas& canvas, const QString& message) {
+  canvas.Painter().setClipping(false);
+  canvas.FillRect(ClientRect(), clBlack);
+  canvas.Font = {.Color = clWhite};
+  iDrawText(canvas, message, ClientRect(), clBtnFace, true, {itfWordBreak});
+}
+
+void TInstrument::PaintBackGround(TCanvas& canvas, TColor color) {
+  backGroundChanged = false;
+  canvas.Brush = {color, bsSolid};
+  canvas.FillRect(ClientRect());
+  PaintBorder(canvas);
+}
+
+void TInstrument::PaintBorder(TCanvas& canvas) { iDrawEdge(canvas, ClientRect(), FBorderStyle); }
+
+QStringList TInstrument::ExcludedProperties() const {
+  if (FOptionSaveAllProperties) return {"Name"};
+  return {"Name", "Left", "Top", "Width", "Height", "Align", "Cursor", "ShowHint", "Tag", "Visible", "Enabled", "Hint"};
+}
+
+void TInstrument::SavePropertiesToFile(const QString& fileName) {
+  PrefixingErrors("Error Saving Properties - ", [&] {
+    QStringList lines{QString("File Type = ") + metaObject()->className()};
+    iSavePropertiesToStrings(*this, {}, lines, false, ExcludedProperties());
+    SaveLines(fileName, lines);
+  });
+}
+
+void TInstrument::LoadPropertiesFromFile(const QString& fileName) {
+  PrefixingErrors("Error Loading Properties - ", [&] {
+    QStringList lines = ReadLines(fileName);
+    BeginUpdate();
+    const auto endBatch = qScopeGuard([this] { EndUpdate(); });
+    iLoadPropertiesFromStrings(*this, {}, lines);
+  });
+}
+
+void TInstrument::AsUser(const std::function<void()>& handler) {
+  // A handler may destroy the control.
+  const auto restore = qScopeGuard([self = QPointer(this), before = std::exchange(userGenerated, true)] {
+    if (self) self->userGenerated = before;
+  });
+  handler();
+}
+
+void TInstrument::AsUserQuietly(const std::function<void()>& handler) {
+  IgnoringErrors([&] { AsUser(handler); });
+}
+
+void TInstrument::iDoSetFocus() {
+  holdsFocus = true;
+  Invalidate();
+}
+
+void TInstrument::iDoKillFocus() {
+  holdsFocus = false;
+  Invalidate();
+  iMouseUp(mbLeft, {}, 0, 0);
+}
+
+void TInstrument::FocusChanged(bool focused) {
+  AsUserQuietly([&] { focused ? iDoSetFocus() : iDoKillFocus(); });
+}
+
+void TInstrument::CaptureLost() {
+  // Released outside the control, so that nothing counts as clicked.
+  AsUserQuietly([&] { iMouseUp(mbLeft, {}, -1, -1); });
+  TControl::CaptureLost();
+}
+
+void TInstrument::KeyDown(int& key, TShiftState shift) {
+  AsUserQuietly([&] {
+    TControl::KeyDown(key, shift);
+    iKeyDown(key, shift);
+  });
+}
+
+void TInstrument::KeyUp(int& key, TShiftState shift) {
+  AsUserQuietly([&] {
+    TControl::KeyUp(key, shift);
+    iKeyUp(key, shift);
+  });
+}
+
+void TInstrument::KeyPress(QChar& character) {
+  AsUserQuietly([&] {
+    TControl::KeyPress(character);
+    iKeyPress(character);
+  });
+}
+
+void TInstrument::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  AsUserQuietly([&] {
+    iMouseDown(button, shift, x, y);
+    TControl::MouseDown(button, shift, x, y);
+  });
+}
+
+void TInstrument::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  AsUserQuietly([&] {
+    iMouseUp(button, shift, x, y);
+    TControl::MouseUp(button, shift, x, y);
+  });
+}
+
+void TInstrument::MouseMove(TShiftState shift, int x, int y) {
+  AsUser([&] {
+    iMouseMove(shift, x, y);
+    TControl::MouseMove(shift, x, y);
+  });
+}
+
+void TInstrument::DblClick() {
+  AsUserQuietly([&] {
+    iDoubleClick();
+    TControl::DblClick();
+  });
+}
+
+bool TInstrument::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosition) {
+  return iMouseWheel(wheelDelta, shift, screenPosition);
+}

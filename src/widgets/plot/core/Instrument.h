@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <chrono>
+#include <mutex>
+
+#include "platform/Control.h"
+#include "widgets/plot/core/PlotTypes.h"
+
+/// The root of the plots and indicators: it paints through DrawToCanvas, decides when a change is repainted, hands
+/// input to the i... hooks and keeps its properties in text files. PUBLISHED setters ask for a repaint by that policy.
+class TInstrument : public TControl {
+  Q_OBJECT
+  PUBLISHED_THEN(bool, OptionSaveAllProperties, , false)
+  PUBLISHED_THEN(bool, AutoFrameRate, FAutoFrameRate ? BackGroundChange() : EndUpdate(), false)
+  PUBLISHED(int, UpdateFrameRate, 60)
+  PUBLISHED(TColor, BackGroundColor, clBtnFace)
+  PUBLISHED(TPlotBevelStyle, BorderStyle, ibsNone)
+
+  explicit TInstrument(QWidget* parent = nullptr) : TControl(parent) {}
+
+  /// Draws the whole control onto any canvas.
+  virtual void DrawToCanvas(TCanvas& canvas) = 0;
+  virtual TPoint GetCenterPoint() const { return {Width() / 2, Height() / 2}; }
+
+  /// Holds repaints back until EndUpdate. Batches do not nest.
+  virtual void BeginUpdate() { updateActive = true; }
+  virtual void EndUpdate();
+  bool UpdateActive() const { return updateActive; }
+  /// True while a batch or the frame rate holds a repaint back.
+  bool NeedsRepaint() const { return needsRepaint; }
+  virtual void RepaintAll() { BackGroundChange(); }
+  /// Asks for a repaint, as soon as the batch and the frame rate allow.
+  void InvalidateChange();
+  /// The same, and marks the background as changed.
+  void BackGroundChange();
+  /// Asks for a repaint whatever the batch and the frame rate.
+  void InvalidateNow();
+
+  /// The lock that is held while the control is painted or encoded. A thread may take it more than once.
+  void Lock() { dataLock.lock(); }
+  void Unlock() { dataLock.unlock(); }
+
+  /// Raised by OPC items whose values are of bad quality.
+  bool ErrorActive() const { return errorActive; }
+  void SetErrorActive(bool value);
+  /// True while the user's key, mouse or focus input is being handled.
+  bool UserGenerated() const { return userGenerated; }
+  bool HasFocus() const { return holdsFocus; }
+  /// False unless a handler of OnGetDesigning says otherwise.
+  bool GetDesigning();
+
+  /// Both throw EException, with "Error Saving Properties - " or "Error Loading Properties - " before the reason.
+  virtual void SavePropertiesToFile(const QString& fileName);
+  virtual void LoadPropertiesFromFile(const QString& fileName);
+  /// The properties that a properties file leaves out.
+  QStringList ExcludedProperties() const;
+
+  void DblClick() override;
+  bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosition) override;
+
+ signals:
+  /// After the control has drawn itself on the screen.
+  void OnPaint(QObject* sender, TCanvas& canvas);
+  void OnRequestEdit(QObject* sender, const QString& propertyName, bool& canEdit);
+  void OnChangeProtected(QObject* sender, const QString& propertyName);
+  void OnGetDesigning(QObject* sender, bool& designing);
+
+ protected:
+  /// Fills the control with `color` and draws the border.
+  virtual void PaintBackGround(TCanvas& canvas, TColor color);
+  virtual void PaintBorder(TCanvas& canvas);
+  /// True from a BackGroundChange until the background is painted.
+  bool BackGroundChanged() const { return backGroundChanged; }
+  std::recursive_mutex& DataLock() { return dataLock; }
+
+  // The input hooks. An EException from a key, button or focus hook goes no further. Losing the focus or the mouse
+  // capture calls iMouseUp, so that no drag outlives it.
+  virtual void iDoSetFocus();
+  virtual void iDoKillFocus();
+  virtual void iKeyDown(int& /*key*/, TShiftState) {}
+  virtual void iKeyUp(int& /*key*/, TShiftState) {}
+  virtual void iKeyPress(QChar&) {}
+  virtual void iMouseDown(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+  virtual void iMouseUp(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+  virtual void iMouseMove(TShiftState, int /*x*/, int /*y*/) {}
+  virtual void iDoubleClick() {}
+  virtual bool iMouseWheel(int /*wheelDelta*/, TShiftState, TPoint /*screenPosition*/) { return false; }
+
+  void Paint(TCanvas& canvas) override;
+  void PropertyChanged() override { BackGroundChange(); }
+  void EnabledChanged() override { BackGroundChange(); }
+  void ColorChanged() override { BackGroundChange(); }
+  void Resized() override;
+  void FocusChanged(bool focused) override;
+  void KeyDown(int& key, TShiftState shift) override;
+  void KeyUp(int& key, TShiftState shift) override;
+  void KeyPress(QChar& character) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void CaptureLost() override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void InvalidateIfDue();
+  void PaintFailure(TCanvas& canvas, const QString& message);
+  void AsUser(const std::function<void()>& handler);
+  void AsUserQuietly(const std::function<void()>& handler);
+
+  std::recursive_mutex dataLock;
+  Clock::time_point lastUpdate = Clock::now();
+  QBasicTimer frameTimer;  // runs only while the frame rate holds a repaint back
+  bool updateActive = false;
+  bool needsRepaint = false;
+  bool backGroundChanged = true;
+  bool errorActive = false;
+  bool userGenerated = false;
+  bool holdsFocus = false;
+};
+
+/// Runs `action` and drops an EException from it, where there is nobody to tell.
+void IgnoringErrors(const std::function<void()>& action);
+/// Runs `action` and puts `prefix` before the message of an EException from it.
+void PrefixingErrors(const QString& prefix, const std::function<void()>& action);

@@ -1,0 +1,56 @@
+#include "widgets/plot/core/PlotClasses.h"
+
+#include "platform/Errors.h"
+
+void TPlotMinMaxPoint::Clear() {
+  const TPlotMinMaxPoint fresh;
+  Empty = true;
+  YMax = fresh.YMax;
+  YMin = fresh.YMin;
+}
+
+void TPlotMinMaxPoint::AddData(double x, double y, int xPixels) {
+  if (Empty) {
+    Empty = false;
+    XPixels = xPixels;
+    XValue = x;
+    YFirst = y;
+  }
+  if (y > YMax) YMax = y;
+  if (y < YMin) YMin = y;
+  YLast = y;
+}
+
+void iCheckIndex(int index, int count) {
+  if (index < 0 || index >= count) throw EException("Index out of Bounds");
+}
+
+void iCheckListSize(int size, int maximum) {
+  if (size < 0) throw EException("List Size must not be Negative");
+  if (size > maximum) throw EException("Exceed Maximum List Size");
+}
+
+int TPlotLimitDataList::Add(double value1, double value2, double value3) {
+  if (Count() == capacity) SetCapacity(iGrownCapacity(capacity));
+  items.push_back({value1, value2, value3});
+  return Count() - 1;
+}
+
+void TPlotLimitDataList::SetCapacity(int newCapacity) {
+  constexpr int kMaxCapacity = 0x7FFFFFF;
+  iCheckListSize(newCapacity, kMaxCapacity);
+  if (newCapacity < Count()) items.resize(newCapacity);
+  if (newCapacity < capacity) items.shrink_to_fit();
+  items.reserve(newCapacity);
+  capacity = newCapacity;
+}
+
+const TPlotLimitData& TPlotLimitDataList::Item(int index) const {
+  iCheckIndex(index, Count());
+  return items[index];
+}
+
+TPlotLimitData& TPlotLimitDataList::Item(int index) {
+  iCheckIndex(index, Count());
+  return items[index];
+}

@@ -1,0 +1,62 @@
+// Small accumulators that channels and limits use while they draw.
+#pragma once
+
+#include <vector>
+
+/// What many points that fall into one pixel column come down to.
+struct TPlotMinMaxPoint {
+  bool Empty = true;
+  int XPixels = 0;
+  double XValue = 0;
+  double YMax = -1e301;
+  double YMin = 1e301;
+  double YFirst = 0;
+  double YLast = 0;
+
+  void Clear();
+  /// A NaN leaves the extremes alone.
+  void AddData(double x, double y, int xPixels);
+};
+
+/// The state of a step trace within one run of points.
+struct TDigitalSequenceData {
+  bool StartSet = false;
+  double StartXValue = 0;
+  bool StartYValue = false;
+  bool StopSet = false;
+  double StopXValue = 0;
+  bool TransitionSet = false;
+  double TransitionXValue = 0;
+
+  void Clear() { StartSet = StopSet = TransitionSet = false; }
+};
+
+/// The capacity that a full list grows to.
+constexpr int iGrownCapacity(int capacity) { return capacity + (capacity > 64 ? capacity / 4 : capacity > 8 ? 16 : 4); }
+/// Throws EException unless 0 <= index < count.
+void iCheckIndex(int index, int count);
+/// Throws EException unless 0 <= size <= maximum.
+void iCheckListSize(int size, int maximum);
+
+struct TPlotLimitData {
+  double Value1 = 0;
+  double Value2 = 0;
+  double Value3 = 0;
+};
+
+/// The points of a limit line or band.
+class TPlotLimitDataList {
+ public:
+  int Count() const { return static_cast<int>(items.size()); }
+  int Capacity() const { return capacity; }
+  int Add(double value1, double value2, double value3);
+  /// Drops the points that no longer fit.
+  void SetCapacity(int newCapacity);
+  void Clear() { SetCapacity(0); }
+  const TPlotLimitData& Item(int index) const;
+  TPlotLimitData& Item(int index);
+
+ private:
+  std::vector<TPlotLimitData> items;
+  int capacity = 0;
+};

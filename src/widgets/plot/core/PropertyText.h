@@ -1,0 +1,31 @@
+// The "name = value" text in which controls, plots and channels save their published properties.
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+/// Fifteen significant digits, with "." and without trailing zeros.
+QString iFloatToText(double value);
+/// Both throw EConvertError. A float may have "," for its point; an integer may be hexadecimal after "$" or "0x".
+double iTextToFloat(const QString& text);
+std::int64_t iTextToInteger(const QString& text);
+
+/// Appends a line for each stored, writable property, going into sub-objects. `exclude` holds full names.
+void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringList& lines, bool skipDefaults,
+                              const QStringList& exclude = {});
+/// Applies and removes the leading lines that begin with `prefix` and a dot; without a prefix, all lines.
+void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines);
+/// Ignores a name that leads to no property; throws EConvertError for a value that the property cannot hold.
+void iLoadPropertyValue(QObject& instance, const QString& name, const QString& value);
+/// Sets the property at a dotted path from the text of `value`. Booleans and enumerations also take "True" and "False".
+void SetPropertyByPath(QObject& instance, const QString& path, const QVariant& value);
+
+/// Moves the first part of `name` into `head` when it is `prefix` in any case; otherwise `head` becomes empty.
+void iStripPropertyPrefix(const QString& prefix, QString& name, QString& head);
+/// The trimmed parts around the first separator; both are empty without one.
+void iSplitNameValue(QString text, const QString& separator, QString& name, QString& value);
+/// Takes the first line of that name out of `lines`; false when there is none.
+bool iExtractPropertyValue(const QString& name, QString& value, QStringList& lines);
+/// The object that a published property holds, or null.
+QObject* iGetObjectProperty(QObject& instance, const QString& propertyName);

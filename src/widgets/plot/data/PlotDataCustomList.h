@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QChar>
+
+#include "platform/Canvas.h"
+#include "widgets/plot/core/PlotTypes.h"
+
+/// How one point, its marker and its bar are drawn.
+struct TPlotPointStyle {
+  TColor TraceLineColor = clBlack;
+  int TraceLineWidth = 0;
+  TPlotLineStyle TraceLineStyle = iplsSolid;
+  bool MarkerVisible = false;
+  int MarkerSize = 0;
+  TPlotMarkerStyle MarkerStyle = ipmsCircle;
+  TColor MarkerPenColor = clBlack;
+  int MarkerPenWidth = 0;
+  TPenStyle MarkerPenStyle = psSolid;
+  TColor MarkerBrushColor = clBlack;
+  TBrushStyle MarkerBrushStyle = bsSolid;
+  QChar MarkerCharacter;
+  bool BarVisible = true;
+  double BarReference = 0;
+  double BarWidth = 0;
+  TColor BarPenColor = clBlack;
+  int BarPenWidth = 0;
+  TPenStyle BarPenStyle = psSolid;
+  TColor BarBrushColor = clBlack;
+  TBrushStyle BarBrushStyle = bsSolid;
+
+  bool operator==(const TPlotPointStyle&) const = default;
+};
+
+struct TPlotDataPoint {
+  double X = 0;
+  double Y = 0;
+  bool Null = false;   // the trace breaks here
+  bool Empty = false;  // the trace runs on over the point
+
+  bool operator==(const TPlotDataPoint&) const = default;
+};
+
+struct TPlotHighLow {
+  double High = 0;
+  double Low = 0;
+  double Open = 0;
+  double Close = 0;
+
+  bool operator==(const TPlotHighLow&) const = default;
+};
+
+/// The points of a channel, by a logical index that counts from the oldest. The list grows, or works as a ring of a
+/// fixed size. What a kind of list does not keep for each point reads as the stored style, 0 or false, and writing it
+/// has no effect. A bad index or size throws EException and leaves the list as it was.
+class TPlotDataCustomList {
+ public:
+  virtual ~TPlotDataCustomList() = default;
+
+  /// The channel's own style, which new points start with.
+  TPlotPointStyle Stored;
+
+  int Count() const { return count; }
+  void SetCount(int value);
+  int Capacity() const { return capacity; }
+  /// Drops the newest points that no longer fit. A capacity of 0 ends a ring.
+  void SetCapacity(int value);
+  /// 0 stands for no ring. Another size keeps the newest points, but empties a ring that has wrapped.
+  int RingBufferSize() const { return ringEnabled ? capacity : 0; }
+  void SetRingBufferSize(int value);
+  int DataPointSize() const { return pointSize; }
+  int MaxDataPoints() const { return std::numeric_limits<int>::max() / pointSize; }
+  int MemoryUsed() const { return pointSize * capacity; }
+
+  /// Answers the index of the new point.
+  virtual int Add(double x, double y, bool null = false, bool empty = false);
+  /// Removes the `size` oldest points. Only Clear removes them all.
+  virtual void DeletePoints(int size);
+  virtual void Clear();
+
+  virtual TPlotDataPoint GetPoint(int index) const = 0;
+  virtual double GetX(int index) const { return GetPoint(index).X; }
+  double GetY(int index) const { return GetPoint(index).Y; }
+  bool GetNull(int index) const { return GetPoint(index).Null; }
+  bool GetEmpty(int index) const { return GetPoint(index).Empty; }
+  virtual void SetX(int index, double value) { Change(index, &TPlotDataPoint::X, value); }
+  void SetY(int index, double value) { Change(index, &TPlotDataPoint::Y, value); }
+  void SetNull(int index, bool value) { Change(index, &TPlotDataPoint::Null, value); }
+  void SetEmpty(int index, bool value) { Change(index, &TPlotDataPoint::Empty, value); }
+
+  virtual TPlotHighLow GetHighLow(int /*index*/) const { return {}; }
+  virtual void SetHighLow(int /*index*/, const TPlotHighLow&) {}
+  virtual TPlotPointStyle GetStyle(int /*index*/) const { return Stored; }
+  virtual void SetStyle(int /*index*/, const TPlotPointStyle&) {}
+
+  /// One value of one point: `list.Set(3, &TPlotPointStyle::MarkerSize, 5)`, `list.Set(3, &TPlotHighLow::Open, 1.5)`.
+  template <class T>
+  void Set(int index, T TPlotPointStyle::*field, std::type_identity_t<T> value) {
+    SetStyle(index, With(GetStyle(index), field, value));
+  }
+  void Set(int index, double TPlotHighLow::*field, double value) {
+    SetHighLow(index, With(GetHighLow(index), field, value));
+  }
+
+ protected:
+  explicit TPlotDataCustomList(int pointSize) : pointSize(pointSize) {}
+
+  /// The storage slot of a logical index.
+  int MapIndex(int index) const;
+  void DropOldest(int size);
+
+  virtual void SetPoint(int index, const TPlotDataPoint& point) = 0;
+  /// Gives a slot that is about to hold a new point its first style.
+  virtual void ResetSlot(int /*slot*/) {}
+  virtual void ResizeStorage(int slotCount) = 0;
+  /// Turns the first `used` slots so that slot `first` becomes slot 0.
+  virtual void RotateStorage(int first, int used) = 0;
+  virtual const char* DeleteSizeError() const { return "Delete size out of Range"; }
+
+ private:
+  template <class Record, class T>
+  static Record With(Record record, T Record::*field, T value) {
+    record.*field = value;
+    return record;
+  }
+  template <class T>
+  void Change(int index, T TPlotDataPoint::*field, T value) {
+    SetPoint(index, With(GetPoint(index), field, value));
+  }
+  void Unwrap();
+
+  int pointSize;
+  int count = 0;
+  int capacity = 0;
+  int tail = 0;  // the slot of the oldest point; 0 until a ring wraps
+  bool ringEnabled = false;
+};
