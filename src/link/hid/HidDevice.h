@@ -1,0 +1,140 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "link/hid/HidUsages.h"
+#include "platform/hid/HidBackend.h"
+
+class THidDevice;
+class THidDeviceController;
+class THidWorker;
+
+/// A handler with an identity, so that the controller can tell which devices still use its default.
+template <class... Args>
+class THidEvent {
+ public:
+  THidEvent() = default;
+  template <std::invocable<Args...> Function>
+  THidEvent(Function function) : handler(std::make_shared<std::function<void(Args...)>>(std::move(function))) {}
+
+  bool operator==(const THidEvent&) const = default;
+  explicit operator bool() const { return handler != nullptr; }
+  void operator()(Args... arguments) const {
+    if (const auto running = handler) (*running)(arguments...);  // the handler may replace itself
+  }
+
+ private:
+  std::shared_ptr<std::function<void(Args...)>> handler;
+};
+
+using THidPlugEvent = THidEvent<THidDevice&>;
+using THidDataEvent = THidEvent<THidDevice&, std::uint8_t /*reportId*/, std::span<const std::uint8_t> /*data*/>;
+using THidDataErrorEvent = THidEvent<THidDevice&, int /*errno*/>;
+
+enum THidOpenExMode { omhRead, omhWrite };
+
+/// One HID interface in the controller's list. It is accessible while it is plugged in and either checked out or being
+/// enumerated; otherwise every transfer fails. While it is checked out and has an OnData handler, a thread reads its
+/// input reports and hands each to the GUI thread. Caps and WriteFile may be called from any thread, and a write under
+/// way keeps its handle even when the device is closed; everything else belongs to the GUI thread.
+class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDevice> {
+ public:
+  using Completion = std::function<void(THidDevice&, int count)>;  // a count below 0 is a negated errno value
+
+  ~THidDevice() override;
+
+  const THidPnPInfo& PnPInfo() const { return info; }
+  const THidAttributes& Attributes() const { return *info.Attributes; }
+  /// All zero when the device's descriptor was refused.
+  const THidCaps& Caps() const { return caps; }
+  THidLinkCollectionNode GetLinkCollectionNode(std::size_t index) const;
+  const QString& VendorName() const { return info.Mfg; }
+  const QString& ProductName() const { return info.DeviceDescr; }
+  const QString& SerialNumber() const { return info.SerialNumber; }
+  /// Empty for index 0 and on failure.
+  QString GetDeviceStringUnicode(int index);
+
+  bool IsPluggedIn() const { return pluggedIn; }
+  bool IsCheckedOut() const { return checkedOut; }
+  bool HasReadWriteAccess() const { return readWriteAccess; }
+  /// False when the device is unplugged or lent already.
+  bool CheckOut();
+
+  const THidDataEvent& OnData() const { return onData; }
+  void SetDataEvent(THidDataEvent handler);
+  THidDataErrorEvent OnDataError;
+  THidPlugEvent OnUnplug;
+  /// How soon the read thread sees that it should stop; only 10 to 10,000 ms are taken.
+  int ThreadSleepTime() const { return threadSleepTime; }
+  void SetThreadSleepTime(int milliseconds);
+  int Tag = 0;
+
+  // Blocking transfers, which open the device when needed. A report begins with its ID.
+  bool OpenFile() { return Handle(file) != nullptr; }
+  void CloseFile() { Release(file); }
+  bool ReadFile(Report report, int& bytesRead);
+  bool WriteFile(ConstReport report, int& bytesWritten);
+  bool FlushQueue();
+  bool GetFeature(Report report) { return Request(THidRequest::GetFeature, report); }
+  bool SetFeature(Report report) { return Request(THidRequest::SetFeature, report); }
+  bool GetInputReport(Report report) { return Request(THidRequest::GetInputReport, report); }
+  bool SetOutputReport(Report report) { return Request(THidRequest::SetOutputReport, report); }
+  bool DeviceIoControl(unsigned long code, std::span<std::uint8_t> buffer, int& result);
+
+  // Transfers in the background, one each way, on handles of their own. `done` runs on the GUI thread. The report must
+  // stay valid until then, or until the transfer is cancelled or replaced by the next.
+  bool OpenFileEx(THidOpenExMode mode) { return Handle(overlapped[mode].handle) != nullptr; }
+  void CloseFileEx(THidOpenExMode mode);
+  bool ReadFileEx(Report report, Completion done);
+  bool WriteFileEx(ConstReport report, Completion done);
+  bool CancelIO(THidOpenExMode mode);
+  /// The bytes of the last such transfer; 0 while it is pending and when it failed.
+  int HidOverlappedResult(THidOpenExMode mode) const { return overlapped[mode].result; }
+
+ protected:
+  bool IsAccessible() const override { return pluggedIn && (checkedOut || enumerated); }
+  const ReportDescriptor* PreparsedData() const override { return descriptor ? &*descriptor : nullptr; }
+
+ private:
+  friend class THidDeviceController;
+
+  struct Overlapped {
+    std::shared_ptr<HidHandle> handle;
+    std::unique_ptr<THidWorker> worker;
+    int result = 0;
+  };
+
+  /// Throws EControllerError.
+  THidDevice(std::shared_ptr<HidBackend> backend, THidPnPInfo info);
+
+  std::unique_ptr<HidHandle> Open() const;
+  std::shared_ptr<HidHandle> Handle(std::shared_ptr<HidHandle>& slot);
+  void Release(std::shared_ptr<HidHandle>& slot);
+  bool Request(THidRequest request, Report report);
+  bool StartTransfer(THidOpenExMode mode, std::function<int(HidHandle&)> attempt, Completion done);
+
+  void RefreshAccess();
+  void StartThread();
+  void StopThread();
+  void ReadReports(THidWorker& worker, std::shared_ptr<HidHandle> handle);
+  void CloseHandles();
+  void DoUnplug();
+
+  const std::shared_ptr<HidBackend> backend;
+  const THidPnPInfo info;
+  const std::optional<ReportDescriptor> descriptor;
+  const THidCaps caps;
+
+  std::atomic<bool> pluggedIn = true;
+  std::atomic<bool> checkedOut = false;
+  std::atomic<bool> enumerated = false;
+  std::atomic<int> threadSleepTime = 100;
+  bool readWriteAccess = false;
+  THidDataEvent onData;
+
+  std::mutex handleMutex;
+  std::shared_ptr<HidHandle> file;
+  std::array<Overlapped, 2> overlapped;
+  std::unique_ptr<THidWorker> dataThread;
+};

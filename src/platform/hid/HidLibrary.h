@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <memory>
+
+/// The entry points of hidapi's hidraw library, bound by name at run time so that the program also runs without it.
+struct HidLibrary {
+  static constexpr char kInstalledName[] = "libhidapi-hidraw.so.0";
+  using Device = void*;
+
+  /// Null unless the library loads and has every required entry. The last owner releases it.
+  static std::shared_ptr<const HidLibrary> LoadHid(const QString& name = kInstalledName);
+
+  const char* (*VersionText)() = nullptr;
+  Device (*OpenPath)(const char* path) = nullptr;
+  void (*Close)(Device) = nullptr;
+  int (*ReadTimeout)(Device, unsigned char* data, std::size_t length, int milliseconds) = nullptr;
+  int (*Write)(Device, const unsigned char* data, std::size_t length) = nullptr;
+  int (*GetFeatureReport)(Device, unsigned char* data, std::size_t length) = nullptr;
+  int (*SendFeatureReport)(Device, const unsigned char* data, std::size_t length) = nullptr;
+  int (*GetIndexedString)(Device, int index, wchar_t* text, std::size_t length) = nullptr;
+  // Optional: older versions lack these.
+  int (*GetInputReport)(Device, unsigned char* data, std::size_t length) = nullptr;
+  int (*SendOutputReport)(Device, const unsigned char* data, std::size_t length) = nullptr;
+
+  std::shared_ptr<void> Module;
+};

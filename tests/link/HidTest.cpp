@@ -1,0 +1,228 @@
+#include <random>
+#include <thread>
+
+#include "link/hid/HidDeviceController.h"
+#include "support/device/FakeHidBackend.h"
+#include "support/ui/Input.h"
+
+namespace {
+
+using Bytes = FakeHidBackend::Bytes;
+using testing::ElementsAre;
+using enum THidStatus;
+
+Bytes Hex(const char* text) {
+  const QByteArray bytes = QByteArray::fromHex(text);
+  return {bytes.begin(), bytes.end()};
+}
+
+// Report 1: three buttons, padding, and X and Y of -127 to 127 (physically -1000 to 1000) in a nested collection.
+// Report 2: two key slots. Feature report 3: four bytes under one usage.
+const Bytes kMixedDescriptor =
+    Hex("0501 0902 a101 8501 0901 a100 0509 1901 2903 1500 2501 7501 9503 8102 7505 9501 8101"
+        "0501 0930 0931 1581 257f 3618fc 46e803 7508 9502 8106 c0"
+        "8502 0507 1900 2965 1500 2565 3500 4500 9502 8100"
+        "8503 0600ff 0905 26ff00 9504 b102 c0");
+
+class Hid : public testing::Test {
+ protected:
+  Hid() { controller.SetDevThreadSleepTime(10); }
+
+  THidDevicePtr Take(const FakeHidBackend::Device& kind = {}) {
+    backend->Plug(kind);
+    THidDevicePtr device;
+    EXPECT_TRUE(controller.CheckOut(device));
+    return device;
+  }
+  void CollectReports() {
+    controller.SetDevData([this](THidDevice&, std::uint8_t id, std::span<const std::uint8_t> data) {
+      reports.push_back({id});
+      reports.back().insert(reports.back().end(), data.begin(), data.end());
+    });
+  }
+  std::array<int, 3> Counts() const {
+    return {controller.NumCheckedInDevices(), controller.NumCheckedOutDevices(), controller.NumUnpluggedDevices()};
+  }
+
+  std::vector<Bytes> reports;
+  std::shared_ptr<FakeHidBackend> backend = std::make_shared<FakeHidBackend>();
+  THidDeviceController controller{backend};
+};
+
+TEST(ReportDescriptor, RefusesTruncatedAndHostileBytes) {
+  for (std::size_t length = 0; length < kMixedDescriptor.size(); ++length)
+    EXPECT_FALSE(ReportDescriptor::Parse(std::span(kMixedDescriptor).first(length))) << length;
+  for (const char* hostile : {"c0", "a101 b4 c0", "a101 7520 97ffffffff 8102 c0", "a101 77ffffffff 9501 8102 c0",
+                              "a101 8500 c0", "a101 1905 2901 c0", "7508 9501 8102", "a101 fe40 00 c0",
+                              "a101 7508 9501 8102 8501 8102 c0", "a101 7508 96ff3f 8102 8102 c0"})
+    EXPECT_FALSE(ReportDescriptor::Parse(Hex(hostile))) << hostile;
+
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    Bytes mutated = kMixedDescriptor;
+    for (int n = 0; n < 3; ++n) mutated[random() % mutated.size()] = static_cast<std::uint8_t>(random());
+    if (const auto parsed = ReportDescriptor::Parse(mutated))
+      for (const THidControlCaps& caps : parsed->Controls) {
+        ASSERT_LE(caps.BitOffset + caps.BitSize * caps.ReportCount, 8 * parsed->ReportByteLength(caps.ReportType));
+      }
+  }
+}
+
+TEST_F(Hid, ReadsAndWritesButtonsAndValuesByTheDescriptor) {
+  const THidDevicePtr device = Take({.Descriptor = kMixedDescriptor});
+  EXPECT_EQ(device->Caps().InputReportByteLength, 4);
+  EXPECT_EQ(device->Caps().FeatureReportByteLength, 5);
+  EXPECT_EQ(device->GetLinkCollectionNode(0).FirstChild, 1);
+  EXPECT_EQ(device->GetLinkCollectionNode(2).LinkUsage, 0);
+  EXPECT_EQ(device->MaxDataListLength(), 7);
+
+  Bytes report = Hex("01 05 81 40");
+  std::vector<int> pressed;
+  device->UsagePageParam = 9;
+  EXPECT_EQ(device->GetUsages(pressed, report), Success);
+  EXPECT_THAT(pressed, ElementsAre(1, 3));
+  EXPECT_EQ(device->UnsetUsages(std::array{2}, report), ButtonNotPressed);
+  std::vector<THidData> data;
+  EXPECT_EQ(device->GetData(data, report), Success);
+  EXPECT_THAT(data, ElementsAre(THidData{0, 1}, THidData{2, 1}, THidData{3, 0x81}, THidData{4, 0x40}));
+
+  device->UsagePageParam = 1;
+  device->UsageParam = 0x30;
+  std::int32_t x = 0;
+  EXPECT_EQ(device->GetScaledUsageValue(x, report), Success);
+  EXPECT_EQ(x, -1000);
+  EXPECT_EQ(device->SetScaledUsageValue(1001, report), ValueOutOfRange);
+  EXPECT_EQ(device->SetScaledUsageValue(1000, report), Success);
+  EXPECT_EQ(device->SetData(std::array{THidData{1, 1}, THidData{4, 9}}, report), Success);
+  EXPECT_EQ(report, Hex("01 07 7f 09"));
+  EXPECT_EQ(device->SetUsageValue(1, std::span(report).first(3)), InvalidReportLength);
+
+  EXPECT_EQ(device->InitializeReportForID(THidReportType::Input, 2, report), Success);
+  EXPECT_EQ(device->SetUsageValue(1, report), IncompatibleReportId);
+  device->UsagePageParam = 7;
+  EXPECT_EQ(device->SetUsages(std::array{4, 5, 6}, report), BufferTooSmall);
+  EXPECT_EQ(device->UnsetUsages(std::array{4}, report), Success);
+  std::vector<THidUsageAndPage> keys;
+  EXPECT_EQ(device->GetUsagesEx(keys, report), Success);
+  EXPECT_THAT(keys, ElementsAre(THidUsageAndPage{5, 7}));
+
+  device->ReportTypeParam = THidReportType::Feature;
+  device->UsagePageParam = 0xFF00;
+  device->UsageParam = 5;
+  Bytes feature = Hex("03 00000000"), values(4);
+  EXPECT_EQ(device->SetUsageValue(1, feature), IsValueArray);
+  EXPECT_EQ(device->SetUsageValueArray(Hex("0a0b0c0d"), feature), Success);
+  EXPECT_EQ(device->GetUsageValueArray(values, feature), Success);
+  EXPECT_EQ(values, Hex("0a0b0c0d"));
+
+  backend->Unplug(1);
+  EXPECT_EQ(ErrorOf([&] { HidCheck(device->GetData(data, feature)); }), "HID Error: device not plugged in");
+}
+
+TEST(HidStatus, OnlyFailuresHaveTexts) {
+  const std::pair<std::uint32_t, const char*> cases[] = {{0x00110000, ""},
+                                                         {0xC0120001, ""},
+                                                         {0xC0110003, "HID Error: invalid report length"},
+                                                         {0xC0110010, "HID Error: report does not exist"},
+                                                         {0xC0110011, "HID Error: unknown HID error C0110011"}};
+  for (const auto& [code, text] : cases) EXPECT_EQ(HidErrorString(THidStatus(code)), text);
+}
+
+TEST_F(Hid, AScanRaisesItsEventsInOrderAndSurvivesACheckInByTheUnplugHandler) {
+  QStringList log;
+  THidDevicePtr held;
+  controller.SetDeviceChangeEvent([&] { log << "change"; });
+  controller.OnArrival = [&](THidDevice& device) { log << "arrival " + device.ProductName(); };
+  controller.OnRemoval = [&](THidDevice& device) { log << "removal " + device.ProductName(); };
+  controller.SetDevUnplug([&](THidDevice&) {
+    log << "unplug";
+    controller.CheckIn(held);
+  });
+  ASSERT_TRUE(WaitFor([&] { return !log.isEmpty(); })) << "the first scan reports even an empty list";
+  backend->Plug({.Access = THidAccess::Absent});
+  held = Take();
+  controller.DeviceChange();
+  backend->Unplug(2);
+  EXPECT_EQ(log.join(", "), "change, arrival Device 2, change, unplug, removal Device 2, change");
+  EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(Hid, LendsEachDeviceOnceAndKeepsAnUnpluggedOneUntilItIsReturned) {
+  for (const std::uint16_t product : {1, 2, 2}) backend->Plug({.Product = product});
+  THidDevicePtr a, b, none;
+  EXPECT_TRUE(controller.CheckOutByID(a, FakeHidBackend::kVendor, 2));
+  EXPECT_TRUE(controller.CheckOutByProductName(b, "Device 3"));
+  for (const int index : {-1, 1, 3}) EXPECT_FALSE(controller.CheckOutByIndex(none, index)) << index;
+  EXPECT_FALSE(controller.CheckOutByClass(none, ""));
+  EXPECT_EQ(controller.CountByID(FakeHidBackend::kVendor, -1), 3);
+  EXPECT_EQ(controller.Enumerate(), 1) << "without a handler the walk ends at once";
+
+  backend->Unplug(2);
+  EXPECT_THAT(Counts(), ElementsAre(1, 1, 1));
+  EXPECT_EQ(controller.CountByVendorName("Test"), 2);
+  controller.CheckIn(a);
+  controller.Discard(b);
+  EXPECT_THAT(Counts(), ElementsAre(2, 0, 0));
+  ASSERT_TRUE(controller.CheckOutByIndex(b, 1));
+  backend->SetAccess(3, THidAccess::Absent);
+  controller.Discard(b);
+  EXPECT_THAT(Counts(), ElementsAre(1, 0, 0)) << "an entry that cannot be made again is dropped";
+}
+
+TEST_F(Hid, ReportsArriveInOrderOnceThereIsAccessAndAHandlerMayReturnTheDevice) {
+  CollectReports();
+  THidDevicePtr device = Take({.Access = THidAccess::IdentityOnly});
+  int written = 0;
+  EXPECT_FALSE(device->WriteFile(Hex("0001"), written));
+  backend->SetAccess(1, THidAccess::ReadWrite);
+  EXPECT_TRUE(device->WriteFile(Hex("0001"), written));
+  for (const char* report : {"00aa", "00bb"}) backend->SendReport(1, Hex(report));
+  ASSERT_TRUE(WaitFor([&] { return reports.size() == 2; }));
+  EXPECT_THAT(reports, ElementsAre(Hex("00aa"), Hex("00bb")));
+
+  device->SetDataEvent([&](THidDevice&, std::uint8_t, std::span<const std::uint8_t>) { controller.CheckIn(device); });
+  backend->SendReport(1, Hex("00cc"));
+  EXPECT_TRUE(WaitFor([&] { return !device; }));
+  EXPECT_EQ(backend->OpenHandles(), 0);
+}
+
+TEST_F(Hid, AReadThatCannotStartWaitsASliceAndWritesMayRaceTheUnplug) {
+  CollectReports();
+  THidDevicePtr device = Take();
+  int errors = 0;
+  controller.SetDevDataError([&](THidDevice&, int) { ++errors; });
+  device->SetThreadSleepTime(9);
+  EXPECT_EQ(device->ThreadSleepTime(), 10);
+  device->SetThreadSleepTime(10000);
+  std::thread writer([device] {
+    for (int written = 0; device->WriteFile(Hex("00"), written);) std::this_thread::yield();
+  });
+  ASSERT_TRUE(WaitFor([&] { return backend->OpenHandles() == 2; }));
+  backend->Unplug(1);
+  writer.join();
+  ASSERT_TRUE(WaitFor([&] { return errors > 0; }));
+  EXPECT_FALSE(WaitFor([&] { return errors > 1; }, 50));
+  controller.CheckIn(device);
+  EXPECT_EQ(backend->OpenHandles(), 0);
+}
+
+TEST_F(Hid, BackgroundTransfersCompleteOnTheGuiThreadOrAreCancelled) {
+  const THidDevicePtr device = Take({.OnReport = [this](const Bytes& report) { backend->SendReport(1, report); }});
+  Bytes in(65);
+  const Bytes out = Hex("00 12 34");
+  int completed = 0;
+  const auto count = [&](THidDevice&, int) { ++completed; };
+  ASSERT_TRUE(device->ReadFileEx(in, count));
+  EXPECT_EQ(device->HidOverlappedResult(omhRead), 0);
+  ASSERT_TRUE(device->WriteFileEx(out, count));
+  ASSERT_TRUE(WaitFor([&] { return completed == 2; }));
+  EXPECT_EQ(device->HidOverlappedResult(omhRead), 3);
+  EXPECT_EQ(in[2], 0x34);
+
+  ASSERT_TRUE(device->ReadFileEx(in, count));
+  EXPECT_TRUE(device->CancelIO(omhRead));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(completed, 2);
+}
+
+}  // namespace

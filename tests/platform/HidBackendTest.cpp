@@ -1,0 +1,103 @@
+#include <QTemporaryDir>
+
+#include "platform/Files.h"
+#include "platform/hid/SystemHidBackend.h"
+#include "support/ui/Input.h"
+
+namespace {
+
+QString BesideTests(const char* library) { return QCoreApplication::applicationDirPath() + '/' + library; }
+
+/// A sysfs tree and a folder of nodes, laid out as the kernel does.
+class SystemHid : public testing::Test {
+ protected:
+  SystemHid() {
+    for (const char* folder : {"dev", "sys/class/hidraw"}) root.mkpath(folder);
+    root.mkpath(kUsb);
+    for (const auto& [name, text] :
+         {std::pair{"idVendor", "fff0"}, {"manufacturer", "Maker\n"}, {"bcdDevice", "0112\n"}})
+      SaveFile(root.filePath(kUsb + name), text);
+  }
+
+  void Plug(const QString& node, const QString& instance,
+            const QByteArray& uevent = "HID_ID=0003:0000FFF0:0000FFF1\n") {
+    const QString device = root.filePath(kUsb + "1-2:1.0/0003:FFF0:FFF1." + instance);
+    root.mkpath(device);
+    root.mkpath("sys/class/hidraw/" + node);
+    SaveFile(device + "/uevent", uevent);
+    SaveFile(device + "/report_descriptor", QByteArray::fromHex("0600ff 0901 a101 c0"));
+    root.remove("sys/class/hidraw/" + node + "/device");
+    QFile::link(device, root.filePath("sys/class/hidraw/" + node + "/device"));
+    SaveFile(root.filePath("dev/" + node), "ab");
+  }
+
+  const QString kUsb = "sys/devices/usb1/1-2/";
+  QTemporaryDir folder;
+  QDir root{folder.path()};
+  SystemHidBackend backend{root.filePath("sys"), root.filePath("dev"), BesideTests("libfile-hidapi.so")};
+};
+
+TEST(HidLibrary, BindsAllOrNothing) {
+  const auto installed = HidLibrary::LoadHid();
+  ASSERT_TRUE(installed);
+  EXPECT_THAT(installed->VersionText(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\..*"));
+  EXPECT_TRUE(HidLibrary::LoadHid(BesideTests("libfile-hidapi.so")));
+  EXPECT_FALSE(HidLibrary::LoadHid(BesideTests("libincomplete-hidapi.so")));
+  EXPECT_FALSE(SystemHidBackend("/nonexistent", QDir::tempPath(), BesideTests("libmissing.so")).Start([] {}));
+}
+
+TEST_F(SystemHid, ListsInterfacesAndNoticesPlugsAndPermissions) {
+  int notices = 0;
+  ASSERT_TRUE(backend.Start([&] { ++notices; }));
+  Plug("hidraw10", "001A");
+  Plug("hidraw2", "0003", "HID_ID=nonsense\n");
+  root.mkpath("sys/class/hidraw/hidraw3");
+  ASSERT_TRUE(WaitFor([&] { return notices > 0; }));
+
+  const std::vector<THidPnPInfo> present = backend.PresentInterfaces();
+  ASSERT_EQ(present.size(), 2);
+  EXPECT_FALSE(present[0].Attributes);
+  EXPECT_EQ(present[1].DeviceID, 0x1A);
+  EXPECT_EQ(present[1].Attributes.value().ProductID, 0xFFF1);
+  EXPECT_EQ(present[1].Attributes.value().VersionNumber, 0x112);
+  EXPECT_EQ(present[1].Mfg, "Maker");
+  EXPECT_EQ(present[1].ReportDescriptor.size(), 8);
+
+  QCoreApplication::processEvents();
+  notices = 0;
+  QFile::setPermissions(present[1].DevicePath, QFile::ReadOwner);
+  EXPECT_TRUE(WaitFor([&] { return notices > 0; }));
+  QFile::remove(present[1].DevicePath);
+  EXPECT_EQ(backend.AccessTo(present[1]), THidAccess::Absent);
+  backend.Stop();
+  EXPECT_TRUE(backend.PresentInterfaces().empty());
+}
+
+TEST_F(SystemHid, AddsReportIdZeroToReadsAndNeverOpensANodeThatChangedHands) {
+  Plug("hidraw0", "0001");
+  ASSERT_TRUE(backend.Start([] {}));
+  const THidPnPInfo info = backend.PresentInterfaces().at(0);
+  std::array<std::uint8_t, 4> report{9, 9, 9, 9};
+  EXPECT_EQ(backend.Open(info, false)->Read(report, 0), 3);
+  EXPECT_THAT(report, testing::ElementsAre(0, 'a', 'b', 9));
+  EXPECT_EQ(backend.Open(info, true)->Read(report, 0), 2);
+  EXPECT_EQ(report[0], 'a');
+  EXPECT_EQ(backend.Open(info, false)->Write(std::array<std::uint8_t, 2>{0, 'c'}), 2);
+  EXPECT_EQ(ReadFile(info.DevicePath), QByteArray("ab\0c", 4));
+  EXPECT_LT(backend.Open(info, false)->Request(THidRequest::GetInputReport, report), 0);
+
+  Plug("hidraw0", "0002");
+  EXPECT_FALSE(backend.Open(info, false));
+}
+
+TEST_F(SystemHid, TheEnumeratorWorksUntilItsLastUserLeaves) {
+  Plug("hidraw0", "0001");
+  HidEnumerator enumerator(root.filePath("sys"), root.filePath("dev"));
+  ASSERT_TRUE(enumerator.LoadSetupApi() && enumerator.LoadSetupApi());
+  enumerator.UnloadSetupApi();
+  EXPECT_EQ(enumerator.PresentInterfaces().size(), 1);
+  enumerator.UnloadSetupApi();
+  EXPECT_FALSE(enumerator.IsSetupApiLoaded());
+}
+
+}  // namespace
