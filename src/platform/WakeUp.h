@@ -1,0 +1,22 @@
+#pragma once
+
+/// Lets a worker thread sleep until another thread signals it, a descriptor has input, or a time has passed.
+class WakeUp {
+ public:
+  enum class Result { Woken, Readable, Failed };
+  static constexpr int kNoDescriptor = -1;
+  static constexpr int kForever = -1;
+
+  WakeUp();
+  WakeUp(const WakeUp&) = delete;
+  ~WakeUp();
+
+  bool IsValid() const { return event >= 0; }
+  /// From any thread. A signal that nobody waits for ends the next wait.
+  void Signal();
+  /// Woken also stands for the time having passed, and Readable also for a hang-up, which the read then reports.
+  Result Wait(int descriptor, int timeoutMs);
+
+ private:
+  int event;
+};
