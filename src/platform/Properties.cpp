@@ -321,6 +321,10 @@ void TProperty::SetValue(const TValue& value) const {
       if (picture.Empty() && !value.AsBinary().isEmpty()) throw EConvertError("The picture cannot be decoded");
       return Set(QVariant::fromValue(picture));
     }
+    case Object:
+      // A sub-object that is all content, such as a picture, may be written without its ".Data".
+      if (auto* child = Get().value<QObject*>()) return ReadDefined(*child, {"Data", value});
+      [[fallthrough]];
     default:
       throw EConvertError("The property takes no single value");
   }

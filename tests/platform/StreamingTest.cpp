@@ -30,7 +30,7 @@ using testing::HasSubstr;
 
 constexpr char kSample[] = R"(
   <TSample Name="sample" bounds="1 2 300 70000" Mode="smFast" Styles="" Edge="#010203" Span="0" Offset="-0.1"
-           Level="200" Caption="增益" Items="a|b" Picture="thumb-up.svg" Part.Size="-129" Font.Size="12"
+           Level="200" Caption="增益" Items="a|b" Picture="thumb-disabled.svg" Part.Size="-129" Font.Size="12"
            Font.Style="fsUnderline" Buddy="LABEL">
     <Collection name="Parts"><Item/><Item Size="5"/></Collection>
     <TLabel Name="label" Enabled="false"/>

@@ -1,0 +1,141 @@
+// The fader's value, keys and wheel.
+#include "widgets/faders/fader/Fader.h"
+
+#include "widgets/faders/FormatIntegers.h"
+#include "widgets/faders/fader/FaderLayout.h"
+#include "widgets/faders/fader/FaderPainter.h"
+
+REGISTER_CLASS(TFader);
+
+TCustomTrackBar::TCustomTrackBar(QWidget* parent)
+    : TControl(parent), FThumb(this), FSlider(this), FTickMark(this), FButtons(this), FTrackLabel(this) {
+  DoubleClicks = false;
+  FColor = clNone;
+  SetTabStop(true);
+  SetSize(150, 26);
+  const TPersistent* const parts[] = {&FThumb,      &FSlider,     &FTickMark,           &FButtons,     &FTrackLabel,
+                                      &FBackGround, &FRateActive, &FBackGroundDisabled, &FRateInActive};
+  for (const TPersistent* part : parts) connect(part, &TPersistent::OnChange, this, &TCustomTrackBar::PropertyChanged);
+}
+
+void TCustomTrackBar::Loaded() {
+  FButtons.PictureChanged();
+  FThumb.PictureChanged();
+}
+
+void TCustomTrackBar::SetPosition(int value) {
+  if (value == position) return;
+  InvalidateAtThumb();
+  position = value < FMin ? FMin : std::min(value, FMax);
+  InvalidateAtThumb();
+  DoChange();
+}
+
+void TCustomTrackBar::InvalidateAtThumb() {
+  if (!isVisible()) return;
+  if (InRatingMode() || FTickMark.ShowImageAtThumbOnly()) return Invalidate();
+  const FaderLayout layout(*this);
+  Invalidate(ThumbRect().Inflated(1, 1));
+  if (FSlider.ColorCompleted() != clNone || FSlider.ColorCompletedDisabled() != clNone ||
+      !FSlider.PictureCompleted().Empty() || !FSlider.PictureCompletedDisabled().Empty())
+    Invalidate(layout.SliderRect());
+  Invalidate(layout.TrackLabelRect());
+}
+
+void TCustomTrackBar::DoChange() {
+  if (!Loading()) emit OnChange(this);
+}
+
+void TCustomTrackBar::SetMax(int value) {
+  if (std::exchange(FMax, value) == value) return;
+  if (value < position) SetPosition(value);
+  Invalidate();
+}
+
+void TCustomTrackBar::SetMin(int value) {
+  if (std::exchange(FMin, value) == value) return;
+  if (position < value) SetPosition(value);
+  Invalidate();
+}
+
+void TCustomTrackBar::SetOrientation(TTrackBarOrientation value) {
+  if (std::exchange(FOrientation, value) == value) return;
+  if (!Loading()) SetSize(Height(), Width());
+  Invalidate();
+}
+
+void TCustomTrackBar::SetTickImages(TImageList* images) {
+  if (tickImages) tickImages->disconnect(&FTickMark);
+  tickImages = images;
+  if (images) connect(images, &QObject::destroyed, &FTickMark, &TTrackBarPart::PictureChanged);
+  Invalidate();
+}
+
+TRect TCustomTrackBar::ThumbRect() const { return FaderLayout(*this).ThumbRect(position); }
+
+QString TCustomTrackBar::GetTrackLabelText() {
+  QString text = FormatIntegers(FTrackLabel.Format(), {position});
+  emit OnGetTrackLabelText(this, position, text);
+  return text;
+}
+
+bool TCustomTrackBar::HasDrawTickHandler() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&TCustomTrackBar::OnDrawTick));
+}
+
+void TCustomTrackBar::StepTowardsMin(int step) {
+  if (position > FMin) MoveBy(-1.0 * step);
+}
+
+void TCustomTrackBar::StepTowardsMax(int step) {
+  if (position < FMax) MoveBy(step);
+}
+
+void TCustomTrackBar::KeyDown(int& key, TShiftState shift) {
+  TControl::KeyDown(key, shift);
+  if (shift.Contains(ssShift)) return;
+  switch (key) {
+    case Qt::Key_PageUp:
+      return MoveBy(FPageSize);
+    case Qt::Key_PageDown:
+      return MoveBy(-1.0 * FPageSize);
+    case Qt::Key_Home:
+      return SetPosition(IsVertical() ? GetMaxPosition() : GetMinPosition());
+    case Qt::Key_End:
+      return SetPosition(IsVertical() ? GetMinPosition() : GetMaxPosition());
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+      return StepTowardsMax(1);
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+      return StepTowardsMin(1);
+  }
+}
+
+bool TCustomTrackBar::DoMouseWheelUp(TShiftState) {
+  StepTowardsMax(1);
+  return true;
+}
+
+bool TCustomTrackBar::DoMouseWheelDown(TShiftState) {
+  StepTowardsMin(1);
+  return true;
+}
+
+void TCustomTrackBar::Paint(TCanvas& canvas) {
+  FaderPainter painter(*this, canvas);
+  painter.PaintBackground();
+  if (InRatingMode()) return painter.PaintRating();
+  painter.PaintTrackLabel();
+  PaintSlider(canvas);
+  // TICKS
+  DrawThumb(canvas);
+  // BUTTONS
+  if (FShowFocus && Focused()) painter.PaintFocus();
+}
+
+void TCustomTrackBar::PaintSlider(TCanvas& canvas) { FaderPainter(*this, canvas).PaintSlider(); }
+
+void TCustomTrackBar::DrawThumb(TCanvas& canvas) {
+  FaderPainter(*this, canvas).PaintThumb(FThumb, ThumbRect(), ThumbState(), position);
+}

@@ -1,0 +1,165 @@
+#include "widgets/faders/led/LedButtons.h"
+
+REGISTER_CLASS(TLedToggleButton);
+REGISTER_CLASS(TLedPushButton);
+
+TLedButtonControl::TLedButtonControl(QWidget* parent) : TControl(parent) {
+  ClickEvents = false;
+  DoubleClicks = false;
+}
+
+void TLedButtonControl::EndUpdate() {
+  if (updateCount > 0) --updateCount;
+  RepaintControl();
+}
+
+void TLedButtonControl::RepaintControl() {
+  if (!Loading() && updateCount == 0) Invalidate();
+}
+
+bool TLedButtonControl::DialogChar(QChar character) {
+  if (!FEnabled || !IsAccelerator(character, FCaption)) return false;
+  Click();
+  return true;
+}
+
+void TLedButtonControl::SetPress(Press kind, bool isOutside) {
+  const bool wasDown = Down();
+  press = kind;
+  outside = isOutside;
+  if (Down() != wasDown) RepaintControl();
+}
+
+void TLedButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    SetPress(Press::Mouse);
+    if (FTabStop) SetFocus();
+  }
+  TControl::MouseDown(button, shift, x, y);
+}
+
+void TLedButtonControl::MouseMove(TShiftState shift, int x, int y) {
+  TControl::MouseMove(shift, x, y);
+  if (press == Press::Mouse) SetPress(press, !ClientRect().Contains(x, y));
+}
+
+bool TLedButtonControl::EndMousePress(TMouseButton button, TPoint at) {
+  if (button != mbLeft || press != Press::Mouse) return false;
+  SetPress(Press::None);
+  return ClientRect().Contains(at);
+}
+
+void TLedButtonControl::CaptureLost() {
+  if (press == Press::Mouse) SetPress(Press::None);
+  TControl::CaptureLost();
+}
+
+void TLedButtonControl::KeyDown(int& key, TShiftState shift) {
+  TControl::KeyDown(key, shift);
+  if (key == Qt::Key_Space && press == Press::None) SetPress(Press::Key);
+}
+
+bool TLedButtonControl::EndKeyPress(int key) {
+  if (key != Qt::Key_Space || press != Press::Key) return false;
+  SetPress(Press::None);
+  return true;
+}
+
+void TLedButtonControl::FocusChanged(bool focused) {
+  if (!focused && press == Press::Key) SetPress(Press::None);
+  RepaintControl();
+}
+
+TRect TLedButtonControl::PaintOutline(TCanvas& canvas) const {
+  const TColor color = Focused() ? FFocusColor : FOutlineColor;
+  return DrawBevelFrame(canvas, ClientRect(), color, color, FOutlineWidth);
+}
+
+TLedToggleButton::TLedToggleButton(QWidget* parent) : TLedButtonControl(parent) {
+  SetSize(125, 25);
+  connect(&FPalette, &TPersistent::OnChange, this, &TLedToggleButton::RepaintControl);
+}
+
+TLedAndCaption TLedToggleButton::Arrange() const {
+  const int frame = FBevelWidth + FOutlineWidth;
+  const TRect client = ClientRect().Inflated(-frame, -frame);
+  const TRect caption = FCaption.isEmpty() ? TRect{} : TCanvas::MeasureText(FFont, FCaption, client, dtLeft);
+  return LayoutLedAndCaption(client, caption.ToQt().size(), FLayout, FMargin, FSpacing, {FLedWidth, FLedHeight});
+}
+
+void TLedToggleButton::Paint(TCanvas& canvas) {
+  canvas.FillRect(ClientRect(), FColor);
+  if (Down()) {
+    const TRect inside = DrawBevelFrame(canvas, ClientRect(), FOutlineColor, FHighlightColor, FOutlineWidth);
+    DrawBevelFrame(canvas, inside, FShadowColor, FOutlineColor, FBevelWidth);
+  } else {
+    DrawBevelFrame(canvas, PaintOutline(canvas), FHighlightColor, FShadowColor, FBevelWidth);
+  }
+  const TLedAndCaption places = Arrange();
+  DrawLed(canvas, places.Led);
+  DrawCaptionText(canvas, FCaption, places.Caption, FEnabled);
+}
+
+void TLedToggleButton::DrawLed(TCanvas& canvas, const TRect& rect) const {
+  const TRect socket = canvas.Frame3D(rect, FShadowColor, FHighlightColor);
+  canvas.FillRect(canvas.Frame3D(socket, clBlack, clBlack), FEnabled ? FPalette.GetColor(FActive) : FColor);
+}
+
+void TLedToggleButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool completed = EndMousePress(button, {x, y});
+  if (completed) SetActive(!FActive);
+  TLedButtonControl::MouseUp(button, shift, x, y);
+  if (completed) Click();
+}
+
+void TLedToggleButton::KeyUp(int& key, TShiftState shift) {
+  TLedButtonControl::KeyUp(key, shift);
+  if (!EndKeyPress(key)) return;
+  SetActive(!FActive);
+  Click();
+}
+
+TLedPushButton::TLedPushButton(QWidget* parent) : TLedButtonControl(parent) {
+  SetSize(150, 25);
+  connect(&FFont3D, &TPersistent::OnChange, this, &TLedPushButton::RepaintControl);
+}
+
+void TLedPushButton::Paint(TCanvas& canvas) {
+  constexpr unsigned kColumns[] = {dtLeft, dtCenter, dtRight}, kRows[] = {dtVCenter, dtTop, dtBottom};
+  const int shift = Down() ? 1 : 0;
+  canvas.FillRect(ClientRect(), FColor);
+  TileBitmapOverRect(canvas, ClientRect().Offset(shift, shift), FBitmap);
+  const TRect inside = PaintOutline(canvas);
+  if (Down())
+    DrawBevelFrame(canvas, inside, FShadowColor, FHighlightColor, FBevelWidth);
+  else if (!FFlat || hasMouse)
+    DrawBevelFrame(canvas, inside, FHighlightColor, FShadowColor, FBevelWidth);
+
+  canvas.Font = hasMouse && FEnabled ? FFontEnter : FFontLeave;
+  if (!FEnabled) canvas.Font.Color = FDisabledTextColor;
+  FFont3D.Paint(canvas, inside.Inflated(-FBevelWidth, -FBevelWidth).Offset(shift, shift), FCaption,
+                dtSingleLine | kColumns[FTextAlignment % 3] | kRows[FTextAlignment / 3]);
+}
+
+void TLedPushButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
+  if (EndMousePress(button, {x, y})) Click();
+  if (alive) TLedButtonControl::MouseUp(button, shift, x, y);
+}
+
+void TLedPushButton::KeyUp(int& key, TShiftState shift) {
+  TLedButtonControl::KeyUp(key, shift);
+  if (EndKeyPress(key)) Click();
+}
+
+void TLedPushButton::MouseEnter() {
+  hasMouse = true;
+  RepaintControl();
+  TLedButtonControl::MouseEnter();
+}
+
+void TLedPushButton::MouseLeave() {
+  hasMouse = false;
+  RepaintControl();
+  TLedButtonControl::MouseLeave();
+}

@@ -1,0 +1,107 @@
+// The LED toggle button and the bevelled push button.
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/faders/led/LedButtonClasses.h"
+
+PUBLISHED_ENUM(TTextAlignment, vtaLeft, vtaCenter, vtaRight, vtaTopLeft, vtaTop, vtaTopRight, vtaBottomLeft, vtaBottom,
+               vtaBottomRight);
+
+/// What both buttons share: outline and bevel, and the course of a press by the left mouse button or by Space.
+/// OnClick is raised for the user only, once for each completed press.
+class TLedButtonControl : public TControl {
+  Q_OBJECT
+  PUBLISHED(quint8, BevelWidth, 2)
+  PUBLISHED(quint8, OutlineWidth, 1)
+  PUBLISHED(TColor, HighlightColor, clBtnHighlight)
+  PUBLISHED(TColor, ShadowColor, clBtnShadow)
+  PUBLISHED(TColor, OutlineColor, clBlack)
+  PUBLISHED(TColor, FocusColor, clBlue)
+  PUBLISHED_THEN(QString, Version, , QStringLiteral("1.4.5"))
+
+  explicit TLedButtonControl(QWidget* parent = nullptr);
+  /// Holds repainting back until the matching EndUpdate.
+  void BeginUpdate() { ++updateCount; }
+  void EndUpdate();
+  /// True while a release would complete the press.
+  bool Down() const { return press != Press::None && !outside; }
+  bool DialogChar(QChar character) override;
+
+ protected:
+  virtual void RepaintControl();
+  /// Ends a press of the left button or of Space; answers whether it was completed.
+  bool EndMousePress(TMouseButton button, TPoint at);
+  bool EndKeyPress(int key);
+  /// Draws the outline; answers the rectangle inside it.
+  TRect PaintOutline(TCanvas& canvas) const;
+
+  void PropertyChanged() override { RepaintControl(); }
+  void TextChanged() override { RepaintControl(); }
+  void FontChanged() override { RepaintControl(); }
+  void ColorChanged() override { RepaintControl(); }
+  void FocusChanged(bool focused) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void CaptureLost() override;
+  void KeyDown(int& key, TShiftState shift) override;
+
+ private:
+  enum class Press { None, Mouse, Key };
+  void SetPress(Press kind, bool isOutside = false);
+
+  Press press = Press::None;
+  bool outside = false;
+  int updateCount = 0;
+};
+
+/// A caption with a square LED that is lit while Active. A press switches Active and then raises OnClick.
+class TLedToggleButton : public TLedButtonControl {
+  Q_OBJECT
+  PUBLISHED(bool, Active, false)
+  PUBLISHED(int, LedWidth, 12)
+  PUBLISHED(int, LedHeight, 12)
+  PUBLISHED_OBJECT(TLedPalette, Palette)
+  PUBLISHED(int, Spacing, 5)  // from the LED to the caption; -1 shares out the free room
+  PUBLISHED(int, Margin, -1)  // from the edge to the LED; -1 centres LED and caption
+  PUBLISHED(TImageTextLayout, Layout, ImageLeft)
+
+  explicit TLedToggleButton(QWidget* parent = nullptr);
+  void SetPalette(const TLedPalette& palette) { FPalette.Assign(&palette); }
+  TRect ImageRect() const { return Arrange().Led; }
+  TRect TextBounds() const { return Arrange().Caption; }
+
+ protected:
+  void Paint(TCanvas& canvas) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void KeyUp(int& key, TShiftState shift) override;
+
+ private:
+  TLedAndCaption Arrange() const;
+  void DrawLed(TCanvas& canvas, const TRect& rect) const;
+};
+
+/// A bevelled button whose caption takes FontEnter under the pointer and FontLeave otherwise.
+class TLedPushButton : public TLedButtonControl {
+  Q_OBJECT
+  PUBLISHED(TBitmap, Bitmap, {})  // tiled over the face
+  PUBLISHED(TFont, FontEnter, CaptionFont(clRed))
+  PUBLISHED(TFont, FontLeave, CaptionFont(clBlack))
+  PUBLISHED(TTextAlignment, TextAlignment, vtaCenter)
+  PUBLISHED(TColor, DisabledTextColor, clInactiveCaption)
+  PUBLISHED_OBJECT(TFont3D, Font3D)
+  PUBLISHED(bool, Flat, false)  // raised only under the pointer
+
+  explicit TLedPushButton(QWidget* parent = nullptr);
+
+ protected:
+  void Paint(TCanvas& canvas) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void KeyUp(int& key, TShiftState shift) override;
+
+ private:
+  static TFont CaptionFont(TColor color) { return {QStringLiteral("Arial"), 12, color, {fsBold}}; }
+
+  bool hasMouse = false;
+};

@@ -1,0 +1,105 @@
+#include "widgets/faders/pictures/Picture.h"
+
+#include "platform/Files.h"
+
+void TEncodedPicture::Hold(const QByteArray& fileBytes, const TBitmap& picture) {
+  decoded = picture;
+  bytes = Empty() ? QByteArray() : fileBytes;
+  cornerKeyed = IsBmp() ? decoded.Keyed(decoded.Pixel(0, decoded.Height() - 1)) : decoded;
+  GetImageSizes();
+}
+
+void TEncodedPicture::Decode(const QByteArray& fileBytes) {
+  const bool isDrawing = fileBytes.startsWith('<');
+  Hold(fileBytes, isDrawing ? TBitmap::FromBytes(fileBytes) : TBitmap(DecodeImage(fileBytes)));
+}
+
+bool TEncodedPicture::GetImageSizes() {
+  size = {decoded.Width(), decoded.Height()};
+  return !Empty();
+}
+
+void TEncodedPicture::Assign(const QObject* source) {
+  if (const auto* picture = qobject_cast<const TEncodedPicture*>(source); picture && Accepts(*picture))
+    Hold(picture->bytes, picture->decoded);
+  else
+    Hold({}, {});
+  PropertyChanged();
+  if (!source) emit OnClear(this);
+}
+
+void TEncodedPicture::Assign(const TBitmap& source) {
+  Hold(source.ToBytes(), source);
+  PropertyChanged();
+}
+
+bool TEncodedPicture::LoadFromBytes(const QByteArray& fileBytes) {
+  if (fileBytes.isEmpty() && !TakesEmptyStream()) return !Empty();
+  Decode(fileBytes);
+  PropertyChanged();
+  return !Empty();
+}
+
+bool TEncodedPicture::LoadFromFile(const QString& fileName) {
+  try {
+    Decode(ReadFile(fileName));
+  } catch (const EFileError&) {
+    Hold({}, {});
+  }
+  emit OnClear(this);
+  PropertyChanged();
+  return !Empty();
+}
+
+bool TEncodedPicture::LoadFromStream(QIODevice* stream) {
+  if (!stream) return !Empty();
+  if (!stream->isSequential()) stream->seek(0);
+  return LoadFromBytes(stream->readAll());
+}
+
+bool TEncodedPicture::LoadFromResourceName(const QString& name) {
+  try {
+    Assign(TBitmap::FromResource(name));
+  } catch (const EFileError&) {
+    // A name that the program does not have leaves the picture as it is.
+  }
+  return !Empty();
+}
+
+bool TEncodedPicture::LoadFromResourceID(int id) {
+  Assign(TBitmap::FromResource(QString::number(id)));
+  return !Empty();
+}
+
+bool TEncodedPicture::LoadFromURL(const QString& url) {
+  const QString scheme = url.section("://", 0, 0).toLower(), name = url.section("://", 1);
+  if (name.isEmpty()) return !Empty();
+  return scheme == "res" ? LoadFromResourceName(name) : scheme == "file" ? LoadFromFile(name) : !Empty();
+}
+
+void TEncodedPicture::SaveToStream(QIODevice* stream) const {
+  if (stream) stream->write(bytes);
+}
+
+void TEncodedPicture::Draw(TCanvas& canvas, const TRect& rect) const { canvas.StretchDraw(rect, cornerKeyed); }
+
+void TEncodedPicture::DefineProperties(TFiler& filer) {
+  const auto read = [this](const TValue& value) {
+    if (value.GetKind() != TValue::Kind::Text) return void(LoadFromBytes(value.AsBinary()));
+    Assign(value.AsString().isEmpty() ? TBitmap() : TBitmap::FromResource(value.AsString()));
+  };
+  filer.DefineProperty(
+      "Data", read, [this] { return TValue::Binary(bytes); }, !Empty());
+}
+
+bool TGDIPPicture::Accepts(const TEncodedPicture& source) const { return qobject_cast<const TGDIPPicture*>(&source); }
+
+bool TKeyedPicture::GetImageSizesFromFileName(const QString& fileName) {
+  if (Empty()) return false;
+  size = ReadImageSize(fileName);
+  return !size.isEmpty();
+}
+
+void TKeyedPicture::Draw(TCanvas& canvas, const TRect& rect) const {
+  TEncodedPicture::Draw(canvas, IsBmp() ? TRect::Bounds(rect.Left, rect.Top, Width(), Height()) : rect);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/faders/Parts.h"
+#include "widgets/faders/pictures/RichHint.h"
+
+/// Shows one picture centred, stretched or at its top-left corner.
+class TPictureBox : public TControl {
+  Q_OBJECT
+  PUBLISHED(bool, Center, true)
+  PUBLISHED(bool, Stretch, false)
+  PUBLISHED_PICTURE(TGDIPPicture, Picture)
+  PUBLISHED_OBJECT(TRichHint, RichHint)
+  PUBLISHED_VERSION("1.1.0.0")
+
+  explicit TPictureBox(QWidget* parent = nullptr);
+  void SetRichHint(const TRichHint* hint) { FRichHint.Assign(hint); }
+
+ protected:
+  void Paint(TCanvas& canvas) override { PaintPicture(canvas); }
+  virtual void PaintPicture(TCanvas& canvas);
+};

@@ -1,0 +1,14 @@
+#include "widgets/faders/pictures/PictureContainer.h"
+
+REGISTER_CLASS(TGDIPPictureContainer);
+
+void TPictureItem::Assign(const QObject* source) {
+  RequireAssignable(*this, source);
+  CopyPublished(*this, *source);
+}
+
+const TKeyedPicture* TGDIPPictureContainer::FindPicture(const QString& name) const {
+  for (int i = 0; i < items.Count(); ++i)
+    if (items[i].Name().compare(name, Qt::CaseInsensitive) == 0) return &items[i].Picture();
+  return nullptr;
+}

@@ -1,0 +1,180 @@
+#include "widgets/faders/progress/LevelProgressBar.h"
+
+#include "platform/Timer.h"
+#include "widgets/faders/FormatIntegers.h"
+#include "widgets/faders/drawing/ColorBands.h"
+
+REGISTER_CLASS(TLevelProgressBar);
+
+namespace {
+
+constexpr int kCorner = 6;
+constexpr int kBlockLength = 7;
+constexpr int kBlockPitch = 9;
+constexpr int kChunkBefore = 10;  // the moving chunk's reach on either side of its position
+constexpr int kChunkAfter = 12;
+constexpr int kChunkStep = 4;  // percent
+
+void DrawGradientSteps(TCanvas& canvas, TColor from, TColor to, bool acrossX, const TRect& rect, int steps) {
+  steps = std::clamp(steps, 1, 256);
+  const double size = static_cast<double>(acrossX ? rect.Width() : rect.Height()) / steps;
+  for (int k = 0; k < steps; ++k) {
+    const int start = Round(k * size), length = Trunc(size) + 1;
+    const TRect step = acrossX ? TRect::Bounds(rect.Left + start, rect.Top, length, rect.Height())
+                               : TRect::Bounds(rect.Left, rect.Top + start, rect.Width(), length);
+    canvas.FillRect(step.Intersected(rect), BandColor(from, to, k, steps));
+  }
+}
+
+/// Draws a gauge. Distances count from the end at which it begins to fill: the left, or the bottom.
+class LevelGauge {
+ public:
+  LevelGauge(const TLevelProgressBar& bar, TCanvas& canvas)
+      : bar(bar),
+        canvas(canvas),
+        rect(bar.ClientRect()),
+        vertical(bar.Orientation() == goVertical),
+        extent(vertical ? rect.Height() : rect.Width()),
+        percentage(bar.Infinite() ? 100 : bar.Percentage()),
+        level1(bar.Infinite() ? 101 : bar.Level1Perc()),
+        level2(bar.Infinite() ? 101 : bar.Level2Perc()) {}
+
+  void Paint() {
+    canvas.Brush = {bar.BackgroundColor()};
+    canvas.Pen = {bar.ShowBorder() ? bar.BorderColor() : bar.BackgroundColor()};
+    bar.Rounded() ? canvas.RoundRect(rect, kCorner, kCorner) : canvas.Rectangle(rect);
+    PaintLevelBackgrounds();
+    if (percentage > 0) bar.Stacked() ? PaintStack() : PaintSingleLevel();
+    if (bar.Infinite()) HideAllButChunk();
+    if (bar.ShowPosition()) PaintText();
+  }
+
+ private:
+  int LengthOf(int percent) const { return Round((extent - 2.0) * percent / 100); }
+
+  /// The stretch between two distances, `inset` from the long sides.
+  TRect Stretch(int from, int to, int inset) const {
+    to = std::min(to, extent - inset);
+    if (vertical) return {inset, rect.Bottom - to, rect.Right - inset, rect.Bottom - from};
+    return {from, inset, to, rect.Bottom - inset};
+  }
+
+  void PaintLevelBackgrounds() {
+    const int first = LengthOf(level1), second = first + LengthOf(level2 - level1);
+    canvas.FillRect(Stretch(2, first, 1), bar.Level0BkColor());
+    canvas.FillRect(Stretch(first, second, 1), bar.Level1BkColor());
+    canvas.FillRect(Stretch(second, LengthOf(100), 1), bar.Level2BkColor());
+  }
+
+  void PaintStack() {
+    const int bounds[] = {0, std::min(percentage, level1), std::min(percentage, level2), percentage};
+    for (int level = 0, from = 2; level < 3; ++level) {
+      const int to = std::min(from + LengthOf(std::max(bounds[level + 1] - bounds[level], 0)), extent - 2);
+      PaintBar(Stretch(std::exchange(from, to), to, 1), level);
+    }
+  }
+
+  void PaintSingleLevel() {
+    const int level = percentage < level1 ? 0 : percentage < level2 ? 1 : percentage < 100 ? 2 : 3;
+    const int length = LengthOf(percentage);
+    if (bar.CompletionSmooth()) return PaintBar(Stretch(2, length, 2), level);
+    if (length <= kBlockPitch) return PaintBar(Stretch(2, length + 1, 2), level);
+    int from = 2;
+    for (int block = 0; block < length / kBlockPitch; ++block, from += kBlockPitch)
+      PaintBar(Stretch(from, from + kBlockLength, 2), level);
+    if (const int rest = length % kBlockPitch; rest > 2) PaintBar(Stretch(from, from + rest - 1, 2), level);
+  }
+
+  void PaintBar(const TRect& area, int level) {
+    const std::pair<TColor, TColor> levels[] = {{bar.Level0Color(), bar.Level0ColorTo()},
+                                                {bar.Level1Color(), bar.Level1ColorTo()},
+                                                {bar.Level2Color(), bar.Level2ColorTo()},
+                                                {bar.Level3Color(), bar.Level3ColorTo()}};
+    const auto [color, colorTo] = levels[level];
+    if (area.IsEmpty() || !bar.ShowGradient()) return canvas.FillRect(area, color);
+    TRect first = area, second = area;
+    if (vertical)
+      first.Right = second.Left = area.Left + area.Width() / 2;
+    else
+      first.Bottom = second.Top = area.Top + area.Height() / 2;
+    DrawGradientSteps(canvas, colorTo, color, vertical, first, bar.Steps());
+    DrawGradientSteps(canvas, color, colorTo, vertical, second, bar.Steps());
+  }
+
+  void HideAllButChunk() {
+    const int at = extent < 5 ? 0 : Round(bar.InfinitePos() / 100.0 * (extent - 4));
+    const int inset = bar.Stacked() ? 1 : 2;
+    // Unlike the fill, a vertical chunk starts from the top.
+    const int from = vertical ? extent - at - kChunkAfter : at - kChunkBefore;
+    canvas.FillRect(Stretch(2, from, inset), bar.BackgroundColor());
+    canvas.FillRect(Stretch(std::max(from + kChunkBefore + kChunkAfter, 2), extent - 2, inset), bar.BackgroundColor());
+  }
+
+  void PaintText() {
+    const QString text = bar.Text();
+    const int halfWidth = canvas.TextWidth(text) / 2, halfHeight = canvas.TextHeight() / 2;
+    const auto [x, y] = rect.Center();
+    vertical ? canvas.TextOut(x - halfHeight, y + halfWidth, text, 90)
+             : canvas.TextOut(x - halfWidth, y - halfHeight, text);
+  }
+
+  const TLevelProgressBar& bar;
+  TCanvas& canvas;
+  const TRect rect;
+  const bool vertical;
+  const int extent, percentage, level1, level2;
+};
+
+}  // namespace
+
+TLevelProgressBar::TLevelProgressBar(QWidget* parent) : TControl(parent) {
+  SetFont({.Name = "Verdana", .Size = 10});
+  SetSize(128, 18);
+}
+
+int TLevelProgressBar::Percentage() const {
+  if (FMax == FMin) return 0;
+  return std::clamp(Round((static_cast<double>(FPosition) - FMin) * 100 / (static_cast<double>(FMax) - FMin)), 0, 100);
+}
+
+QString TLevelProgressBar::Text() const {
+  if (!FFormat.isEmpty()) return FormatIntegers(FFormat, {FPosition, FMax});
+  return FShowPercentage ? QString::number(FInfinite ? 100 : Percentage()) + '%' : QString::number(FPosition);
+}
+
+void TLevelProgressBar::SetPosition(int value) {
+  FPosition = value < FMin ? FMin : std::min(value, FMax);
+  // A long transfer would otherwise repaint for each of its many steps.
+  const qint64 increment = (qint64{FMax} - FMin) / 100, block = increment == 0 ? 0 : FPosition / increment;
+  const bool due = increment == 0 || FPosition % increment == 0 || block != paintedBlock ||
+                   Percentage() != paintedPercentage || FPosition != value;
+  paintedBlock = block;
+  paintedPercentage = Percentage();
+  if (due) repaint();
+}
+
+void TLevelProgressBar::SetInfinite(bool value) {
+  FInfinite = value;
+  if (value) infinitePos = 0;
+  UpdateTimer();
+}
+
+void TLevelProgressBar::UpdateTimer() {
+  Invalidate();
+  const bool running = FInfinite && FAnimated;
+  if (!timer && !running) return;
+  if (!timer) {
+    timer = new TTimer(this);
+    connect(timer, &TTimer::OnTimer, this, &TLevelProgressBar::MoveChunk);
+  }
+  timer->SetInterval(FInfiniteInterval);
+  timer->SetEnabled(running);
+}
+
+void TLevelProgressBar::MoveChunk() {
+  infinitePos = std::clamp(infinitePos + (chunkRising ? kChunkStep : -kChunkStep), 0, 100);
+  if (infinitePos == 0 || infinitePos == 100) chunkRising = infinitePos == 0;
+  repaint();
+}
+
+void TLevelProgressBar::Paint(TCanvas& canvas) { LevelGauge(*this, canvas).Paint(); }

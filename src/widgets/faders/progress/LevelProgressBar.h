@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/faders/Parts.h"
+
+class TTimer;
+
+PUBLISHED_ENUM(TGaugeOrientation, goHorizontal, goVertical);
+
+/// A progress gauge whose colour goes from level 0 to level 3 as it fills, with the percentage in its middle.
+class TLevelProgressBar : public TControl {
+  Q_OBJECT
+  PUBLISHED(TColor, Level0Color, clLime)
+  PUBLISHED(TColor, Level0ColorTo, Rgb(225, 255, 225))
+  PUBLISHED(TColor, Level1Color, clYellow)
+  PUBLISHED(TColor, Level1ColorTo, Rgb(255, 255, 202))
+  PUBLISHED(TColor, Level2Color, Rgb(255, 169, 83))
+  PUBLISHED(TColor, Level2ColorTo, Rgb(255, 211, 168))
+  PUBLISHED(TColor, Level3Color, clRed)  // at 100 %
+  PUBLISHED(TColor, Level3ColorTo, Rgb(255, 202, 202))
+  PUBLISHED(TColor, Level0BkColor, clNone)
+  PUBLISHED(TColor, Level1BkColor, clNone)
+  PUBLISHED(TColor, Level2BkColor, clNone)
+  PUBLISHED(int, Level1Perc, 70)
+  PUBLISHED(int, Level2Perc, 90)
+  PUBLISHED(TColor, BackgroundColor, clWhite)
+  PUBLISHED(TColor, BorderColor, clGray)
+  PUBLISHED(bool, ShowBorder, true)
+  PUBLISHED(bool, Rounded, true)
+  PUBLISHED(bool, Stacked, false)           // all reached levels side by side
+  PUBLISHED(bool, CompletionSmooth, false)  // one bar instead of blocks
+  PUBLISHED(bool, ShowGradient, true)
+  PUBLISHED(int, Steps, 8)  // of each colour ramp
+  PUBLISHED(TGaugeOrientation, Orientation, goHorizontal)
+  PUBLISHED(bool, ShowPosition, true)    // any text at all
+  PUBLISHED(bool, ShowPercentage, true)  // else the value of Position
+  PUBLISHED(QString, Format, {})         // of Position and Max; replaces either text
+  PUBLISHED(int, Min, 0)
+  PUBLISHED(int, Max, 100)
+  PUBLISHED_WITH_SETTER(int, Position, 50)      // clamped, and painted at once when the picture can have changed
+  PUBLISHED_WITH_SETTER(bool, Infinite, false)  // a moving chunk instead of progress
+  PUBLISHED_THEN(bool, Animated, UpdateTimer(), false)
+  PUBLISHED_THEN(int, InfiniteInterval, UpdateTimer(), 50)  // ms
+  PUBLISHED_VERSION("1.2.0.1")
+  DECLARED_DEFAULT(ParentFont, false)
+
+  explicit TLevelProgressBar(QWidget* parent = nullptr);
+  /// Position's share of the range, 0 to 100.
+  int Percentage() const;
+  QString Text() const;
+  /// Where the moving chunk is, in percent.
+  int InfinitePos() const { return infinitePos; }
+
+ protected:
+  void Paint(TCanvas& canvas) override;
+
+ private:
+  void UpdateTimer();
+  void MoveChunk();
+
+  TTimer* timer = nullptr;
+  int infinitePos = 0;
+  bool chunkRising = false;
+  qint64 paintedBlock = 0;
+  int paintedPercentage = 0;
+};

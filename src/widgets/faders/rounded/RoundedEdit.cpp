@@ -1,0 +1,143 @@
+#include "widgets/faders/rounded/RoundedEdit.h"
+
+#include <QLineEdit>
+
+REGISTER_CLASS(TRoundedEdit);
+
+namespace {
+
+constexpr int kEditTop = 5;
+constexpr int kEditHeight = 18;
+// Undoes Qt's own side margins, and lifts the text to the middle of the box.
+constexpr QMargins kTextMargins{-2, 0, -2, 4};
+constexpr int kEmptyTextLeft = 3;
+
+}  // namespace
+
+TEmptyEdit::TEmptyEdit(QWidget* parent) : TEdit(parent) { ClickEvents = true; }
+
+void TEmptyEdit::FocusChanged(bool focused) {
+  const QLineEdit& line = Body();
+  caret = line.cursorPosition();
+  anchor = !line.hasSelectedText() ? caret : line.selectionStart() + line.selectionEnd() - caret;
+  TEdit::FocusChanged(focused);
+}
+
+void TEmptyEdit::RestoreSelection() {
+  anchor == caret ? Body().setCursorPosition(caret) : Body().setSelection(anchor, caret - anchor);
+}
+
+void TEmptyEdit::DoEnter() {
+  AutoSelect ? SelectAll() : RestoreSelection();
+  TEdit::DoEnter();
+}
+
+void TEmptyEdit::DoExit() {
+  if (!HideSelection) RestoreSelection();
+  TEdit::DoExit();
+}
+
+bool TEmptyEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Paint || EmptyText.isEmpty() || !Text().isEmpty())
+    return TEdit::eventFilter(watched, event);
+  Body().event(event);
+  TCanvas canvas(&Body());
+  canvas.Font.Color = clGray;
+  canvas.TextOut(kEmptyTextLeft, 0, EmptyText);
+  return true;
+}
+
+TRoundedEdit::TRoundedEdit(QWidget* parent) : TRoundedControlPanel(parent) {
+  ClickEvents = false;
+  DoubleClicks = false;
+  SetSize(100, kHeight);
+  if (isVisible()) Edit();
+}
+
+TEmptyEdit& TRoundedEdit::Edit() {
+  if (edit) return *edit;
+  edit = new TEmptyEdit(this);
+  edit->SetBorder(false);
+  edit->SetTabStop(false);
+  edit->Body().setTextMargins(kTextMargins);
+  edit->SetText(FText);
+  ApplyToEdit();
+  RelayEvents();
+  setFocusProxy(edit);
+  edit->show();
+  return *edit;
+}
+
+template <class... Args>
+void TRoundedEdit::Relay(void (TControl::*event)(QObject*, Args...)) {
+  connect(edit, event, this, [this, event](QObject*, Args... args) { emit(this->*event)(this, args...); });
+}
+
+void TRoundedEdit::RelayEvents() {
+  connect(edit, &TEdit::OnChange, this, [this] {
+    FText = edit->Text();
+    emit OnChange(this);
+  });
+  // A click focuses the edit whether or not the box is a tab stop.
+  connect(edit, &TControl::OnMouseDown, edit, &TControl::SetFocus);
+  for (const auto event : {&TControl::OnClick, &TControl::OnDblClick, &TControl::OnEnter, &TControl::OnExit,
+                           &TControl::OnMouseEnter, &TControl::OnMouseLeave})
+    Relay(event);
+  Relay(&TControl::OnKeyDown);
+  Relay(&TControl::OnKeyUp);
+  Relay(&TControl::OnKeyPress);
+  Relay(&TControl::OnMouseDown);
+  Relay(&TControl::OnMouseMove);
+  Relay(&TControl::OnMouseUp);
+}
+
+void TRoundedEdit::ApplyToEdit() {
+  edit->SetFont(FFont);
+  edit->SetColor(FColor);
+  edit->SetAlignment(FAlignment);
+  edit->SetCharCase(FCharCase);
+  edit->SetMaxLength(FMaxLength);
+  edit->SetNumbersOnly(FNumbersOnly);
+  edit->SetReadOnly(FReadOnly);
+  edit->SetPassword(!FPasswordChar.isNull());
+  edit->AutoSelect = FAutoSelect;
+  edit->HideSelection = FHideSelection;
+  edit->EmptyText = FEmptyText;
+  QLineEdit& line = edit->Body();
+  line.setPlaceholderText(FTextHint);
+  line.setContextMenuPolicy(PopupMenu() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+  if (!FPasswordChar.isNull())
+    line.setStyleSheet(QString("lineedit-password-character: %1").arg(int{FPasswordChar.unicode()}));
+  UpdateEditBounds();
+}
+
+void TRoundedEdit::SetText(QString value) {
+  if (edit) return edit->SetText(value);
+  if (std::exchange(FText, value) != value) emit OnChange(this);
+}
+
+void TRoundedEdit::SetFocus() {
+  if (!CanFocus()) throw EException("Cannot focus a disabled or invisible window");
+  Edit().SetFocus();
+}
+
+void TRoundedEdit::SetBounds(int left, int top, int width, int /*height*/) {
+  TRoundedControlPanel::SetBounds(left, top, width, kHeight);
+}
+
+void TRoundedEdit::PropertyChanged() {
+  if (edit) ApplyToEdit();
+  Invalidate();
+}
+
+void TRoundedEdit::UpdateEditBounds() {
+  if (!edit) return;
+  const int left = SideWidth(cpLeft) + FRounding + SideWidth(cpLeftInControl);
+  const int right = Width() - SideWidth(cpRight) - FRounding - SideWidth(cpRightInControl);
+  edit->SetBounds(left, kEditTop, right - left, kEditHeight);
+}
+
+void TRoundedEdit::Resized() {
+  TRoundedControlPanel::Resized();
+  UpdateEditBounds();
+}

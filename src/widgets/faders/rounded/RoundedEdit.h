@@ -1,0 +1,87 @@
+// The value box: a rounded panel round a borderless edit.
+#pragma once
+
+#include "platform/TextControls.h"
+#include "widgets/faders/rounded/RoundedPanel.h"
+
+/// An edit that shows a grey text while it is empty, and lets its owner decide what the focus does to the selection.
+class TEmptyEdit : public TEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEmptyEdit(QWidget* parent = nullptr);
+
+  QString EmptyText;
+  bool AutoSelect = true;     // entering selects everything
+  bool HideSelection = true;  // leaving drops the selection
+
+ protected:
+  void FocusChanged(bool focused) override;
+  void DoEnter() override;
+  void DoExit() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void RestoreSelection();
+
+  // The selection as it was before Qt reacted to the last change of focus.
+  int anchor = 0;
+  int caret = 0;
+};
+
+/// Shows a value with its unit and takes a typed one. It is always 24 pixels high.
+///
+/// The click, mouse, key, enter and exit events are those of the inner edit, with the box as their sender and the
+/// edit's coordinates. The edit is made when the box is first shown or focused.
+class TRoundedEdit : public TRoundedControlPanel {
+  Q_OBJECT
+  PUBLISHED_WITH_SETTER(QString, Text, {})
+  PUBLISHED(TAlignment, Alignment, taLeftJustify)
+  PUBLISHED(bool, AutoSelect, true)
+  PUBLISHED(TEditCharCase, CharCase, ecNormal)
+  PUBLISHED(QString, EmptyText, {})
+  PUBLISHED(bool, HideSelection, true)
+  PUBLISHED(int, MaxLength, 0)
+  PUBLISHED(bool, NumbersOnly, false)
+  PUBLISHED(QChar, PasswordChar, {})
+  PUBLISHED(bool, ReadOnly, false)  // it still takes the focus and raises its key events
+  PUBLISHED(QString, TextHint, {})
+
+  static constexpr int kHeight = 24;
+
+  explicit TRoundedEdit(QWidget* parent = nullptr);
+  TEmptyEdit& Edit();
+  /// Throws EException unless CanFocus().
+  void SetFocus();
+  void SetBounds(int left, int top, int width, int height) override;
+
+ signals:
+  /// For typing and for assignments from code alike.
+  void OnChange(QObject* sender);
+
+ protected:
+  void PropertyChanged() override;
+  void FontChanged() override { PropertyChanged(); }
+  void ColorChanged() override { PropertyChanged(); }
+  void UpdateEditBounds() override;
+  void Resized() override;
+  void showEvent(QShowEvent*) override { Edit(); }
+
+  // Input to the rim works the side buttons and raises none of the edit's events.
+  void MouseDown(TMouseButton, TShiftState, int x, int) override { PressSideButton(x); }
+  void MouseMove(TShiftState, int x, int) override { HoverSideButton(x); }
+  void MouseUp(TMouseButton, TShiftState, int x, int) override { ReleaseSideButton(x); }
+  void MouseEnter() override {}
+  void MouseLeave() override { ResetSideButtons(TRoundedControl::csHover); }
+  void KeyDown(int&, TShiftState) override {}
+  void KeyUp(int&, TShiftState) override {}
+  void KeyPress(QChar&) override {}
+
+ private:
+  template <class... Args>
+  void Relay(void (TControl::*event)(QObject*, Args...));
+  void RelayEvents();
+  void ApplyToEdit();
+
+  TEmptyEdit* edit = nullptr;
+};

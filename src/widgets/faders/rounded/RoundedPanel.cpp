@@ -1,0 +1,183 @@
+#include "widgets/faders/rounded/RoundedPanel.h"
+
+#include <QHelpEvent>
+#include <QScopedValueRollback>
+
+REGISTER_CLASS(TRoundedPanel);
+REGISTER_CLASS(TRoundedControlPanel);
+
+using enum TRoundedControl::TControlState;
+
+namespace {
+
+constexpr int kButtonGap = 2;
+constexpr int kDropDownRoom = 7;
+constexpr int kMenuOverlap = 3;
+
+}  // namespace
+
+TRoundedPanel::TRoundedPanel(QWidget* parent) : TControl(parent) {
+  FColor = clWindow;
+  SetSize(200, 100);
+}
+
+void TRoundedPanel::Paint(TCanvas& canvas) {
+  // PANEL
+  canvas.Pen = {FBorderColor};
+  canvas.RoundRect(ClientRect(), 2 * FRounding, 2 * FRounding);
+  // END
+}
+
+TRoundedControl::TRoundedControl() {
+  for (const TKeyedPicture* picture : {&FPicture, &FPictureHover, &FPictureDown})
+    connect(picture, &TPersistent::OnChange, this, &TRoundedControl::PropertyChanged);
+}
+
+void TRoundedControl::Assign(const QObject* source) {
+  const auto* other = qobject_cast<const TRoundedControl*>(source);
+  if (!other) return;
+  CopyPublished(*this, *other);
+  PopupMenu = other->PopupMenu;
+}
+
+void TRoundedControl::DefineProperties(TFiler& filer) {
+  filer.DefineProperty(
+      "PopupMenu", [this](const TValue& value) { storedMenuName = value.AsString(); },
+      [this] { return TValue::Ident(PopupMenu->Name()); }, !PopupMenu.isNull());
+}
+
+TRoundedControlPanel::TRoundedControlPanel(QWidget* parent) : TRoundedPanel(parent) {
+  connect(&buttons, &TPersistent::OnChange, this, &TRoundedControlPanel::UpdateControls);
+}
+
+void TRoundedControlPanel::Loaded() {
+  for (int i = 0; i < buttons.Count(); ++i)
+    if (const QString name = std::exchange(buttons[i].storedMenuName, {}); !name.isEmpty())
+      buttons[i].PopupMenu = &Of(window())->Find<TPopupMenu>(name);
+  UpdateControls();
+}
+
+void TRoundedControlPanel::SetImages(TImageList* list) {
+  if (images) images->disconnect(&buttons);
+  images = list;
+  if (list) connect(list, &QObject::destroyed, &buttons, &TNotifyingPersistent::Changed);
+  UpdateControls();
+}
+
+QSize TRoundedControlPanel::FaceSize(const TRoundedControl& button) const {
+  if (!button.Picture().Empty()) return {button.Picture().Width(), button.Picture().Height()};
+  return images ? QSize(images->Width(), images->Height()) : QSize(0, 0);
+}
+
+QSize TRoundedControlPanel::ControlSize(const TRoundedControl& button) const {
+  return FaceSize(button) + QSize(button.DropDown() ? kDropDownRoom : kButtonGap, 0);
+}
+
+void TRoundedControlPanel::UpdateControls() {
+  sideWidths = {};
+  sideWidths[cpRightInControl] = kButtonGap;
+  for (int i = 0; i < buttons.Count(); ++i) sideWidths[buttons[i].Position()] += ControlSize(buttons[i]).width();
+  indentLeft = sideWidths[cpLeft];
+  indentRight = sideWidths[cpRight];
+  UpdateEditBounds();
+  Invalidate();
+}
+
+TRect TRoundedControlPanel::SideButtonRect(int index) const {
+  const TControlPosition position = buttons[index].Position();
+  const int rightEnd = Width() - indentRight;
+  const int starts[] = {indentLeft + FRounding / 2, rightEnd - sideWidths[cpRightInControl] - FRounding / 2, 0,
+                        rightEnd + kButtonGap};
+  int left = starts[position];
+  for (int i = 0; i < index; ++i)
+    if (buttons[i].Position() == position) left += ControlSize(buttons[i]).width();
+  const QSize size = ControlSize(buttons[index]);
+  return TRect::Bounds(left, (Height() - size.height()) / 2, size.width(), size.height());
+}
+
+int TRoundedControlPanel::SideButtonAt(int x) const {
+  for (int i = buttons.Count() - 1; i >= 0; --i)
+    if (const TRect rect = SideButtonRect(i); x > rect.Left && x < rect.Right) return i;
+  return -1;
+}
+
+QString TRoundedControlPanel::HintAt(int x) const {
+  const int index = SideButtonAt(x);
+  return index >= 0 && !buttons[index].Hint().isEmpty() ? buttons[index].Hint() : FHint;
+}
+
+void TRoundedControlPanel::Paint(TCanvas& canvas) {
+  TRoundedPanel::Paint(canvas);
+  for (int i = 0; i < buttons.Count(); ++i) DrawControl(canvas, SideButtonRect(i).TopLeft(), buttons[i]);
+}
+
+void TRoundedControlPanel::DrawControl(TCanvas& canvas, TPoint at, const TRoundedControl& button) const {
+  // BUTTON
+  (void)canvas, (void)at, (void)button;
+  // END
+}
+
+void TRoundedControlPanel::PressSideButton(int x) {
+  const int index = SideButtonAt(x);
+  if (index < 0) return;
+  TRoundedControl& button = buttons[index];
+  button.State = csDown;
+  Invalidate();
+  if (!button.DropDown() || !button.PopupMenu) return;
+  button.PopupMenu->Popup(TPoint::From(mapToGlobal(QPoint(SideButtonRect(index).Left, Height() - kMenuOverlap))));
+}
+
+void TRoundedControlPanel::HoverSideButton(int x) {
+  const int index = SideButtonAt(x);
+  if (index < 0 || buttons[index].State == csHover) return;
+  ResetSideButtons(csHover);
+  if (buttons[index].State != csNormal) return;
+  buttons[index].State = csHover;
+  Invalidate();
+}
+
+void TRoundedControlPanel::ReleaseSideButton(int x) {
+  const int index = SideButtonAt(x);
+  const bool clicked = index >= 0 && buttons[index].State == csDown;
+  ResetSideButtons(csDown);
+  if (clicked) DoControlClick(index);
+}
+
+void TRoundedControlPanel::ResetSideButtons(TRoundedControl::TControlState state) {
+  for (int i = 0; i < buttons.Count(); ++i) {
+    if (buttons[i].State != state) continue;
+    buttons[i].State = csNormal;
+    Invalidate();
+  }
+}
+
+void TRoundedControlPanel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TRoundedPanel::MouseDown(button, shift, x, y);
+  PressSideButton(x);
+}
+
+void TRoundedControlPanel::MouseMove(TShiftState shift, int x, int y) {
+  TRoundedPanel::MouseMove(shift, x, y);
+  HoverSideButton(x);
+}
+
+void TRoundedControlPanel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TRoundedPanel::MouseUp(button, shift, x, y);
+  ReleaseSideButton(x);
+}
+
+void TRoundedControlPanel::MouseLeave() {
+  TRoundedPanel::MouseLeave();
+  ResetSideButtons(csHover);
+}
+
+void TRoundedControlPanel::CaptureLost() {
+  ResetSideButtons(csDown);
+  TRoundedPanel::CaptureLost();
+}
+
+bool TRoundedControlPanel::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return TRoundedPanel::event(event);
+  const QScopedValueRollback hint(FHint, HintAt(static_cast<QHelpEvent*>(event)->x()));
+  return TRoundedPanel::event(event);
+}

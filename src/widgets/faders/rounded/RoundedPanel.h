@@ -1,0 +1,109 @@
+// A rounded panel, and one with a row of small buttons at its ends.
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/faders/Parts.h"
+#include "widgets/faders/pictures/Picture.h"
+
+/// A rounded, bordered area in Color; its parent shows at the corners.
+class TRoundedPanel : public TControl {
+  Q_OBJECT
+  PUBLISHED(int, Rounding, 8)
+  PUBLISHED(TColor, BorderColor, clGray)
+  PUBLISHED(TColor, ShadowColor, Rgb(217, 217, 217))  // of the line under the top edge; clNone draws none
+  DECLARED_DEFAULT(Color, clWindow)
+
+  explicit TRoundedPanel(QWidget* parent = nullptr);
+
+ protected:
+  void Paint(TCanvas& canvas) override;
+
+  // Pixels left free at the two ends.
+  int indentLeft = 0;
+  int indentRight = 0;
+};
+
+/// Inside the rounded area, or outside it.
+PUBLISHED_ENUM(TControlPosition, cpLeftInControl, cpRightInControl, cpLeft, cpRight);
+
+/// One side button. Its look comes from its pictures, or without a Picture from the panel's image list.
+class TRoundedControl : public TPersistent {
+  Q_OBJECT
+  PUBLISHED(int, ImageIndex, -1)
+  PUBLISHED_THEN(int, ImageIndexHover, , -1)
+  PUBLISHED_THEN(int, ImageIndexDown, , -1)
+  PUBLISHED_PICTURE(TKeyedPicture, Picture)
+  PUBLISHED_PICTURE(TKeyedPicture, PictureHover)
+  PUBLISHED_PICTURE(TKeyedPicture, PictureDown)
+  PUBLISHED_THEN(QString, Hint, , {})
+  PUBLISHED(bool, DropDown, false)  // shows a triangle, and a press opens PopupMenu
+  PUBLISHED(TControlPosition, Position, cpRightInControl)
+
+  enum TControlState { csNormal, csHover, csDown };
+
+  TRoundedControl();
+  /// Ignores a source of another class.
+  void Assign(const QObject* source);
+  void DefineProperties(TFiler& filer) override;
+
+  QPointer<TPopupMenu> PopupMenu;
+  TControlState State = csNormal;
+
+ private:
+  friend class TRoundedControlPanel;
+  QString storedMenuName;  // until the form is loaded
+};
+
+using TRoundedControls = TPartCollection<TRoundedControl>;
+
+class TRoundedControlPanel : public TRoundedPanel {
+  Q_OBJECT
+  PUBLISHED_ACCESSORS(TImageList*, Images)
+  PUBLISHED_VERSION("1.0.3.1")
+
+  explicit TRoundedControlPanel(QWidget* parent = nullptr);
+  /// The side buttons; in a form, the collection "Controls".
+  TRoundedControls& SideButtons() { return buttons; }
+  TImageList* Images() const { return images; }
+  void SetImages(TImageList* list);
+  TRect SideButtonRect(int index) const;
+  /// The hint for a pointer at `x`: a side button's own, else the panel's.
+  QString HintAt(int x) const;
+
+  void DefineProperties(TFiler& filer) override { buttons.Define(filer, "Controls"); }
+
+ signals:
+  void OnControlClick(QObject* sender, int index);
+
+ protected:
+  virtual void DoControlClick(int index) { emit OnControlClick(this, index); }
+  /// The room between the side buttons has changed.
+  virtual void UpdateEditBounds() {}
+  int SideWidth(TControlPosition position) const { return sideWidths[position]; }
+
+  void PressSideButton(int x);
+  void HoverSideButton(int x);
+  void ReleaseSideButton(int x);
+  void ResetSideButtons(TRoundedControl::TControlState state);
+
+  void Loaded() override;
+  void Paint(TCanvas& canvas) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseLeave() override;
+  void CaptureLost() override;
+  bool event(QEvent* event) override;
+
+ private:
+  void UpdateControls();
+  QSize FaceSize(const TRoundedControl& button) const;
+  QSize ControlSize(const TRoundedControl& button) const;
+  /// -1 when there is none.
+  int SideButtonAt(int x) const;
+  void DrawControl(TCanvas& canvas, TPoint at, const TRoundedControl& button) const;
+
+  QPointer<TImageList> images;
+  TRoundedControls buttons;
+  std::array<int, 4> sideWidths{};  // by TControlPosition
+};
