@@ -62,6 +62,12 @@ void DeviceLink::SetDeviceId(int id) {
   emit DeviceIdChanged(id);
 }
 
+void DeviceLink::SendDeviceId(int id) {
+  if (id == DeviceId || !IsValidDeviceId(id)) return;
+  SetDeviceId(id);
+  SendCommand(CM_MCS_CMD(id, ccSetDeviceId, id));
+}
+
 void DeviceLink::ApplyDeviceIp(IpAddress address) {
   ClientSocket.PointTo(address);
   if (std::exchange(DeviceIp, address) != address) emit DeviceIpChanged();

@@ -67,11 +67,15 @@ class DeviceLink : public QObject {
   int GetDeviceId() const { return DeviceId; }
   /// Changes the ID that the PC addresses. Ignores one outside 1 to 250.
   void SetDeviceId(int id);
+  /// The same, and gives a new ID to the device too, in a command addressed to the new ID.
+  void SendDeviceId(int id);
   IpAddress GetDeviceIp() const { return DeviceIp; }
   /// Takes `address` as the device's and points the socket at it.
   void ApplyDeviceIp(IpAddress address);
   /// The same, and tells the device when the address is a new one.
   void SendIpAddress(IpAddress address);
+  /// False while online over TCP or a serial port, where a new ID or address would cut the link.
+  bool CanReaddressDevice() const { return !Online || Uses(LinkKind::Usb); }
 
   // Sending. Without a transport all of these do nothing.
 
