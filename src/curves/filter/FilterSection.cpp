@@ -1,0 +1,132 @@
+#include "curves/filter/FilterSection.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kTopFrequency = kDesignSampleRate / 2;
+
+struct GridPoint {
+  double Frequency;
+  std::complex<double> Delay1, Delay2;  // 1/z and 1/z²
+};
+
+const std::vector<GridPoint>& Grid() {
+  static const auto grid = [] {
+    std::vector<GridPoint> points;
+    points.reserve(kResponsePoints);
+    for (int i = 0; i < kResponsePoints; ++i) {
+      const double frequency = FrequencyOfPoint(i), omega = std::numbers::pi * frequency / kTopFrequency;
+      points.push_back({frequency, std::polar(1.0, -omega), std::polar(1.0, -2 * omega)});
+    }
+    return points;
+  }();
+  return grid;
+}
+
+const std::shared_ptr<const TResponse>& FlatResponse() {
+  static const auto flat = std::make_shared<const TResponse>();
+  return flat;
+}
+
+/// Moves a phase from the two quadrants of the arctangent to the ones that the kind of filter really reaches.
+double CorrectPhase(double phase, const FilterParameters& filter, double frequency) {
+  const double leading = phase < 0 ? phase + kHalfTurn : phase;
+  const double lagging = phase > 0 ? phase - kHalfTurn : phase;
+  switch (filter.Kind) {
+    case fkHighPass2:
+    case fkAllPass1:
+    case fkHighPass2A:
+    case fkHighPass2AB:
+      return leading;
+    case fkLowPass2:
+    case fkLowPass2A:
+    case fkLowPass2AB:
+      return lagging;
+    case fkAllPass2:
+      return frequency > filter.Frequency ? lagging + kHalfTurn : lagging;
+    case fkLowShelf:
+      return filter.Gain > 0 ? lagging : leading;
+    case fkHighShelf:
+      return filter.Gain > 0 ? leading : lagging;
+    default:
+      return phase;
+  }
+}
+
+double SquaredLength(std::complex<double> value) { return value.real() * value.real() + value.imag() * value.imag(); }
+
+std::shared_ptr<const TResponse> CalcResponse(const FilterParameters& filter, bool phaseMode) {
+  constexpr double kDecibelsPerLogPower = 10 / std::numbers::ln10;
+  const SectionCoefficients c = DesignCoefficients(filter).value_or(SectionCoefficients{});
+  if (c.IsFlat()) return FlatResponse();
+
+  auto response = std::make_shared_for_overwrite<TResponse>();
+  double* value = response->data();
+  for (const GridPoint& point : Grid()) {
+    const auto top = c.b0 + c.b1 * point.Delay1 + c.b2 * point.Delay2;
+    const auto bottom = 1.0 + c.a1 * point.Delay1 + c.a2 * point.Delay2;
+    if (phaseMode) {
+      const auto turned = top * std::conj(bottom);
+      const double phase = std::atan(turned.imag() / turned.real()) * kHalfTurn / std::numbers::pi;
+      *value++ = CorrectPhase(phase, filter, point.Frequency);
+    } else {
+      *value++ = kDecibelsPerLogPower * std::log(SquaredLength(top) / SquaredLength(bottom));
+    }
+  }
+  return response;
+}
+
+}  // namespace
+
+double FrequencyOfPoint(double point) { return std::pow(kTopFrequency, point / kResponsePoints); }
+
+double PointOfFrequency(double frequency) { return kResponsePoints * std::log10(frequency) / std::log10(kTopFrequency); }
+
+void FilterSection::SetParameter(double gain, double frequency, double q, TFilterKind kind) {
+  SetPrototypeParameter(gain, frequency, q, kind, parameters.A, parameters.B);
+}
+
+void FilterSection::SetPrototypeParameter(double gain, double frequency, double q, TFilterKind kind, float a, float b) {
+  const FilterParameters wanted{kind, frequency, gain, q, a, b};
+  if (replaced || wanted != parameters || responseIsPhase != phaseMode) response.reset();
+  parameters = wanted;
+  responseIsPhase = phaseMode;
+  replaced = false;
+}
+
+const std::shared_ptr<const TResponse>& FilterSection::SharedResponse() const {
+  if (!response) response = CalcResponse(parameters, responseIsPhase);
+  return response;
+}
+
+void FilterSection::Replace(std::shared_ptr<const TResponse> values) {
+  response = std::move(values);
+  replaced = true;
+}
+
+void FilterSection::CopyResponse(const FilterSection& source) { Replace(source.SharedResponse()); }
+
+void FilterSection::SumResponses(std::span<const FilterSection> stages) {
+  std::shared_ptr<TResponse> sum;
+  for (const FilterSection& stage : stages) {
+    if (stage.SharedResponse() == FlatResponse()) continue;
+    if (!sum) sum = std::make_shared<TResponse>();
+    const TResponse& values = stage.Response();
+    for (int i = 0; i < kResponsePoints; ++i) (*sum)[i] += values[i];
+  }
+  Replace(sum ? sum : FlatResponse());
+}
+
+void FilterSection::WrapPhase() {
+  constexpr double kTurn = 2 * kHalfTurn;
+  auto wrapped = std::make_shared<TResponse>(Response());
+  for (double& phase : *wrapped) {
+    const double excess = std::abs(phase) - kHalfTurn;
+    if (excess > 0) phase -= std::copysign(kTurn * std::ceil(excess / kTurn), phase);
+  }
+  Replace(std::move(wrapped));
+}

@@ -1,0 +1,46 @@
+// The curves of one response graph.
+#pragma once
+
+#include <list>
+#include <span>
+#include <vector>
+
+#include "platform/Color.h"
+
+enum class TMyPlotStyle { Line, FilledSquares, HollowSquares, LineAndFilledSquares, LineAndHollowSquares };
+
+struct TPlotListMember {
+  std::vector<double> XValues;  // empty when x is the index of the point
+  std::vector<double> YValues;
+  TColor Color = clBlack;
+  TMyPlotStyle Style = TMyPlotStyle::Line;
+  int Id = 0;
+
+  int Count() const { return static_cast<int>(YValues.size()); }
+  double X(int point) const { return XValues.empty() ? point : XValues[point]; }
+};
+
+/// Curves by id, from the one added last to the one added first. That is the order of drawing, so the oldest lies on
+/// top.
+class TPlotList {
+ public:
+  TPlotList() = default;
+  /// The copy holds the curves in reverse order.
+  TPlotList(const TPlotList& other) : members(other.members.rbegin(), other.members.rend()) {}
+  TPlotList& operator=(TPlotList&&) = default;
+
+  /// True when the id was there: that curve takes the new points and keeps its colour, style and place. Without `x`
+  /// the points are numbered from 0.
+  bool AddOrReplace(std::span<const double> x, std::span<const double> y, int id, TColor color, TMyPlotStyle style);
+  bool Remove(int id);
+  TPlotListMember* Find(int id);
+  const TPlotListMember* Find(int id) const;
+  void AppendFrom(const TPlotList& other);
+  void Clear() { members.clear(); }
+
+  auto begin() const { return members.begin(); }
+  auto end() const { return members.end(); }
+
+ private:
+  std::list<TPlotListMember> members;
+};

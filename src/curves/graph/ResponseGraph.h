@@ -1,0 +1,118 @@
+// The response graph controls: curves with band handles, parameter texts and the selected band's fill.
+#pragma once
+
+#include "curves/graph/CurveGraph.h"
+
+enum class THandleStyle { NumberedSquare, NumberedCircle, LowPass, HighPass };
+
+/// The overlays keep what they were given and are painted with the plot area; UpdateCurvePage() shows a change.
+/// Positions outside the table of handles are ignored.
+class TCustomFFTDraw : public TCurveGraph {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHandleCount = 50;
+
+  using TCurveGraph::TCurveGraph;
+
+  /// Places a handle at the values (x, y).
+  void DrawBlock(double y, double x, TColor color, int position, bool hide, THandleStyle style);
+  /// What the handle's parameter text says; `kind` is a TFilterKind.
+  void SetBlockParameter(int position, double frequency, double gain, double q, int kind);
+  void SetBlockPosition(double screenX, double screenY, int position);
+  /// Where the handle lay within the plot area when it was last placed or laid out.
+  TPoint GetBlockPos(int position) const;
+  /// Whether every band's handle carries its parameter text, or only the selected one.
+  void SetParameterDisplay(bool on) { showAllParameters = on; }
+
+  /// The selected band, of a TPeqBandType, with its text anchored at the values (x, gain).
+  void DrawParam(int type, double gain, double x, float frequency, double q, TColor color);
+  /// The selected band's own response. It is filled to 0 dB for a peak or a shelf, and else to the bottom edge.
+  void DrawCurveFill(std::span<const double> values);
+  /// Whether the selected band's text and fill are shown.
+  void SetCurveDisplay(bool on) { showSelection = on; }
+
+  /// A text over the curves, at pixels within the plot area; an empty one clears it.
+  void DrawTextA(int x, int y, int size, TColor color, const QString& fontName, const QString& text);
+  const QString& OverlayText() const { return textOverlay.Text; }
+  /// A red vertical line at the value x, with a box at -3 dB if asked.
+  void DrawLine(double x, bool box) { marker = Marker{x, box}; }
+
+  /// The parameter texts that are shown, the selected band's last.
+  std::vector<TGraphText> ParameterTexts() const;
+
+ protected:
+  /// The lines of a parameter text.
+  enum Lines : unsigned { QLine = 1, FrequencyLine = 2, GainLine = 4 };
+  virtual unsigned LinesOfType(int type) const = 0;
+  virtual int TypeOfKind(int kind) const { return kind - 1; }
+
+  void PaintPlotArea(TCanvas& canvas) override;
+  void PagesResized() override;
+
+ private:
+  struct Band {
+    int Type = 0;
+    double X = 0;
+    double Gain = 0;
+    double Frequency = 0;
+    double Q = 0;
+  };
+  struct Handle {
+    Band Parameters;
+    double Y = 0;
+    TColor Color = clBlack;
+    THandleStyle Style = THandleStyle::NumberedSquare;
+    bool Shown = false;
+    TPoint ScreenPoint;
+  };
+  struct Marker {
+    double X;
+    bool Box;
+  };
+
+  static bool IsHandle(int position) { return position >= 0 && position < kHandleCount; }
+  TFont OverlayFont(int size, TColor color) const { return {FAxisLabelFont.Name, size, color}; }
+  void AddParameterText(std::vector<TGraphText>& texts, const Band& band, TColor color) const;
+  void PaintFill(TCanvas& canvas) const;
+  void PaintHandle(TCanvas& canvas, int position) const;
+  void PaintMarker(TCanvas& canvas) const;
+  void PaintParameterTexts(TCanvas& canvas) const;
+
+  std::array<Handle, kHandleCount> handles;
+  Band selection;
+  TColor selectionColor = clBlack;
+  std::vector<double> selectionCurve;
+  bool showSelection = false;
+  bool showAllParameters = false;
+  std::optional<Marker> marker;
+  TGraphText textOverlay;
+};
+
+/// A response graph in dB alone.
+class LMyFFTDraw : public TCustomFFTDraw {
+  Q_OBJECT
+
+ public:
+  explicit LMyFFTDraw(QWidget* parent = nullptr) : TCustomFFTDraw(parent) {}
+  LMyFFTDraw(const LMyFFTDraw& other) : TCustomFFTDraw(other.parentWidget()) { AssignPlot(other); }
+
+ protected:
+  unsigned LinesOfType(int type) const override;
+};
+
+/// A response graph whose y labels can be scaled and given another unit, so that it can show phase too.
+class LMyFFTDrawPhase : public TCustomFFTDraw {
+  Q_OBJECT
+  PUBLISHED(double, YLabelScale, 1)
+  PUBLISHED(QString, YLabel, "dB")
+
+  explicit LMyFFTDrawPhase(QWidget* parent = nullptr) : TCustomFFTDraw(parent) {}
+  LMyFFTDrawPhase(const LMyFFTDrawPhase& other) : TCustomFFTDraw(other.parentWidget()) { AssignPlot(other); }
+
+ protected:
+  unsigned LinesOfType(int type) const override;
+  int TypeOfKind(int kind) const override;
+  double YLabelFactor() const override { return FYLabelScale; }
+  QString YLabelUnit() const override { return FYLabel; }
+};
