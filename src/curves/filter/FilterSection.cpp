@@ -84,7 +84,9 @@ std::shared_ptr<const TResponse> CalcResponse(const FilterParameters& filter, bo
 
 double FrequencyOfPoint(double point) { return std::pow(kTopFrequency, point / kResponsePoints); }
 
-double PointOfFrequency(double frequency) { return kResponsePoints * std::log10(frequency) / std::log10(kTopFrequency); }
+double PointOfFrequency(double frequency) {
+  return kResponsePoints * std::log10(frequency) / std::log10(kTopFrequency);
+}
 
 void FilterSection::SetParameter(double gain, double frequency, double q, TFilterKind kind) {
   SetPrototypeParameter(gain, frequency, q, kind, parameters.A, parameters.B);

@@ -55,6 +55,7 @@ QString FormatMagnitude(TStringFloatFormat format, int precision, int digits, do
 QString FormatLabel(TStringFloatFormat format, int precision, int digits, double value) {
   if (std::isnan(value)) return "NAN";
   const QString magnitude =
-      std::isinf(value) ? "INF" : FormatMagnitude(format, std::clamp(precision, 2, kMaxDigits), digits, std::abs(value));
+      std::isinf(value) ? "INF"
+                        : FormatMagnitude(format, std::clamp(precision, 2, kMaxDigits), digits, std::abs(value));
   return value < 0 ? '-' + magnitude : magnitude;
 }

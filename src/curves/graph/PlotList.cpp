@@ -28,5 +28,6 @@ const TPlotListMember* TPlotList::Find(int id) const {
 TPlotListMember* TPlotList::Find(int id) { return const_cast<TPlotListMember*>(std::as_const(*this).Find(id)); }
 
 void TPlotList::AppendFrom(const TPlotList& other) {
-  for (const TPlotListMember& curve : other) AddOrReplace(curve.XValues, curve.YValues, curve.Id, curve.Color, curve.Style);
+  for (const TPlotListMember& curve : other)
+    AddOrReplace(curve.XValues, curve.YValues, curve.Id, curve.Color, curve.Style);
 }
