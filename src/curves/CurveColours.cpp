@@ -21,12 +21,14 @@ TColor SectionColour(int index) {
 
 TColor ReadableOn(TColor color, TColor ground) {
   constexpr double kDarkGround = 0.05, kReadable = 0.27;
-  constexpr int kStep = 8;
+  constexpr int kLeastValue = 200, kStep = 8;
   QColor shown = ToQColor(color);
   if (Luminance(ToQColor(ground)) > kDarkGround || Luminance(shown) >= kReadable) return color;
   // Brightness first; only a colour that is still too dark at full brightness, such as blue, is made paler.
   int hue = 0, saturation = 0, value = 0;
   shown.getHsv(&hue, &saturation, &value);
+  value = std::max(value, kLeastValue);
+  shown.setHsv(hue, saturation, value);
   while (Luminance(shown) < kReadable) {
     if (value < 255)
       value = std::min(value + kStep, 255);

@@ -26,7 +26,7 @@ std::vector<int> IdsOf(const TPlotList& list) {
 class Graph : public testing::Test {
  protected:
   LMyFFTDrawPhase& Load() {
-    form.LoadXml(R"(<TForm><LMyFFTDrawPhase Name="fft" style="Graph" bounds="0 0 1070 255"/></TForm>)");
+    form.LoadXml(R"(<LMyFFTDrawPhase Name="fft" style="Graph" bounds="0 0 1070 255"/>)");
     return form.Find<LMyFFTDrawPhase>("fft");
   }
   void SetBand(int band, int type, double frequency, float gain, double q) {

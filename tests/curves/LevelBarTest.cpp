@@ -32,7 +32,7 @@ TEST(LevelBar, LightsSegmentsFromTheBottom) {
                                                              {R"(FirstNum="0" SecondNum="0" ThirdNum="-2")", 50, ""}};
   for (const auto& [attributes, position, expected] : cases) {
     TestForm form;
-    form.LoadXml(QByteArray(R"(<TForm><LProgressBar Name="bar" )") + attributes + "/></TForm>");
+    form.LoadXml(QByteArray(R"(<LProgressBar Name="bar" )") + attributes + "/>");
     auto& bar = form.Find<LProgressBar>("bar");
     bar.SetPosition(bar.Max() + 1);
     bar.SetPosition(position);

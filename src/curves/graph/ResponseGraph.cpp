@@ -101,7 +101,7 @@ void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
     if (handles[position].Shown) PaintHandle(canvas, position);
   if (marker) PaintMarker(canvas);
   if (!textOverlay.Text.isEmpty()) DrawTexts(canvas, {textOverlay});
-  PaintParameterTexts(canvas);
+  for (const TGraphText& line : ParameterTexts()) PaintLabel(canvas, line);
 }
 
 void TCustomFFTDraw::PaintFill(TCanvas& canvas) const {
@@ -147,9 +147,9 @@ void TCustomFFTDraw::PaintHandle(TCanvas& canvas, int position) const {
 
   const int x = Trunc(centre.x()), y = Trunc(centre.y());
   if (handle.Style == LowPass || handle.Style == HighPass)
-    DrawTexts(canvas, {{handle.Style == LowPass ? "LPF" : "HPF", {x - 8, y - 20}, OverlayFont(kTextSize, clWhite)}});
+    PaintLabel(canvas, {handle.Style == LowPass ? "LPF" : "HPF", {x - 8, y - 20}, OverlayFont(kTextSize, clWhite)});
   else
-    DrawTexts(canvas, {{QString::number(position + 1), {x - 3, y - 23}, OverlayFont(kNumberSize, clWhite)}});
+    PaintLabel(canvas, {QString::number(position + 1), {x - 3, y - 23}, OverlayFont(kNumberSize, clWhite)});
 }
 
 void TCustomFFTDraw::PaintMarker(TCanvas& canvas) const {
@@ -162,14 +162,13 @@ void TCustomFFTDraw::PaintMarker(TCanvas& canvas) const {
   canvas.Rectangle(TRect::Bounds(x, Trunc(ScreenY(-3)), 0, 0).Inflated(4, 4));
 }
 
-void TCustomFFTDraw::PaintParameterTexts(TCanvas& canvas) const {
-  // Whatever runs behind a line is faded, or it would strike the line through.
+void TCustomFFTDraw::PaintLabel(TCanvas& canvas, const TGraphText& label) const {
+  // A curve that runs behind the text is faded, or it would strike it through.
   QColor ground = ToQColor(FColor);
   ground.setAlpha(kTextGroundAlpha);
-  for (const TGraphText& line : ParameterTexts()) {
-    canvas.Painter().fillRect(line.At.X - 2, line.At.Y, line.Font.TextWidth(line.Text) + 4, kLineSpacing, ground);
-    DrawTexts(canvas, {line});
-  }
+  const int width = label.Font.TextWidth(label.Text);
+  canvas.Painter().fillRect(label.At.X - 2, label.At.Y, width + 4, label.Font.PixelSize() + 2, ground);
+  DrawTexts(canvas, {label});
 }
 
 unsigned LMyFFTDraw::LinesOfType(int type) const {

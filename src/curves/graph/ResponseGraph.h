@@ -77,7 +77,7 @@ class TCustomFFTDraw : public TCurveGraph {
   void PaintFill(TCanvas& canvas) const;
   void PaintHandle(TCanvas& canvas, int position) const;
   void PaintMarker(TCanvas& canvas) const;
-  void PaintParameterTexts(TCanvas& canvas) const;
+  void PaintLabel(TCanvas& canvas, const TGraphText& label) const;
 
   std::array<Handle, kHandleCount> handles;
   Band selection;
