@@ -5,6 +5,8 @@
 #include <QScopedValueRollback>
 
 #include "platform/Files.h"
+#include "platform/Metafile.h"
+#include "widgets/plot/core/PropertyText.h"
 
 namespace {
 
@@ -23,9 +25,9 @@ QByteArray Encode(const TBitmap& picture, const char* format, const std::functio
 
 }  // namespace
 
-TInstrumentWindow::TInstrumentWindow(QWidget* parent) : TInstrument(parent) {}
-
-TInstrumentWindow::~TInstrumentWindow() = default;
+TInstrumentWindow::TInstrumentWindow(QWidget* parent) : TInstrument(parent) {
+  connect(&opcItems, &TOPCItemManager::OnNewData, this, &TInstrumentWindow::OPCNewData);
+}
 
 void TInstrumentWindow::TimerStart(int firstDelay, int interval) {
   if (TimerRunning() || (firstDelay == 0 && interval == 0)) return;
@@ -85,6 +87,12 @@ QByteArray TInstrumentWindow::GetBytesPNG(int compression) {
   return Encode(CreateBitmap(), "png", [&](QImageWriter& writer) { writer.setCompression(compression * 11); });
 }
 
+QByteArray TInstrumentWindow::GetBytesMetaFile() {
+  return RecordMetafile(Width(), Height(), "KORVEX44 Editor", [this](TCanvas& canvas) { DrawToCanvas(canvas); });
+}
+
+void TInstrumentWindow::SaveImageToMetaFile(const QString& fileName) { SaveFile(fileName, GetBytesMetaFile()); }
+
 void TInstrumentWindow::SaveImageToBitmap(const QString& fileName) {
   SaveFile(fileName, Encode(CreateBitmap(), "bmp"));
 }
@@ -95,4 +103,39 @@ void TInstrumentWindow::SaveImageToJPEG(const QString& fileName, int compression
 
 void TInstrumentWindow::SaveImageToPNG(const QString& fileName, int compression) {
   SaveFile(fileName, GetBytesPNG(compression));
+}
+
+void TInstrumentWindow::ApplyScheme(int categoryIndex, int schemeIndex) {
+  for (const auto& [path, value] : themes.Scheme(categoryIndex, schemeIndex).Properties)
+    SetPropertyByPath(*this, path, value);
+}
+
+void TInstrumentWindow::DefineProperties(TFiler& filer) {
+  filer.DefineProperty(
+      "OPCItems", [this](const TValue& value) { opcItems.ReadFromStream(value); },
+      [this] { return opcItems.WriteToStream(); }, opcItems.Count() > 0);
+}
+
+void TInstrumentWindow::OPCNewData(TOPCItem* item) {
+  const QString path = item->PropertyName();
+  if (path.isEmpty()) return;
+  const int index = opcItems.FindIndex(*item);
+  const bool good = item->QualityGood();
+  QVariant value = item->Data();
+  emit OnBeforeNewOPCData(this, index, value);
+  const QScopedValueRollback incoming(opcIncoming, true);
+  if (good && !OPCIncomingHook(path, value)) SetPropertyByPath(*this, path, value);
+  emit OnNewOPCData(this, index);
+}
+
+bool TInstrumentWindow::OPCPropertyChanged(const QString& propertyName, const QVariant& value) {
+  if (std::exchange(opcIncoming, false)) return false;
+  bool taken = false;
+  for (int i = 0; i < opcItems.Count(); ++i) {
+    TOPCItem& item = opcItems.Item(i);
+    if (item.PropertyName().compare(propertyName, Qt::CaseInsensitive) != 0 || !item.Active()) continue;
+    item.SetData(value);
+    taken = true;
+  }
+  return taken;
 }

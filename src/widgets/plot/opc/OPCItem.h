@@ -1,0 +1,98 @@
+// The bindings between published properties and the items of an OPC server.
+#pragma once
+
+#include <memory>
+
+#include "platform/Component.h"
+#include "widgets/plot/opc/OPCBridge.h"
+
+class TInstrument;
+class TOPCItemManager;
+
+/// One subscription. Without a client library it never becomes active; with one, the library's errors are thrown as
+/// EException. Changing what it subscribes to subscribes an active item again.
+class TOPCItem : public TPersistent, private TOPCSignalListener {
+  Q_OBJECT
+  PUBLISHED_THEN(QString, PropertyName, , {})  // a dotted path from the control
+  PUBLISHED(QString, GroupName, {})
+  PUBLISHED(QString, ComputerName, "Local")
+  PUBLISHED(QString, ServerName, {})
+  PUBLISHED(QString, ItemName, {})
+  PUBLISHED_THEN(double, Scalar, , 0)  // for values of good quality; 0 is none
+  PUBLISHED_THEN(double, Offset, , 0)  // added after Scalar
+  PUBLISHED(int, UpdateRate, 500)      // ms
+  PUBLISHED_WITH_SETTER(bool, AutoConnect, true)
+  PUBLISHED_THEN(bool, AutoError, UpdateErrorDisplay(), false)  // bad quality raises the control's ErrorActive
+  Q_PROPERTY(bool UpdateSuspended READ UpdateSuspended)
+
+  explicit TOPCItem(TOPCItemManager& owner) : owner(owner) {}
+  ~TOPCItem() override;
+
+  /// Nothing happens until a property, an item and a group or server are named.
+  void Activate() { Subscribe(false); }
+  void ActivateSuspend() { Subscribe(true); }
+  void Deactivate();
+  bool Active() const;
+  void UpdateSuspend();
+  void UpdateResume();
+  bool UpdateSuspended() const;
+
+  /// The last value that came from the server.
+  const QVariant& Data() const { return data; }
+  /// Sends a value to the server.
+  void SetData(const QVariant& value);
+  /// Asks the server at once and answers its value unscaled.
+  QVariant GetDataNow();
+  TDateTime TimeStamp() const { return timeStamp; }
+  quint16 Quality() const { return quality; }
+  bool QualityGood() const;
+
+  /// Connects if AutoConnect says so, and reports no failure.
+  void Loaded() override;
+
+ private:
+  void PropertyChanged() override;
+  void NewData() override;
+  void Subscribe(bool suspended);
+  void ReadValue();
+  void UpdateErrorDisplay();
+
+  TOPCItemManager& owner;
+  int signalHandle = 0;
+  QVariant data;
+  TDateTime timeStamp = 0;
+  quint16 quality = 0;
+};
+
+/// The items of one control, or of one plot channel.
+class TOPCItemManager : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TOPCItemManager(TInstrument* control = nullptr) : control(control) {}
+  ~TOPCItemManager() override;
+
+  /// The control whose properties the items name; null for a channel's items.
+  TInstrument* Control() const { return control; }
+  int Count() const { return static_cast<int>(items.size()); }
+  /// Answers the index of the new item.
+  int Add();
+  TOPCItem& Item(int index) const;
+  /// -1 for an item of another manager.
+  int FindIndex(const TOPCItem& item) const;
+  void Delete(int index);
+  void Clear() { items.clear(); }
+  bool IsDesigning();
+
+  TValue WriteToStream() const;
+  /// A value that is no collection leaves the manager empty.
+  void ReadFromStream(const TValue& value);
+
+ signals:
+  void OnGetDesigning(QObject* sender, bool& designing);
+  void OnNewData(TOPCItem* item);
+
+ private:
+  TInstrument* control;
+  std::vector<std::unique_ptr<TOPCItem>> items;
+};
