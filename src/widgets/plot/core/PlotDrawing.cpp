@@ -93,6 +93,8 @@ void DrawGradientStep(TCanvas& canvas, const TRect& rect, GradientShape shape, i
     case GradientShape::Rectangles:
       return canvas.Rectangle(centred(share));
     case GradientShape::Circles:
+      // The first circle has no size, so it is drawn as the dot that the wide pen would leave.
+      if (step == 0) return canvas.Line(right / 2, bottom / 2, right / 2 + 1, bottom / 2);
       return canvas.Ellipse(centred(share * kReachesCorners));
   }
 }

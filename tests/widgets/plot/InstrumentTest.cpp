@@ -1,0 +1,292 @@
+// The instrument base, through the LEDs and a probe: repaints, input, property files, images and colour schemes.
+#include <QAbstractEventDispatcher>
+#include <QImageReader>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/Files.h"
+#include "support/ui/Input.h"
+#include "widgets/plot/core/PlotDrawing.h"
+#include "widgets/plot/core/PlotXmlStream.h"
+#include "widgets/plot/leds/Led.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
+
+/// Notes its input hooks, and fails on demand.
+class Probe : public TCustomInstrument {
+ public:
+  using TCustomInstrument::TCustomInstrument;
+  void DrawToCanvas(TCanvas& canvas) override {
+    if (Failing) throw EException("No axis");
+    PaintBackGround(canvas, clRed);
+  }
+
+  QStringList Calls;
+  bool Failing = false;
+
+ private:
+  void Note(const QString& call) {
+    Calls.append(UserGenerated() ? call : "not the user");
+    if (Failing) throw EException("Refused");
+  }
+  void iKeyDown(int&, TShiftState) override { Note("key down"); }
+  void iKeyUp(int&, TShiftState) override { Note("key up"); }
+  void iMouseDown(TMouseButton, TShiftState, int, int) override { Note("down"); }
+  void iMouseUp(TMouseButton, TShiftState, int, int) override { Note("up"); }
+};
+
+class InstrumentTest : public testing::Test {
+ protected:
+  int PaintsAfter(const std::function<void()>& action) {
+    QTest::qWait(20);
+    SignalCounter paints(led, &TInstrument::OnPaint);
+    action();
+    QTest::qWait(20);
+    return paints.Count;
+  }
+
+  TestForm form{260, 60};
+  TLedRound& led = form.Add<TLedRound>({0, 0, 40, 40});
+  QTemporaryDir folder;
+  const QString file = folder.filePath("file");
+};
+
+TEST_F(InstrumentTest, AnLedRepaintsAndReportsOnlyWhenActiveChanges) {
+  SignalCounter changes(led, &TLed::OnChange), protectedChanges(led, &TLed::OnChangeProtected);
+  EXPECT_EQ(PaintsAfter([&] { led.SetActive(false); }), 0);
+  EXPECT_EQ(PaintsAfter([&] { led.SetActive(true); }), 1);
+  EXPECT_EQ(PaintsAfter([&] { led.SetActiveNoEvent(false); }), 1);
+  QObject::connect(&led, &TLed::OnRequestEdit,
+                   [](QObject*, const QString& name, bool& canEdit) { canEdit = name != "Active"; });
+  EXPECT_EQ(PaintsAfter([&] { led.SetActive(true); }), 0);
+  EXPECT_FALSE(led.Active());
+  EXPECT_EQ(changes.Count, 1);
+  EXPECT_EQ(protectedChanges.Count, 2);
+}
+
+TEST_F(InstrumentTest, ABatchHoldsRepaintsBackAndDoesNotNest) {
+  led.BeginUpdate();
+  led.BeginUpdate();
+  EXPECT_EQ(PaintsAfter([&] { led.SetActiveColor(clRed); }), 0);
+  EXPECT_EQ(PaintsAfter([&] { led.EndUpdate(); }), 1);
+  led.SetAutoFrameRate(true);
+  led.BeginUpdate();
+  led.SetAutoFrameRate(false);
+  EXPECT_FALSE(led.UpdateActive());
+}
+
+TEST_F(InstrumentTest, ARepaintHeldByTheFrameRateFollowsByItselfAndLeavesNoTimer) {
+  led.SetUpdateFrameRate(2);
+  led.SetAutoFrameRate(true);
+  led.InvalidateNow();
+  led.SetActive(true);
+  EXPECT_TRUE(led.NeedsRepaint());
+  EXPECT_TRUE(WaitFor([&] { return !led.NeedsRepaint(); }));
+  EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&led).isEmpty());
+  led.SetUpdateFrameRate(0);
+  EXPECT_FALSE(led.NeedsRepaint());
+}
+
+TEST_F(InstrumentTest, LampsShowTheirColoursOnWhatLiesBehind) {
+  form.SetColor(clCard);
+  led.SetVisible(false);
+  form.LoadXml(R"(<TForm><Repeat var="on" count="2"><Let top="{8 + 24 * on}">
+      <TLedRound Name="round{on}" style="Led" bounds="10 {top} 12 12" Active="{on}"/>
+      <TLedRectangle Name="bar{on}" style="LedBar" bounds="40 {top} 30 14" Active="{on}"/>
+      <TLedRound Name="plain{on}" bounds="90 {top} 20 20" ActiveColor="clRed" Active="{on}" AutoInactiveColor="false" InactiveColor="clGray"/>
+      <TLedRectangle Name="label{on}" bounds="130 {top} 60 20" CenterLabelText="Gate" Active="{on}"/>
+      </Let></Repeat></TForm>)");
+  SaveSheet(form, "leds");
+  const std::tuple<const char*, TPoint, TColor> cases[] = {{"round1", {6, 6}, Rgb(0x35, 0xE0, 0x6B)},
+                                                           {"round1", {0, 0}, clCard},
+                                                           {"bar0", {0, 0}, TColor(0x005555)},
+                                                           {"bar1", {29, 13}, clYellow},
+                                                           {"plain0", {12, 12}, clGray},
+                                                           {"plain1", {12, 12}, clRed},
+                                                           {"label1", {4, 3}, clWhite}};
+  for (const auto& [name, at, color] : cases) EXPECT_EQ(Render(form.Find<TLed>(name)).Pixel(at.X, at.Y), color) << name;
+
+  auto& labelled = form.Find<TLedRectangle>("label1");
+  const QImage withLabel = Render(labelled).Image();
+  labelled.SetCenterLabelText(" ");
+  EXPECT_NE(Render(labelled).Image(), withLabel);
+}
+
+TEST_F(InstrumentTest, ARoundLedStaysSquareUnlessAFormSaysOtherwise) {
+  led.SetWidth(30);
+  EXPECT_EQ(led.Height(), 30);
+  led.SetHeight(12);
+  EXPECT_EQ(led.Width(), 12);
+  form.LoadXml(R"(<TForm><TLedRound Name="oval" bounds="0 0 30 12"/></TForm>)");
+  EXPECT_EQ(form.Find<TLed>("oval").size(), QSize(30, 12));
+}
+
+TEST_F(InstrumentTest, EachHookRunsOnceAndLosingTheFocusOrTheCaptureReleasesTheMouse) {
+  auto& probe = form.Add<Probe>({50, 0, 90, 40});
+  probe.SetFocus();
+  probe.Failing = true;
+  KeyClick(probe, Qt::Key_Left);
+  MouseClick(probe);
+  EXPECT_EQ(probe.Calls.join(','), "key down,key up,down,up");
+  EXPECT_FALSE(probe.UserGenerated());
+  probe.Calls.clear();
+  led.SetFocus();
+  EXPECT_FALSE(probe.HasFocus());
+  MousePress(probe, {5, 5});
+  probe.SetEnabled(false);
+  EXPECT_EQ(probe.Calls.join(','), "up,down,up");
+}
+
+TEST_F(InstrumentTest, AFailedDrawingShowsOnBlackAndOnPaintStillRuns) {
+  auto& probe = form.Add<Probe>({50, 0, 150, 40});
+  probe.Failing = true;
+  QObject::connect(&probe, &TInstrument::OnPaint, [](QObject*, TCanvas& canvas) { canvas.SetPixel(90, 30, clBlue); });
+  const TBitmap picture = Render(probe);
+  EXPECT_EQ(picture.Pixel(80, 30), clBlack);
+  EXPECT_EQ(picture.Pixel(90, 30), clBlue);
+}
+
+TEST_F(InstrumentTest, TheTimerTicksAfterItsFirstDelayAndIgnoresASecondStart) {
+  SignalCounter ticks(led, &TInstrumentWindow::OnInternalTimer);
+  led.TimerStart(0, 0);
+  EXPECT_FALSE(led.TimerRunning());
+  led.TimerStart(1, 3'600'000);
+  led.TimerStart(1, 1);
+  ASSERT_TRUE(WaitFor([&] { return ticks.Count > 0; }));
+  QTest::qWait(20);
+  EXPECT_EQ(ticks.Count, 1);
+  led.TimerStop();
+  led.TimerStart(0, 1);
+  EXPECT_TRUE(WaitFor([&] { return ticks.Count > 3; }));
+}
+
+TEST_F(InstrumentTest, APropertiesFileCarriesTheLookAndOnRequestThePlace) {
+  TLedRectangle saved, loaded;
+  saved.SetLeft(7);
+  saved.SetCenterLabelText("One\r\n" + QString(400, 'x'));
+  saved.SetCenterLabelFont({.Size = 12, .Style = {fsItalic}});
+  saved.SetBevelStyle(ibsRaised);
+  saved.SavePropertiesToFile(file);
+  EXPECT_EQ(ReadLines(file).first(), "File Type = TLedRectangle");
+  EXPECT_THAT(ReadLines(file), Contains("BevelStyle = 1"));
+  EXPECT_THAT(ReadLines(file), Not(Contains("Left = 7")));
+  saved.SetOptionSaveAllProperties(true);
+  saved.SavePropertiesToFile(file);
+  loaded.LoadPropertiesFromFile(file);
+  EXPECT_EQ(loaded.Left(), 7);
+  EXPECT_EQ(loaded.CenterLabelText(), saved.CenterLabelText());
+  EXPECT_EQ(loaded.CenterLabelFont(), saved.CenterLabelFont());
+  led.LoadPropertiesFromFile(file);
+  EXPECT_EQ(led.BevelStyle(), ibsRaised);
+}
+
+TEST_F(InstrumentTest, PropertyFileErrorsReachTheCallerAndEndTheBatch) {
+  for (const char* line : {"BevelStyle = 3", "Active = yes"}) {
+    SaveLines(file, {"PopupMenu.Tag = 1", "Nothing.Color = 1", "ActiveColor = $FF", line});
+    EXPECT_THAT(ErrorOf([&] { led.LoadPropertiesFromFile(file); }).toStdString(),
+                StartsWith("Error Loading Properties - "));
+    EXPECT_FALSE(led.UpdateActive());
+  }
+  EXPECT_EQ(led.ActiveColor(), clRed);
+  EXPECT_THAT(ErrorOf([&] { led.SavePropertiesToFile(file + "/below"); }).toStdString(),
+              StartsWith("Error Saving Properties - "));
+}
+
+TEST_F(InstrumentTest, ExportsImagesWithTheAskedCompression) {
+  led.SetActive(true);
+  led.SetTransparent(true);
+  led.SetBackGroundColor(clBlue);
+  const auto check = [&](const char* format) {
+    EXPECT_EQ(QImageReader::imageFormat(file), format);
+    const QImage image(file);
+    EXPECT_GT(image.pixelColor(25, 25).green(), 240) << format;
+    EXPECT_GT(image.pixelColor(0, 0).blue(), 240) << format;
+  };
+  led.SaveImageToBitmap(file);
+  check("bmp");
+  led.SaveImageToPNG(file, 9);
+  check("png");
+  led.SaveImageToJPEG(file, 100, false);
+  check("jpeg");
+  led.SaveImageToMetaFile(file);
+  EXPECT_EQ(ReadFile(file).mid(40, 4), " EMF");
+
+  EXPECT_GT(led.GetBytesPNG(0).size(), 2 * led.GetBytesPNG(9).size());
+  EXPECT_LT(led.GetBytesJPEG(1, false).size(), led.GetBytesJPEG(100, false).size());
+  EXPECT_TRUE(led.GetBytesJPEG(50, true).contains("\xFF\xC2"));  // the frame marker of a progressive picture
+  for (int bad : {0, 101})
+    EXPECT_EQ(ErrorOf([&] { led.GetBytesJPEG(bad, false); }), "Compression must be in the range of 1-100");
+  for (int bad : {-1, 10}) EXPECT_EQ(ErrorOf([&] { led.GetBytesPNG(bad); }), "Compression must be in the range of 0-9");
+}
+
+TEST_F(InstrumentTest, PaintsAtAPlaceOfAForeignSurface) {
+  led.SetBackGroundColor(clBlue);
+  TBitmap picture(100, 60);
+  {
+    TCanvas canvas(picture);
+    led.iPaintToDC(5, 10, canvas.Painter(), false);
+    led.iPaintToDC(55, 10, canvas.Painter(), true);
+  }
+  EXPECT_EQ(picture.Pixel(4, 10), clNone);
+  EXPECT_EQ(picture.Pixel(5, 10), clBlue);
+  EXPECT_EQ(picture.Pixel(55, 10), clNone);
+  EXPECT_EQ(picture.Pixel(80, 35), iDimColor(clLime, 3));
+}
+
+QByteArray SchemeFile(const QString& category, const QString& scheme, const QString& color) {
+  TPlotXMLMemoryStream stream;
+  for (const char* name : {"SchemeTypes version=\"1\"", "SchemeType"}) stream.StartElement(name);
+  stream.WriteElement("Name", category);
+  stream.StartElement("Scheme");
+  stream.WriteElement("Name", scheme);
+  stream.StartElement("Properties");
+  stream.WriteElement("Font.Color", color);
+  stream.WriteElement("Active", "True");
+  for (const char* name : {"Properties", "Scheme", "SchemeType", "SchemeTypes"}) stream.EndElement(name);
+  return stream.Bytes();
+}
+
+TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
+  const TThemePaths paths{folder.path(), folder.path()};
+  SaveFile(folder.filePath("TLedRound.xml"), SchemeFile("Lamps", "Dark", "0"));
+  SaveFile(folder.filePath("TLedRoundUser.xml"), SchemeFile("LAMPS", "Mine", "255").trimmed());
+  led.LoadThemes(paths);
+  ASSERT_EQ(led.ThemeCategories().size(), 1u);
+  const auto& schemes = led.ThemeCategories()[0].Schemes;
+  ASSERT_EQ(schemes.size(), 2u);
+  EXPECT_EQ(schemes[0].Name, "Dark");
+  EXPECT_FALSE(schemes[0].IsUser);
+  EXPECT_TRUE(schemes[1].IsUser);
+  led.ApplyScheme(0, 1);
+  EXPECT_EQ(led.Font().Color, clRed);
+  EXPECT_TRUE(led.Active());
+  EXPECT_THROW(led.ApplyScheme(0, 2), EException);
+
+  const std::tuple<const char*, const char*, const char*> damages[] = {
+      {"</Properties>", "", "Error Loading Scheme. XML File Malformed"},
+      {"</SchemeTypes>", "", "EOF"},
+      {"Dark<", "Dark<b><", "XML Parsing Error - \"/\" not Found"}};
+  for (const auto& [from, to, message] : damages) {
+    SaveFile(folder.filePath("TLedRound.xml"), SchemeFile("Lamps", "Dark", "0").replace(from, to));
+    EXPECT_EQ(ErrorOf([&] { led.LoadThemes(paths); }), message);
+  }
+  EXPECT_EQ(ErrorOf([] { TPlotMemoryStream().WriteString(QString(256, 'x')); }), "String Exceeds 255 Characters");
+}
+
+TEST_F(InstrumentTest, TheUsersThemeFoldersOverrideTheMachines) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder.filePath("machine"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("user"));
+  QSettings machine(QSettings::SystemScope, "korvex44", "themes"), user(QSettings::UserScope, "korvex44", "themes");
+  machine.setValue("Preset Theme Path", " /presets ");
+  machine.setValue("User Defined Theme Path", "/shared");
+  user.setValue("Preset Theme Path", "");
+  user.setValue("User Defined Theme Path", "/mine/");
+  EXPECT_EQ(GetThemePaths().Preset, "/presets/");
+  EXPECT_EQ(GetThemePaths().User, "/mine/");
+}
+
+}  // namespace
