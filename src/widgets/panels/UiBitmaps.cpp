@@ -1,0 +1,25 @@
+#include "widgets/panels/UiBitmaps.h"
+
+void DrawTransparentBitmapRect(TCanvas& canvas, const TBitmap& bitmap, const TRect& target, const TRect& source,
+                               TColor transparentColor) {
+  canvas.CopyRect(target, bitmap.Keyed(transparentColor), source);
+}
+
+void DrawTransparentBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& target, TColor transparentColor) {
+  canvas.StretchDraw(target, bitmap.Keyed(transparentColor));
+}
+
+void TileTransparentBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& rect, TColor transparentColor) {
+  if (bitmap.Empty()) return;
+  const TBitmap tile = bitmap.Keyed(transparentColor);
+  const TCanvas::Clip clip(canvas, rect);
+  for (int y = rect.Top; y < rect.Bottom; y += tile.Height())
+    for (int x = rect.Left; x < rect.Right; x += tile.Width()) canvas.Draw(x, y, tile);
+}
+
+void FillDownPattern(TCanvas& canvas, const TRect& rect, TColor even, TColor odd) {
+  QImage pattern(2, 2, QImage::Format_RGB32);
+  pattern.fill(ToQColor(odd));
+  for (const int i : {0, 1}) pattern.setPixelColor(i, i, ToQColor(even));
+  if (!rect.IsEmpty()) canvas.Painter().fillRect(rect.ToQt(), QBrush(pattern));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "widgets/panels/UiLatchingButton.h"
+
+PUBLISHED_SCOPED_ENUM(TUiButtonLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom);
+PUBLISHED_SCOPED_ENUM(TUiButtonStyle, bsAutoDetect, bsWin31, bsNew);
+PUBLISHED_ENUM(TButtonBorder, bbNone, bbSingle, bbButton);
+PUBLISHED_ENUM(TBtnSize, bszNeither, bszButtonToBitmap, bszStretchToButton, bszTileToButton);
+
+/// The faces of a bitmap button. Down shows while it is pressed, StayDown while it is latched.
+class TUiButtonBitmaps : public TPersistent {
+  Q_OBJECT
+  PUBLISHED(TBitmap, Up, {})
+  PUBLISHED(TBitmap, UpAndFocused, {})
+  PUBLISHED(TBitmap, Disabled, {})
+  PUBLISHED(TBitmap, Down, {})
+  PUBLISHED(TBitmap, StayDown, {})
+  PUBLISHED(TBitmap, Hot, {})
+  PUBLISHED(TColor, TransparentColor, clOlive)
+};
+
+/// A push button or a switch that shows a picture for each of its states, and a caption. Enter clicks it without
+/// toggling; Space toggles and clicks when it is released.
+class TUiBmpButton : public TUiLatchingButton {
+  Q_OBJECT
+  PUBLISHED_OBJECT(TUiButtonBitmaps, Bitmaps)
+  PUBLISHED_THEN(TButtonBorder, ButtonBorder, FitToBitmap(), bbNone)
+  PUBLISHED_THEN(TBtnSize, ButtonSize, FitToBitmap(), bszButtonToBitmap)
+  PUBLISHED_THEN(TUiButtonStyle, ButtonStyle, FitToBitmap(), TUiButtonStyle::bsAutoDetect)
+  PUBLISHED(int, CaptionDownOffset, 1)
+  PUBLISHED(TUiButtonLayout, Layout, TUiButtonLayout::blGlyphLeft)
+  PUBLISHED_WITH_SETTER(int, Margin, -1)  // from the edge to the glyph; -1 centres
+  PUBLISHED(int, Spacing, 4)              // from the glyph to the caption; -1 spreads them evenly
+  PUBLISHED(bool, ShowFocus, true)
+
+  struct Placement {
+    TRect Caption;
+    TRect Glyph;
+  };
+
+  explicit TUiBmpButton(QWidget* parent = nullptr);
+  /// Where the caption goes, and the bitmap for bszNeither.
+  Placement CalcLayout(const TRect& face, const TBitmap& bitmap) const;
+  /// Raises OnDblClick only while the button is down.
+  void DblClick() override;
+
+ protected:
+  void Paint(TCanvas& canvas) override;
+  void KeyDown(int& key, TShiftState shift) override;
+  void Resized() override;
+  void Loaded() override { FitToBitmap(); }
+
+ private:
+  bool IsNewStyle() const { return FButtonStyle != TUiButtonStyle::bsWin31; }
+  bool ShowsFocus() const { return FShowFocus && Focused(); }
+  void FitToBitmap();
+  TBitmap CurrentBitmap() const;
+  TRect PaintBorder(TCanvas& canvas) const;
+  void PaintCaption(TCanvas& canvas, TRect rect) const;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "widgets/panels/UiCustomComboBox.h"
+
+/// A combo box whose items may each stand for a value. An item without one stands for its own text.
+class TUiComboBox : public TUiCustomComboBox {
+  Q_OBJECT
+  PUBLISHED_THEN(QStringList, Values, ValuesChanged(), {})
+  PUBLISHED_ACCESSORS(QString, Value)
+  DECLARED_DEFAULT(Value, {})
+
+  explicit TUiComboBox(QWidget* parent = nullptr) : TUiCustomComboBox(parent) {}
+
+  /// The selected item's value, or else the text.
+  QString Value() const;
+  /// Selects the first item with that value, unless the selected one has it; nothing when none has. Raises no event.
+  void SetValue(const QString& value);
+  QString ItemValue(int index) const;
+
+  void ClearItemsValues();
+  void AddItemValue(const QString& item, const QString& value);
+  void InsertItemValue(int index, const QString& item, const QString& value);
+  void DeleteItemValue(int index);
+
+ private:
+  void PadValues();
+  void ValuesChanged();
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/Timer.h"
+#include "widgets/panels/CustomComboBox.h"
+#include "widgets/panels/UiFrameController.h"
+
+/// A combo box with a frame and a flat button of its own, colours that follow its state, a keyboard search for the list
+/// styles and completion for the edit styles.
+class TUiCustomComboBox : public TCustomComboBox {
+  Q_OBJECT
+  PUBLISHED_THEN(bool, AllowEdit, , true)  // false allows only the texts of items
+  PUBLISHED_THEN(bool, AutoComplete, , true)
+  PUBLISHED_THEN(bool, BeepOnInvalidKey, , true)
+  PUBLISHED_THEN(bool, KeepSearchCase, , false)
+  PUBLISHED_THEN(bool, TabOnEnter, , false)
+  PUBLISHED_THEN(TColor, DisabledColor, UpdateColors(), clBtnFace)
+  PUBLISHED_THEN(TColor, FocusColor, UpdateColors(), clWindow)
+  PUBLISHED_THEN(TColor, ReadOnlyColor, UpdateColors(), clInfoBk)
+  PUBLISHED_THEN(bool, ReadOnlyColorOnFocus, UpdateColors(), false)
+  PUBLISHED(TColor, FlatButtonColor, clBtnFace)
+  PUBLISHED(bool, FlatButtons, false)
+  PUBLISHED(TColor, FrameColor, clBtnShadow)
+  PUBLISHED(TColor, FrameHotColor, clBtnShadow)
+  PUBLISHED(TFrameStyleEx, FrameHotStyle, fsFlatBold)
+  PUBLISHED_WITH_SETTER(bool, FrameHotTrack, false)  // turning it on shows the frame on all sides
+  PUBLISHED(TSides, FrameSides, {sdLeft, sdTop, sdRight, sdBottom})
+  PUBLISHED(TFrameStyleEx, FrameStyle, fsFlat)
+  PUBLISHED(bool, FrameVisible, false)
+  PUBLISHED(TFramingPreference, FramingPreference, fpXPThemes)
+  PUBLISHED_FRAME_CONTROLLER()
+
+  /// What has been typed towards an item so far.
+  const QString& SearchString() const { return searchString; }
+  void ClearSearchString() { searchString.clear(); }
+  /// Sets the text without completing it.
+  void ForceText(const QString& text);
+  bool UseThemes() const;
+
+  void DefineProperties(TFiler& filer) override;
+  bool IsStored(const char* propertyName) const override;
+
+ signals:
+  /// Completion has selected another item.
+  void OnMatch(QObject* sender);
+  /// The focus has left a text that is no item.
+  void OnNotInList(QObject* sender);
+
+ protected:
+  explicit TUiCustomComboBox(QWidget* parent);
+
+  void HandleKeyDown(int& key, TShiftState shift) override;
+  void HandleCharacter(QChar character) override;
+  void TextEdited() override;
+  void TextAssigned() override;
+  void ReadOnlyChanged() override;
+
+  void Paint(TCanvas& canvas) override;
+  void Loaded() override;
+  void KeyDown(int& key, TShiftState shift) override;
+  void DoEnter() override;
+  void DoExit() override;
+  void FocusChanged(bool focused) override;
+  void EnabledChanged() override { UpdateColors(); }
+  void ColorChanged() override;
+  bool DoMouseWheelUp(TShiftState) override { return StepByWheel(-1); }
+  bool DoMouseWheelDown(TShiftState) override { return StepByWheel(1); }
+
+ private:
+  bool IsHot() const { return isEnabled() && (entered || MouseOver()); }
+  void UpdateColors();
+  void PaintFlatButton(TCanvas& canvas) const;
+  void PaintFrame(TCanvas& canvas) const;
+
+  void InvalidKeyBeep() const;
+  bool StepByWheel(int direction);
+  void SearchCharacter(QChar character);
+  void SearchList(const QString& text);
+  void CompleteCharacter(QChar character);
+  void CompleteBackspace();
+  bool AutoCompleteText(const QString& text);
+  void ShowCompletion(const QString& typed, int index);
+
+  QString searchString;
+  TTimer searchTimer;
+  TColor normalColor = clWindow;
+  bool updatingColor = false;
+  bool entered = false;
+  bool pasting = false;
+};

@@ -1,0 +1,122 @@
+#include "widgets/panels/UiLatchingButton.h"
+
+#include <QKeyEvent>
+
+[[maybe_unused]] static const bool kModalResultsNamed = RegisterEnumeration(
+    QMetaType::fromType<TModalResult>(), "mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo");
+
+TUiLatchingButton::TUiLatchingButton(QWidget* parent, const QMetaObject& kind) : TControl(parent), kind(kind) {
+  ClickEvents = false;
+  SetTabStop(true);
+}
+
+TUiButtonState TUiLatchingButton::State() const {
+  using enum TUiButtonState;
+  return !isEnabled() ? bsDisabled : Latched() ? bsExclusive : pressed ? bsDown : bsUp;
+}
+
+void TUiLatchingButton::SetDown(bool value) {
+  value = value && FGroupIndex != 0;
+  if (FDown == value || (Latched() && !FAllowAllUp)) return;
+  FDown = value;
+  update();
+  if (value) NotifyGroup();
+}
+
+void TUiLatchingButton::NotifyGroup() {
+  update();
+  if (FGroupIndex == 0 || !parentWidget()) return;
+  for (QObject* sibling : parentWidget()->children()) {
+    auto* other = static_cast<TUiLatchingButton*>(kind.cast(sibling));
+    if (!other || other == this || other->FGroupIndex != FGroupIndex) continue;
+    other->FAllowAllUp = FAllowAllUp;
+    if (FDown && std::exchange(other->FDown, false)) other->update();
+  }
+}
+
+void TUiLatchingButton::Click() {
+  if (TForm* form = ParentForm()) form->SetModalResult(FModalResult);
+  TControl::Click();
+}
+
+void TUiLatchingButton::ReleaseClick() {
+  SetDown(!FDown);
+  Click();
+}
+
+bool TUiLatchingButton::DialogChar(QChar character) {
+  if (!IsAccelerator(character, FCaption) || !CanFocus()) return false;
+  Click();
+  return true;
+}
+
+void TUiLatchingButton::SetPress(Press by) {
+  press = by;
+  pressed = by != Press::None;
+  update();
+}
+
+void TUiLatchingButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TControl::MouseDown(button, shift, x, y);
+  if (!isEnabled()) return;
+  SetFocus();
+  // Leaving the previous control may have opened a window or sent the focus back.
+  if (button == mbLeft && MouseCapture() && window()->focusWidget() == this) SetPress(Press::Mouse);
+}
+
+void TUiLatchingButton::MouseMove(TShiftState shift, int x, int y) {
+  TControl::MouseMove(shift, x, y);
+  if (press == Press::Mouse && std::exchange(pressed, HoldsPressAt(x, y)) != HoldsPressAt(x, y)) update();
+}
+
+void TUiLatchingButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TControl::MouseUp(button, shift, x, y);
+  if (press != Press::Mouse || button != mbLeft) return;
+  SetPress(Press::None);
+  NotifyGroup();
+  if (ClicksAt(x, y)) ReleaseClick();
+}
+
+void TUiLatchingButton::MouseEnter() {
+  mouseOver = true;
+  update();
+  TControl::MouseEnter();
+}
+
+void TUiLatchingButton::MouseLeave() {
+  mouseOver = false;
+  update();
+  TControl::MouseLeave();
+}
+
+void TUiLatchingButton::CaptureLost() {
+  if (press == Press::Mouse) SetPress(Press::None);
+  TControl::CaptureLost();
+}
+
+void TUiLatchingButton::KeyDown(int& key, TShiftState shift) {
+  TControl::KeyDown(key, shift);
+  if (key == Qt::Key_Space && !shift.Contains(ssAlt) && press == Press::None) SetPress(Press::Space);
+}
+
+void TUiLatchingButton::KeyUp(int& key, TShiftState shift) {
+  TControl::KeyUp(key, shift);
+  if (key != Qt::Key_Space || press != Press::Space) return;
+  SetPress(Press::None);
+  ReleaseClick();
+}
+
+void TUiLatchingButton::FocusChanged(bool focused) {
+  if (!focused && press == Press::Space) SetPress(Press::None);
+  update();
+}
+
+bool TUiLatchingButton::event(QEvent* event) {
+  // A key that is still held from before must not press the button that has just got the focus.
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.isAutoRepeat() && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
+      return true;
+  }
+  return TControl::event(event);
+}

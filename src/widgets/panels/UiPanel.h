@@ -1,0 +1,83 @@
+#pragma once
+
+#include "widgets/panels/UiBorder.h"
+#include "widgets/panels/UiGradient.h"
+#include "widgets/panels/UiText.h"
+#include "widgets/panels/UiTheme.h"
+
+class TUiPanelDockManager;
+
+PUBLISHED_ENUM(TUiGridStyle, gsDots, gsDottedLines, gsSolidLines);
+
+/// A container with a three-layer border, a fill, a grid and a caption. Disabling it disables its children, and
+/// enabling it gives each the state it had.
+class TUiCustomPanel : public TControl, public IFrameSettingsClient {
+  Q_OBJECT
+  PUBLISHED(TAlignment, Alignment, taCenter)
+  PUBLISHED(TAlignmentVertical, AlignmentVertical, avCenter)
+  PUBLISHED(bool, Transparent, false)
+  PUBLISHED_BORDER(LayoutChanged())
+  PUBLISHED(bool, PaintClientArea, true)
+  PUBLISHED(TUiVisualStyle, VisualStyle, vsWinXP)
+  PUBLISHED(TUiGradientColorStyle, GradientColorStyle, gcsSystem)
+  PUBLISHED(TColor, GradientColorStart, clWhite)
+  PUBLISHED(TColor, GradientColorStop, clBtnFace)
+  PUBLISHED(TGradientDirection, GradientDirection, gdHorizontalEnd)
+  PUBLISHED(bool, ShowGrid, false)
+  PUBLISHED(TColor, GridColor, clBtnShadow)
+  PUBLISHED(TUiGridStyle, GridStyle, gsDots)
+  PUBLISHED(int, GridXSize, 8)
+  PUBLISHED(int, GridYSize, 8)
+  PUBLISHED(int, TextMargin, 0)
+  PUBLISHED(int, TextMarginVertical, 0)
+  PUBLISHED(bool, WordWrap, true)
+  PUBLISHED_THEN(bool, DockSite, LayoutChanged(), false)
+  PUBLISHED(bool, UseDockManager, true)
+  PUBLISHED(bool, ShowDockClientCaptions, true)
+  PUBLISHED_FRAME_CONTROLLER()
+
+  void SetGridSize(int xSize, int ySize);
+  /// The mouse pointer in the panel's coordinates.
+  TPoint CursorPosition() const;
+  /// Made on first use for a dock site with UseDockManager; otherwise null.
+  TUiPanelDockManager* DockManager();
+
+  /// A panel aligned to the bottom or the right keeps that edge when its size changes.
+  void SetBounds(int left, int top, int width, int height) override;
+  TRect ClientRect() const override;
+  void ApplyFrameSettings() override { ApplyFrameSettingsToBorder(*this); }
+  void DefineProperties(TFiler& filer) override;
+
+ signals:
+  /// Raised after the panel's own painting.
+  void OnPaint(QObject* sender, TCanvas& canvas);
+
+ protected:
+  explicit TUiCustomPanel(QWidget* parent);
+
+  TRect PaintBounds() const { return {0, 0, Width(), Height()}; }
+  TUiGradientColors GradientColors() const;
+  void LayoutChanged();
+
+  void Paint(TCanvas& canvas) override;
+  void AdjustClientRect(TRect& rect) const override;
+  void EnabledChanged() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class TUiPanelDockManager;
+
+  void FillClientArea(TCanvas& canvas, const TRect& inside, const TUiBorder& border) const;
+  void DrawGrid(TCanvas& canvas, const TRect& rect) const;
+  void DrawCaption(TCanvas& canvas, const TRect& rect) const;
+
+  std::vector<QPointer<TControl>> keptDisabled;  // children that were disabled before the panel was
+  TUiPanelDockManager* dockManager = nullptr;
+};
+
+class TUiPanel : public TUiCustomPanel {
+  Q_OBJECT
+  DECLARED_DEFAULT(BorderOuter, fsRaised)
+
+  explicit TUiPanel(QWidget* parent = nullptr);
+};

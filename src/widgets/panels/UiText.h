@@ -1,0 +1,32 @@
+// Placing and drawing captions.
+#pragma once
+
+#include "platform/Control.h"
+
+PUBLISHED_ENUM(TAlignmentVertical, avTop, avCenter, avBottom);
+PUBLISHED_ENUM(TTextStyle, tsNormal, tsRaised, tsRecessed, tsShadow);
+
+/// Of two ampersands one stays, a single one goes unless it ends the text.
+QString StripAccelerators(const QString& text);
+/// True for an outline font, which can be drawn at any angle.
+bool IsTrueTypeFont(const TFont& font);
+
+/// dtLeft, dtRight or dtCenter; left and right change places for right-to-left reading.
+unsigned AlignmentFormat(TAlignment alignment, bool rightToLeft = false);
+/// The part of `rect` that `text` takes when it is placed by `alignment`.
+TRect PlaceTextVertically(const TFont& font, const QString& text, const TRect& rect, unsigned format,
+                          TAlignmentVertical alignment);
+/// One line, centred both ways.
+void DrawCenteredText(TCanvas& canvas, const QString& text, const TRect& rect);
+
+/// The copies of a text that are drawn beneath it to raise it, sink it or give it a shadow.
+struct TUiTextRelief {
+  TTextStyle Style;
+  bool LightOnly;
+  TColor Highlight;
+  TColor Shadow;
+  int ShadowDepth;
+
+  /// Calls `draw` for each copy with its offset to the right and down, and its colour in the canvas's font.
+  void Paint(TCanvas& canvas, const std::function<void(int offset)>& draw) const;
+};
