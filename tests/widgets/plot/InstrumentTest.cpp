@@ -94,12 +94,12 @@ TEST_F(InstrumentTest, ARepaintHeldByTheFrameRateFollowsByItselfAndLeavesNoTimer
 TEST_F(InstrumentTest, LampsShowTheirColoursOnWhatLiesBehind) {
   form.SetColor(clCard);
   led.SetVisible(false);
-  form.LoadXml(R"(<TForm><Repeat var="on" count="2"><Let top="{8 + 24 * on}">
-      <TLedRound Name="round{on}" style="Led" bounds="10 {top} 12 12" Active="{on}"/>
-      <TLedRectangle Name="bar{on}" style="LedBar" bounds="40 {top} 30 14" Active="{on}"/>
-      <TLedRound Name="plain{on}" bounds="90 {top} 20 20" ActiveColor="clRed" Active="{on}" AutoInactiveColor="false" InactiveColor="clGray"/>
-      <TLedRectangle Name="label{on}" bounds="130 {top} 60 20" CenterLabelText="Gate" Active="{on}"/>
-      </Let></Repeat></TForm>)");
+  form.LoadXml(R"(<Repeat var="on" values="false|true"><Let top="{8 + 24 * onIndex}">
+      <TLedRound Name="round{onIndex}" style="Led" bounds="10 {top} 12 12" Active="{on}"/>
+      <TLedRectangle Name="bar{onIndex}" style="LedBar" bounds="40 {top} 30 14" Active="{on}"/>
+      <TLedRound Name="plain{onIndex}" bounds="90 {top} 20 20" ActiveColor="clRed" Active="{on}" AutoInactiveColor="false" InactiveColor="clGray"/>
+      <TLedRectangle Name="label{onIndex}" bounds="130 {top} 60 20" CenterLabelText="Gate" Active="{on}"/>
+      </Let></Repeat>)");
   SaveSheet(form, "leds");
   const std::tuple<const char*, TPoint, TColor> cases[] = {{"round1", {6, 6}, Rgb(0x35, 0xE0, 0x6B)},
                                                            {"round1", {0, 0}, clCard},
@@ -121,7 +121,7 @@ TEST_F(InstrumentTest, ARoundLedStaysSquareUnlessAFormSaysOtherwise) {
   EXPECT_EQ(led.Height(), 30);
   led.SetHeight(12);
   EXPECT_EQ(led.Width(), 12);
-  form.LoadXml(R"(<TForm><TLedRound Name="oval" bounds="0 0 30 12"/></TForm>)");
+  form.LoadXml(R"(<TLedRound Name="oval" bounds="0 0 30 12"/>)");
   EXPECT_EQ(form.Find<TLed>("oval").size(), QSize(30, 12));
 }
 
