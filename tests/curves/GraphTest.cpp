@@ -319,7 +319,7 @@ TEST_F(Graph, EveryChannelsCurveStandsOutFromTheGround) {
     plot.DrawTotalCurve(channel);
     const QColor drawn = ToQColor(ColorAt(440, 0)), fixed = ToQColor(ChannelColour(channel));
     EXPECT_EQ(graph.GetPlotColor(Plot::kTotal), ChannelColour(channel));
-    EXPECT_GT(qGray(drawn.rgb()), 110) << channel;
+    EXPECT_TRUE(drawn.value() >= 200 && qGray(drawn.rgb()) >= 100) << channel;
     EXPECT_NEAR(drawn.hue(), fixed.hue(), 2) << channel;
   }
 }
