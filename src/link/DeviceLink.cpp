@@ -2,7 +2,7 @@
 
 #include "common/Process.h"
 #include "link/OneShot.h"
-#include "link/UsbAccess.h"
+#include "link/UsbPort.h"
 #include "link/protocol/Replies.h"
 #include "link/transport/LCommProc.h"
 #include "link/transport/LNetProc.h"
@@ -34,10 +34,15 @@ DeviceLink::DeviceLink(LinkEnvironment outside, TfmProcess& progress)
     : environment(std::move(outside)),
       progress(progress),
       ClientSocket(environment),
+      usb(std::make_unique<UsbPort>(environment, traffic)),
       DeviceIp(environment.DeviceAddress) {
   connect(&ClientSocket, &TcpClient::Connecting, this, [this] { emit SocketStatus("Network Connecting"); });
   connect(&ClientSocket, &TcpClient::Connected, this,
           [this](const QString& address) { emit SocketStatus("Connecting IP:" + address); });
+  connect(usb.get(), &UsbPort::StatusChanged, this, &DeviceLink::UsbStatusChanged);
+  connect(usb.get(), &UsbPort::Unplugged, this, [this] {
+    if (Uses(LinkKind::Usb)) Disconnect();
+  });
 
   tmInLevelDet.SetInterval(Times().LevelPoll);
   connect(&tmInLevelDet, &TTimer::OnTimer, this,
@@ -174,16 +179,16 @@ void DeviceLink::RestartDevice() {
 
 // Opening and closing
 
-bool DeviceLink::HasHidDevice() const { return usb && usb->HasHidDevice(); }
+bool DeviceLink::HasHidDevice() const { return usb->HasHidDevice(); }
 
 void DeviceLink::DiscoverDevice() {
   ClientSocket.Activate();
-  if (usb) usb->Refresh();
+  usb->Refresh();
 }
 
 void DeviceLink::ConnectUsb() {
   CloseTransport();
-  auto opened = usb ? usb->OpenTransport() : nullptr;
+  auto opened = usb->OpenTransport();
   if (!opened) return emit LinkResult(false);
   BeginHandshake(std::move(opened), Times().UsbHandshake, kUsbHandshakeRetries);
 }

@@ -9,7 +9,7 @@
 #include "link/transport/Transport.h"
 
 class TfmProcess;
-class UsbAccess;
+class UsbPort;
 
 inline constexpr int kLowestDeviceId = 1;
 inline constexpr int kHighestDeviceId = 250;
@@ -118,8 +118,6 @@ class DeviceLink : public QObject {
 
   // Opening and closing.
 
-  /// Null, as at first, when USB is not offered.
-  void SetUsbAccess(UsbAccess* access) { usb = access; }
   bool HasHidDevice() const;
   /// Before a scan: starts the TCP connection and looks for USB devices.
   void DiscoverDevice();
@@ -146,6 +144,8 @@ class DeviceLink : public QObject {
   /// The device is locked. From a timer, so the handler may be modal; Parameters().Start() goes on after the password.
   void UnlockRequested();
   void MetersReset();
+  /// "Detect HID" when a USB device is found, "OffLine" when it is unplugged.
+  void UsbStatusChanged(const QString& text);
 
   // Under a delivery.
   void LevelsReceived(const LevelReport& levels);
@@ -182,7 +182,7 @@ class DeviceLink : public QObject {
   TfmProcess& progress;
   const std::shared_ptr<TrafficLog> traffic = std::make_shared<TrafficLog>();
   TcpClient ClientSocket;
-  UsbAccess* usb = nullptr;
+  const std::unique_ptr<UsbPort> usb;
   std::unique_ptr<Transport> transport;
   ParameterRead parameters{*this};
 

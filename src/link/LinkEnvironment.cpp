@@ -1,6 +1,7 @@
 #include "link/LinkEnvironment.h"
 
 #include "common/ConstantTexts.h"
+#include "platform/hid/SystemHidBackend.h"
 
 namespace {
 constexpr std::uint16_t kDevicePort = 9761;
@@ -12,5 +13,9 @@ LinkEnvironment LinkEnvironment::OfThisMachine() {
   environment.DevicePort = kDevicePort;
   environment.MayDial = [](IpAddress) { return true; };
   environment.SerialPorts = ListSerialPorts;
+#ifdef KORVEX_USB_PRODUCT_ID
+  environment.Hid = std::make_shared<SystemHidBackend>("/sys", "/dev");
+  environment.UsbProductId = KORVEX_USB_PRODUCT_ID;
+#endif
   return environment;
 }

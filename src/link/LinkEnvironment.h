@@ -6,6 +6,7 @@
 #include "link/IpAddress.h"
 #include "link/LinkTimes.h"
 #include "platform/SerialPort.h"
+#include "platform/hid/HidBackend.h"
 
 /// The outside world as the link sees it. A default value reaches nothing: no address, no serial port, no USB.
 struct LinkEnvironment {
@@ -19,5 +20,8 @@ struct LinkEnvironment {
   std::function<bool(IpAddress)> MayDial = [](IpAddress address) { return address == kLoopbackAddress; };
   /// Asked at the start of every scan.
   std::function<std::vector<SerialPortEntry>()> SerialPorts = [] { return std::vector<SerialPortEntry>(); };
+  /// Without a backend USB is not offered. The device is known by its product identifier alone, from any vendor.
+  std::shared_ptr<HidBackend> Hid = {};
+  std::uint16_t UsbProductId = 0;
   LinkTimes Times = {};
 };

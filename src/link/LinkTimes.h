@@ -13,7 +13,8 @@ struct LinkTimes {
 
   int KeepAliveInterval = 2000;
   int LevelPoll = 300;
-  int WorkerEnd = 5000;  // how long closing a transport waits for its thread
+  int HidReadSlice = 100;  // how soon the thread that reads USB reports sees that it should stop
+  int WorkerEnd = 5000;    // how long closing a transport waits for its thread
 
   // Delays.
   int StartConnect = 300;
