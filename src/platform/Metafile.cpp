@@ -44,7 +44,7 @@ QByteArray Pack(const Words& words) {
 }
 
 QByteArray Record(RecordType type, const Words& fields, const QByteArray& tail = {}) {
-  return Pack({type, static_cast<qint32>(8 + 4 * fields.size() + tail.size())}) + Pack(fields) + tail;
+  return Pack(Words{type, static_cast<qint32>(8 + 4 * fields.size() + tail.size())} + fields) + tail;
 }
 
 /// Style, colour and hatch.
@@ -123,6 +123,7 @@ class MetafileEngine : public QPaintEngine {
     constexpr auto kOne = std::bit_cast<qint32>(1.0f);
     const QImage image =
         pixmap.toImage().copy(source.toRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored();
+    if (image.isNull()) return;
     const auto bitsSize = static_cast<qint32>(image.sizeInBytes());
     QByteArray bits(bitsSize, Qt::Uninitialized);
     qToLittleEndian<quint32>(image.constBits(), bitsSize / 4, bits.data());
