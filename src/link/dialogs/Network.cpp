@@ -50,6 +50,12 @@ void TfmNetwork::btnOKClick() {
   StartScan();
 }
 
+void TfmNetwork::btnIdClick() {
+  SetFormStyle(fsNormal);  // or this window would cover the one that opens
+  emit SetupRequested();
+  SetFormStyle(fsStayOnTop);
+}
+
 void TfmNetwork::btnExitClick() {
   StopScan();
   link.Close();

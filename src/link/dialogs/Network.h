@@ -37,7 +37,7 @@ class TfmNetwork : public TDialog {
   void ReportLinkResult(bool linked);
   void ReportLinkBroken();
 
-  void btnIdClick() { emit SetupRequested(); }
+  void btnIdClick();
   void btnExitClick();
   void tmConnectTimer();
   void tmLinkBrokenTimer();
