@@ -16,7 +16,8 @@ DeviceConnection::DeviceConnection(LinkEnvironment environment, const LanguageTe
   SetUpOneShot(tmShowRefusal, kAtOnceMs, [this] { ShowRefusal(); });
   SetUpOneShot(tmShowLostLink, kAtOnceMs, [this] { fmNetwork.ShowAfterLostLink(); });
 
-  connect(&link, &DeviceLink::OnlineChanged, this, [this](bool online) { online ? ShowLinkState() : EnableLinkButton(); });
+  connect(&link, &DeviceLink::OnlineChanged, this,
+          [this](bool online) { online ? ShowLinkState() : EnableLinkButton(); });
   connect(&link, &DeviceLink::UnitRefused, this, &DeviceConnection::OnUnitRefused);
   connect(&link, &DeviceLink::LinkLost, this, [this] { tmShowLostLink.SetEnabled(true); });
   connect(&link, &DeviceLink::SequenceAbandoned, this, [this] {

@@ -68,7 +68,8 @@ TEST_P(EitherLink, ReadsEverythingOnceAndThenPollsTheLevels) {
   QObject::connect(&read, &ParameterRead::PresetTableReceived, [&](ByteSpan payload) { table = Joined({}, payload); });
   QObject::connect(&read, &ParameterRead::PresetNameReceived,
                    [&](int row, ByteSpan payload) { names[row].assign(payload.begin() + 1, payload.end()); });
-  QObject::connect(&read, &ParameterRead::PacketReceived, [&](ByteSpan payload) { stream = Joined(stream, payload.subspan(1)); });
+  QObject::connect(&read, &ParameterRead::PacketReceived,
+                   [&](ByteSpan payload) { stream = Joined(stream, payload.subspan(1)); });
   SignalCounter progressShows(progress, &TForm::OnShow);
 
   for (const std::size_t pieceSize : {0, 1}) {
@@ -263,7 +264,8 @@ TEST_F(DeviceLinkTest, ALockedDeviceIsReadOnlyAfterThePassword) {
   QObject::connect(&Link(), &DeviceLink::OnlineChanged, [&] { Link().SendCommand(CM_MCS_MUTE(1, 0, true)); });
   Open();
   ASSERT_TRUE(WaitFor([&] { return prompts.Count == 1; }));
-  for (const char* password : {"30 30 30 30", "37 33 39 31"}) Link().SendCommand(CM_MCS_PASS_SUBMIT(1, 0, Hex(password)));
+  for (const char* password : {"30 30 30 30", "37 33 39 31"})
+    Link().SendCommand(CM_MCS_PASS_SUBMIT(1, 0, Hex(password)));
   ASSERT_TRUE(WaitFor([&] { return verdicts.size() == 2; }));
   EXPECT_THAT(verdicts, ElementsAre(0, 1));
   EXPECT_EQ(device.RequestCodes(), Hex("10 13 2C 35 2D 2D"));

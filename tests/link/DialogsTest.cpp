@@ -31,7 +31,9 @@ struct ConnectionTest : LinkRig {
     return When(shown, std::move(action));
   }
   [[nodiscard]] bool IsReady() {
-    return WaitFor([&] { return Connection().Status().Online && Connection().Status().ButtonEnabled && !Window("fmNetwork").Visible(); });
+    return WaitFor([&] {
+      return Connection().Status().Online && Connection().Status().ButtonEnabled && !Window("fmNetwork").Visible();
+    });
   }
   void ExpectOffline() {
     const LinkStatus& status = Connection().Status();
@@ -65,7 +67,8 @@ struct ConnectionTest : LinkRig {
 TEST_F(ConnectionTest, ConnectsAtStartAndTheLinkButtonDisconnects) {
   Connection().Start();
   ASSERT_TRUE(IsReady());
-  EXPECT_EQ(Connection().Status().WindowCaption, "KORVEX44 DSP Processor Editor V1.2    Connected Port => IP : 127.0.0.1");
+  EXPECT_EQ(Connection().Status().WindowCaption,
+            "KORVEX44 DSP Processor Editor V1.2    Connected Port => IP : 127.0.0.1");
   EXPECT_STREQ(Connection().Status().ButtonKey, "SID_ONLINE");
   EXPECT_TRUE(Connection().Status().ButtonDown);
   EXPECT_EQ(tcp.AcceptedClients(), 1);
@@ -269,7 +272,8 @@ TEST_F(AddressDialogs, TheSetupDialogBoundsItsNumbersAndSendsTheIdBeforeTheAddre
   TypeText(dialog.Find<TEdit>("edIp3"), "9");
   MouseClick(dialog.Find<TControl>("bnSet"));
   EXPECT_FALSE(dialog.Visible());
-  EXPECT_THAT(Sent(), ElementsAre(CM_MCS_CMD(250, ccSetDeviceId, 250), CM_MCS_CMD(250, ccSetIpAddress, 127, 255, 9, 1)));
+  EXPECT_THAT(Sent(),
+              ElementsAre(CM_MCS_CMD(250, ccSetDeviceId, 250), CM_MCS_CMD(250, ccSetIpAddress, 127, 255, 9, 1)));
   EXPECT_THAT(dialled, ElementsAre("127.255.9.1"));
 }
 

@@ -50,7 +50,8 @@ TEST(Commands, CarryTheirCodeAndTheirValuesInOrder) {
 
 TEST(Frames, AReplyHasItsIdInByteTwoAndItsChecksumIsNotTested) {
   EXPECT_EQ(LCmd::Parse(Hex("10 02 07 63 03 13 10 03 10 03 00")), LCmd(7, ccIdentify, Hex("10 03")));
-  for (const char* damaged : {"10 02 07 00 01 13 10 04 00", "10 02 07 00 00 10 03 00", "10 02 07 00 09 13 10 03 00", ""}) {
+  for (const char* damaged :
+       {"10 02 07 00 01 13 10 04 00", "10 02 07 00 00 10 03 00", "10 02 07 00 09 13 10 03 00", ""}) {
     EXPECT_FALSE(LCmd::Parse(Hex(damaged))) << damaged;
   }
 }
@@ -117,7 +118,9 @@ TEST(Levels, LightTheSegmentsOfEachKindOfMeter) {
 }
 
 TEST(Levels, CarryTheIndicatorsAndTheirTexts) {
-  const auto decode = [](const char* indicators) { return *LevelReport::Decode(Joined(ByteVector(51), Hex(indicators))); };
+  const auto decode = [](const char* indicators) {
+    return *LevelReport::Decode(Joined(ByteVector(51), Hex(indicators)));
+  };
   const LevelReport busy = decode("81 FE 7F C3");
   EXPECT_EQ(busy.OutputCompressing, 0x81);
   EXPECT_EQ(busy.AutoMixGateOpen, 0x01);

@@ -45,8 +45,10 @@ class RecordingWire : public Wire {
 /// Collects what a transport reports.
 struct Reports : QObject {
   explicit Reports(Transport& transport) {
-    connect(&transport, &Transport::Reply, this, [this](ByteSpan frame) { Replies.emplace_back(frame.begin(), frame.end()); });
-    connect(&transport, &Transport::LinkError, this, [this](TLinkError error, int detail) { Errors.emplace_back(error, detail); });
+    connect(&transport, &Transport::Reply, this,
+            [this](ByteSpan frame) { Replies.emplace_back(frame.begin(), frame.end()); });
+    connect(&transport, &Transport::LinkError, this,
+            [this](TLinkError error, int detail) { Errors.emplace_back(error, detail); });
   }
   std::vector<DeviceFrame> Replies;
   std::vector<std::pair<TLinkError, int>> Errors;
@@ -210,6 +212,24 @@ TEST(Transport, ReportsAStuckWorkerWhichThenOutlivesIt) {
   transport.reset();
   gate.set_value();
   EXPECT_TRUE(WaitFor([&] { return wire.expired(); }));
+}
+
+using TcpClientTest = LinkRig;
+
+TEST_F(TcpClientTest, HoldsAFrameUntilItIsConnectedAndDialsOnlyWhatItMay) {
+  TcpClient client(environment);
+  SignalCounter dials(client, &TcpClient::Connecting);
+  SignalCounter connects(client, &TcpClient::Connected);
+  client.SendBuf(kSecond);
+  client.Activate();
+  ASSERT_EQ(connects.Count, 0);
+  client.SendBuf(kFirst);
+  ASSERT_TRUE(WaitFor([&] { return !device.Requests().empty(); }));
+  EXPECT_EQ(device.RequestCodes(), Hex("10"));
+
+  client.PointTo({{127, 0, 0, 2}});
+  EXPECT_EQ(dials.Count, 1);
+  EXPECT_TRUE(WaitFor([&] { return !tcp.HasClient(); }));
 }
 
 struct SerialTransport : LinkRig {
