@@ -119,6 +119,7 @@ class LUnitControl : public QObject {
   // The device's preset memory. Slots count from 0 for U01.
   bool IsPresetSlotUsed(int slot) const { return IsSlot(slot) && presetSlotFlags[slot]; }
   void SetPresetSlotUsed(int slot);
+  int StoredPresetCount() const { return presetSlotFlags.count(); }
   const EepromInfo& GetEepromInfo() const { return eepromInfo; }
   const StoredPresetBlock& GetStoredPresetBlock(int slot) const { return storedPresets.at(slot); }
 

@@ -1,0 +1,40 @@
+#include "model/files/PresetFiles.h"
+
+#include "common/Information.h"
+#include "common/Process.h"
+#include "link/DeviceLink.h"
+#include "model/files/FileChoice.h"
+#include "model/files/FileFormats.h"
+
+namespace {
+
+constexpr char kExtension[] = "prs";
+
+}  // namespace
+
+void PresetFiles::SavePresetFile() { AskAndSaveFile(context, kExtension, SerializePreset(context.Model.Image())); }
+
+void PresetFiles::OpenPresetFile() {
+  const std::optional<QByteArray> file = AskAndReadFile(context, kExtension, kPresetFileSize);
+  if (!file) return;
+  const std::optional<ByteVector> body = ParsePresetFile(*file);
+  {
+    const SuppressSendScope quiet(context.Model);
+    emit FileChosen();
+    if (body) {
+      context.Model.LoadPresetBody(*body);
+      emit Loaded();
+    }
+  }
+  if (!body)
+    context.Information.Inform("SID_INFO_ERROR_FILE");
+  else if (context.Link.IsConnected())
+    AwaitDevice();
+}
+
+void PresetFiles::AwaitDevice() {
+  // This request waits behind the preset's commands, so its reply shows that the device has taken them.
+  DeviceLink& link = context.Link;
+  link.Request(CM_MCS_CMD(link.GetDeviceId(), ccGetLevels), [&link](const LCmd&) { link.FinishSequence(); });
+  link.Progress().ShowModal();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/UnitContext.h"
+#include "model/files/FileFormats.h"
+#include "platform/Timer.h"
+
+/// File/Upload: reads the EEPROM block and every stored preset from the device, then offers to save them.
+class UnitUpload {
+ public:
+  explicit UnitUpload(const UnitContext& context);
+
+  /// Returns when the reading has ended. The save dialog follows a moment later.
+  void UploadUnit();
+
+ private:
+  /// The first stored preset from that number on, or the end.
+  void UploadNextPreset(int preset);
+  void AskPacket(int preset, int packet);
+  void OnStoredPresetPacketReply(int preset, ByteSpan payload);
+
+  UnitContext context;
+  QByteArray uploaded;
+  TTimer tmUpload;
+};
