@@ -1,10 +1,10 @@
 #include "common/Process.h"
 
-#include "platform/BasicControls.h"
+#include "widgets/faders/progress/LevelProgressBar.h"
 
 TfmProcess::TfmProcess(const LanguageTexts& texts, QWidget* parent) : TDialog(texts, parent, {{"", "SID_PROCESS"}}) {
   Load("Process.xml");
-  ProgressBar = &Find<TProgressBar>("ProgressBar");
+  ProgressBar = &Find<TLevelProgressBar>("ProgressBar");
   StatusBar = &Find<TControl>("StatusBar");
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/Dialog.h"
 
-class TProgressBar;
+class TLevelProgressBar;
 
 /// The progress window of the long device sequences. The user cannot close it; whoever shows it does.
 class TfmProcess : public TDialog {
@@ -21,6 +21,6 @@ class TfmProcess : public TDialog {
   void SetPosition(int position);
 
  private:
-  TProgressBar* ProgressBar;
+  TLevelProgressBar* ProgressBar;
   TControl* StatusBar;
 };

@@ -1,0 +1,365 @@
+#include "model/UnitSession.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "common/Information.h"
+#include "common/Process.h"
+#include "link/DeviceLink.h"
+#include "model/Names.h"
+#include "platform/Files.h"
+#include "platform/TextControls.h"
+#include "support/device/DeviceServer.h"
+#include "support/ui/Input.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr qsizetype BlockAt(int preset) { return 35 + 1260 * (preset - 1); }
+
+QByteArray Patched(QByteArray file, qsizetype at, const QByteArray& bytes) {
+  return file.replace(at, bytes.size(), bytes);
+}
+
+/// The model, its dialogs and a link to a simulated device on the loopback interface.
+class Session : public testing::Test {
+ protected:
+  static LinkEnvironment Loopback(std::uint16_t port) {
+    LinkEnvironment environment{.DeviceAddress = kLoopbackAddress, .DevicePort = port};
+    environment.Times.LevelPoll = environment.Times.KeepAliveInterval = 600'000;  // keeps the request log exact
+    environment.Times.Disconnect = 1;
+    return environment;
+  }
+
+  void Connect() {
+    const int before = refreshes.Count;
+    link.ConnectNet();
+    ASSERT_TRUE(WaitFor([&] { return refreshes.Count > before; }));
+    Settle();
+    device.ClearLog();
+  }
+
+  /// Waits until the device has answered everything queued so far.
+  void Settle() {
+    bool answered = false;
+    link.SendThen(CM_MCS_CMD(1, ccGetPresetNumber), [&] { answered = true; });
+    ASSERT_TRUE(WaitFor([&] { return answered; }));
+  }
+
+  std::vector<LCmd> SettledRequests() {
+    Settle();
+    std::vector<LCmd> requests = device.Requests();
+    requests.pop_back();
+    return requests;
+  }
+
+  /// U02 and U05 are stored, with settings that differ from each other and in the last bytes of the body.
+  void StockDevice() {
+    for (int preset : {2, 5}) {
+      device.Execute(CM_MCS_GAIN(1, preset, 100 + preset));
+      device.Execute(CM_MCS_DSP_SUB_CTRL(1, 1, preset, 1, 0x180 + preset));
+      device.Edit([&](DeviceState& state) { state.StorePreset(preset, "Show " + std::to_string(preset)); });
+    }
+    device.Edit([](DeviceState& state) { std::ranges::reverse(state.Eeprom); });
+  }
+
+  void WithFile(void (UnitSession::*command)(), const QString& path) {
+    const auto chooser = AnswerFileDialog(path);
+    (session.*command)();
+  }
+
+  QString Write(const QByteArray& bytes) {
+    SaveFile(folder.filePath("given"), bytes);
+    return folder.filePath("given");
+  }
+
+  QString MessageOf(const std::function<void()>& action) {
+    const auto reader = When([&] { return information.isVisible(); }, [&] { information.Close(); });
+    action();
+    return information.Message();
+  }
+
+  QByteArray Upload() {
+    const QString path = folder.filePath("unit.unt");
+    const auto chooser = AnswerFileDialog(folder.filePath("unit"));
+    session.UploadClick();
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(path); }));
+    return ReadFile(path);
+  }
+
+  TPresetList& List(bool storing) { return *window.findChild<TPresetList*>(storing ? "fmStorePreset" : "fmRecallPreset"); }
+  TForm& NameDialog() { return *window.findChild<TForm*>("fmStoreName"); }
+
+  /// Opens a list, picks a row, and calls `inNameDialog` once that dialog has the keyboard.
+  void Pick(bool storing, int row, const std::function<void(TEdit& edName)>& inNameDialog) {
+    auto& rows = List(storing).Find<TListView>("vledPresetName");
+    const auto user = When([&] { return List(storing).isVisible(); },
+                           [&] {
+                             rows.SetItemIndex(row - 1);
+                             KeyClick(rows, row == 0 ? Qt::Key_Home : Qt::Key_Down);
+                             ASSERT_TRUE(WaitFor([&] { return NameDialog().isActiveWindow(); }));
+                             inNameDialog(NameDialog().Find<TEdit>("edName"));
+                           });
+    storing ? session.bStoreClick() : session.bRecallClick();
+  }
+
+  void Store(int row, const QString& name) {
+    Pick(true, row, [&](TEdit& edName) {
+      TypeText(edName, name);
+      KeyClick(edName, Qt::Key_Return);
+    });
+  }
+
+  QTemporaryDir folder;
+  SimulatedDevice device;
+  TcpDeviceServer server{device};
+  LanguageTexts texts;
+  TestForm window;
+  TfmInformation information{texts, &window};
+  TfmProcess progress{texts, &window};
+  DeviceLink link{Loopback(server.Port()), progress};
+  LUnitControl model;
+  UnitSession session{{model, link, information, window}, texts};
+  SignalCounter refreshes{session, &UnitSession::ModelReplaced};
+};
+
+TEST_F(Session, ConnectingFillsTheModelAndTheListsAndEditsReachTheDevice) {
+  StockDevice();
+  device.Edit([](DeviceState& state) {
+    state.DeviceId = 9;
+    state.StorePreset(21, std::string("A\r\nB\0C", 6));
+  });
+  link.SetDeviceId(9);
+  Connect();
+
+  EXPECT_EQ(EncodeStreamBody(model.Image()), device.State().Setting.Body());
+  EXPECT_EQ(model.StoredPresetCount(), 3);
+  EXPECT_EQ(List(true).RowName(4), "Show 5        ");
+  EXPECT_EQ(List(false).RowName(5), "Show 5        ");
+  EXPECT_EQ(List(false).RowName(21), "A  B C        ");
+  EXPECT_EQ(List(false).RowName(0), "Default Preset");
+
+  model.SetGain(8, 200);
+  EXPECT_THAT(SettledRequests(), ElementsAre(CM_MCS_GAIN(9, 8, 200)));
+}
+
+TEST_F(Session, SavesThePresetUnderItsFinalName) {
+  WithFile(&UnitSession::SaveClick, folder.filePath("live.old"));
+  const QByteArray saved = ReadFile(folder.filePath("live.prs"));
+  EXPECT_EQ(saved.size(), 1264);
+  EXPECT_TRUE(saved.startsWith("*ZELKKORVEX44V12Default PresetIn1") && saved.endsWith("\r\n"));
+
+  model.SetGain(0, 1);
+  QString question;
+  const auto consent = AnswerMessageBox(question);
+  WithFile(&UnitSession::SaveClick, folder.filePath("live"));
+  EXPECT_TRUE(question.startsWith("live.prs"));
+  EXPECT_NE(ReadFile(folder.filePath("live.prs")), saved);
+
+  EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); }), "Open File Error !!");
+}
+
+TEST_F(Session, ARefusedPresetFileChangesAndSendsNothing) {
+  const QByteArray good = SerializePreset(model.Image());
+  StockDevice();
+  Connect();
+  const ParameterImage before = model.Image();
+
+  for (const QByteArray& file : {good.chopped(1), QByteArray(good + ' '), Patched(good, 15, "3")})
+    EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::OpenClick, Write(file)); }), "Open File Error !!");
+
+  EXPECT_EQ(model.Image(), before);
+  EXPECT_THAT(SettledRequests(), testing::IsEmpty());
+}
+
+TEST_F(Session, OpeningAPresetWaitsUntilTheDeviceHoldsIt) {
+  StockDevice();
+  const ByteVector body = device.State().Presets[4];
+  const QString path = Write(Patched(SerializePreset(model.Image()), 16, QByteArrayView(body).toByteArray()));
+  device.Execute(CM_MCS_CMD(1, ccFactoryReset));
+  QObject::connect(&session, &UnitSession::PresetFileChosen, [&] { EXPECT_TRUE(model.GetSuppressSend()); });
+
+  WithFile(&UnitSession::OpenClick, path);  // offline there is nothing to wait for
+  EXPECT_EQ(model.GetGain(5), 105);
+  EXPECT_EQ(refreshes.Count, 1);
+
+  Connect();
+  // A level request from before the load is answered only once the progress window is up.
+  device.Inject({.Code = ccGetLevels, .Hold = true});
+  link.SendCommand(CM_MCS_CMD(1, ccGetLevels));
+  const auto release = When([&] { return progress.isVisible() && device.CountOf(ccGetLevels); }, [&] { device.Release(); });
+  WithFile(&UnitSession::OpenClick, path);
+
+  EXPECT_EQ(device.State().Setting.PresetBody(), body);
+  EXPECT_EQ(SettledRequests().size(), 277 + 3);  // two level requests and the closing keep-alive
+}
+
+TEST_F(Session, AStoredPresetIsRecalled) {
+  Connect();
+  model.SetGain(0, 222);
+  Store(3, "Live");
+
+  EXPECT_THAT(SettledRequests(),
+              ElementsAre(CM_MCS_GAIN(1, 0, 222), CM_MCS_PRESETNAME(1, ByteVector{'L', 'i', 'v', 'e'}),
+                          CM_MCS_CMD(1, ccStorePreset, 4), CM_MCS_CMD(1, ccKeepAlive)));
+  EXPECT_TRUE(model.IsPresetSlotUsed(3) && link.IsLevelPolling());
+  EXPECT_EQ(List(true).RowName(3), "Live          ");
+
+  const auto recall = [&](int row, const char* title, const char* name) {
+    Pick(false, row, [&](TEdit& edName) {
+      EXPECT_EQ(NameDialog().Find<TControl>("lTitle").Caption(), title);
+      EXPECT_EQ(edName.Text(), name);
+      EXPECT_FALSE(edName.Enabled());
+      MouseClick(NameDialog().Find<TControl>("btnOK"));
+    });
+    EXPECT_EQ(link.CurrentPreset(), row);
+    EXPECT_EQ(model.GetPresetName(), EncodePresetName(QString(name)));
+  };
+  recall(0, "F00 : ", "Default Preset");
+  EXPECT_EQ(model.GetGain(0), 0);
+  recall(4, "U04 : ", "Live");
+  EXPECT_EQ(model.GetGain(0), 222);
+}
+
+TEST_F(Session, AnOfflineOrBrokenStoreIsNeverFinishedLater) {
+  Store(1, "Offline");
+  EXPECT_EQ(List(false).RowName(2), "Offline       ");
+  EXPECT_EQ(model.Image(), DefaultParameterImage());
+
+  Connect();
+  device.Inject({.Code = ccPresetName, .Cut = true});
+  Store(2, "Broken");
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(List(true).RowName(2), "Default Preset");
+
+  Connect();
+  model.SetMute(0, 1);
+  EXPECT_THAT(SettledRequests(), ElementsAre(CM_MCS_MUTE(1, 0, true)));
+  EXPECT_EQ(model.StoredPresetCount(), 0);
+}
+
+TEST_F(Session, CancellingTheNameLeavesTheListOpen) {
+  StockDevice();
+  Connect();
+  for (const auto& [language, tag] : {std::pair{TLanguage::ChineseGB, "-zh"}, {TLanguage::English, "-en"}}) {
+    texts.SetLanguage(language);
+    for (bool storing : {true, false}) {
+      Pick(storing, 4, [&](TEdit&) {
+        SaveSheet(List(storing), List(storing).Name() + tag);
+        SaveSheet(NameDialog(), List(storing).Name() + "-name" + tag);
+        KeyClick(NameDialog(), Qt::Key_Escape);
+        EXPECT_TRUE(List(storing).isVisible() && !NameDialog().isVisible());
+        MouseClick(List(storing).Find<TControl>("bnCancel"));
+      });
+    }
+  }
+  EXPECT_THAT(SettledRequests(), testing::IsEmpty());
+}
+
+TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
+  StockDevice();
+  const DeviceState stocked = device.State();
+  Connect();
+  const QByteArray file = Upload();
+
+  EXPECT_EQ(file.size(), 26495);
+  EXPECT_EQ(file.mid(BlockAt(1), 1260), QByteArray(1258, 'd') + "\r\n");
+  EXPECT_EQ(file.mid(BlockAt(5), 9), QByteArray("\x05\xFF\0Show 5", 9));
+  EXPECT_EQ(SettledRequests().size(), 1 + 2 * (1 + 26) + 1);
+
+  device.Execute(CM_MCS_CMD(1, ccFactoryReset));
+  device.ClearLog();
+  WithFile(&UnitSession::DownloadClick, Write(file.first(26453)));  // the shortest that is accepted
+  EXPECT_TRUE(!window.Enabled() && progress.isVisible() && progress.isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return !link.IsConnected() && device.CountOf(ccDisconnect); }));
+
+  ByteVector expected(2 + 2 * 25, ccDownload);
+  expected[0] = ccFactoryReset;
+  expected[1] = ccWriteEeprom;
+  expected.insert(expected.end(), {ccMcuReset, ccDisconnect});
+  EXPECT_EQ(device.RequestCodes(), expected);
+  EXPECT_EQ(device.State().Presets, stocked.Presets);
+  ByteVector eeprom = stocked.Eeprom;
+  eeprom[0] = DeviceState::FactoryEeprom()[0];
+  EXPECT_EQ(device.State().Eeprom, eeprom);
+  EXPECT_EQ(std::pair(progress.Position(), progress.Maximum()), std::pair(2, 2));
+  EXPECT_TRUE(window.Enabled() && !progress.isVisible());
+}
+
+TEST_F(Session, ADamagedUnitFileSendsNothing) {
+  const QByteArray empty = UnitFile().Serialize();
+  const QByteArray withU21 = Patched(empty, BlockAt(21), "\x15\xFF");
+  ASSERT_TRUE(UnitFile::Parse(withU21.first(BlockAt(21) + 1249)));
+  Connect();
+
+  for (const QByteArray& file :
+       {empty.first(26452), Patched(empty, 0, "#"), withU21.first(BlockAt(21) + 1248),
+        Patched(empty, BlockAt(3), "\x04\xFF"), QByteArray(empty + "\x16\xFF" + QByteArray(1258, 0))})
+    EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::DownloadClick, Write(file)); }), "Download File Error !!");
+
+  EXPECT_THAT(SettledRequests(), testing::IsEmpty());
+}
+
+TEST_F(Session, TransfersNeedADeviceFromStartToEnd) {
+  const QString connectFirst = "You Must Connect First !!";
+  EXPECT_EQ(MessageOf([&] { session.UploadClick(); }), connectFirst);
+  EXPECT_EQ(MessageOf([&] { session.DownloadClick(); }), connectFirst);
+  Connect();
+  EXPECT_EQ(MessageOf([&] { session.UploadClick(); }), "No Saving Preset Exist !!");
+
+  const QString path = Write(Patched(UnitFile().Serialize(), BlockAt(1), "\x01\xFF"));
+  {
+    std::shared_ptr<void> chooser;
+    const auto unplug = When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                             [&] {
+                               link.Disconnect();
+                               chooser = AnswerFileDialog(path);
+                             });
+    EXPECT_EQ(MessageOf([&] { session.DownloadClick(); }), connectFirst);
+  }
+
+  Connect();
+  device.Inject({.Code = ccDownload, .Skip = 10, .Cut = true});
+  WithFile(&UnitSession::DownloadClick, path);
+  ASSERT_TRUE(WaitFor([&] { return !link.IsConnected(); }));
+  EXPECT_TRUE(window.Enabled() && !progress.isVisible());
+
+  StockDevice();
+  Connect();
+  device.Inject({.Code = ccGetStoredPresetPacket, .Skip = 30, .Cut = true});
+  session.UploadClick();
+  EXPECT_FALSE(link.IsConnected());
+  Connect();
+  EXPECT_TRUE(UnitFile::Parse(Upload()));
+}
+
+TEST(ChannelNameDialog, HandsOverThePaddedNameOnlyOnOK) {
+  LanguageTexts texts;
+  TfmChannelName dialog(texts);
+  auto& edName = dialog.Find<TEdit>("edName");
+  std::vector<std::pair<ChannelIndex, ChannelNameBytes>> entered;
+  QObject::connect(&dialog, &TfmChannelName::NameEntered,
+                   [&](ChannelIndex channel, const ChannelNameBytes& name) { entered.emplace_back(channel, name); });
+  const auto rename = [&](ChannelIndex channel, const char* label, const char* typed, Qt::Key ending) {
+    dialog.SetChannel(channel);
+    dialog.SetNameText("Old  \r");
+    ShowAndActivate(dialog);
+    EXPECT_EQ(dialog.Find<TControl>("lbChannel").Caption(), label);
+    EXPECT_EQ(edName.Text(), "Old");
+    SaveSheet(dialog, "channel-name-" + ChannelSuffix(channel));
+    TypeText(edName, typed);
+    KeyClick(edName, ending);
+    EXPECT_FALSE(dialog.isVisible());
+  };
+
+  rename(10, "Out3 :", "Sub", Qt::Key_Return);
+  rename(0, "In1 :", "Never", Qt::Key_Escape);
+  texts.SetLanguage(TLanguage::ChineseGB);
+  rename(kEffectBus, "Eff:", "123456789", Qt::Key_Return);
+
+  EXPECT_THAT(entered, ElementsAre(std::pair(10, ChannelNameBytes{'S', 'u', 'b'}),
+                                   std::pair(18, ChannelNameBytes{'1', '2', '3', '4', '5', '6', '7', '8'})));
+}
+
+}  // namespace
