@@ -56,7 +56,7 @@ TEST(QuestionDialog, FollowsTheLanguageAtEachShowAndAnswersByKey) {
       {.Name = "fmFactory", .MessageKey = "SID_FACTORY_DEFAULT", .MessageLabel = "lbAsk", .CancelButton = "btnCancel"});
   SignalCounter confirmed(dialog, &TQuestionDialog::Confirmed), cancelled(dialog, &TQuestionDialog::Cancelled);
   const auto answer = [&](Qt::Key key, const QString& sheet) {
-    const auto user = When([&] { return dialog.isActiveWindow(); },
+    const auto user = When([&] { return dialog.isVisible(); },
                            [&] {
                              SaveSheet(dialog, sheet);
                              KeyClick(dialog, key);

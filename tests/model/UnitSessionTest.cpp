@@ -64,6 +64,12 @@ class Session : public testing::Test {
     device.Edit([](DeviceState& state) { std::ranges::reverse(state.Eeprom); });
   }
 
+  /// The device falls silent at a request with that code, after answering `skip` of them, and the link is given up.
+  [[nodiscard]] std::shared_ptr<void> LoseLinkAt(std::uint8_t code, int skip = 0) {
+    device.Inject({.Code = code, .Skip = skip, .Drop = true});
+    return When([=, this] { return device.CountOf(code) > skip; }, [this] { link.EndAsLostLink(); });
+  }
+
   void WithFile(void (UnitSession::*command)(), const QString& path) {
     const auto chooser = AnswerFileDialog(path);
     (session.*command)();
@@ -88,7 +94,9 @@ class Session : public testing::Test {
     return ReadFile(path);
   }
 
-  TPresetList& List(bool storing) { return *window.findChild<TPresetList*>(storing ? "fmStorePreset" : "fmRecallPreset"); }
+  TPresetList& List(bool storing) {
+    return *window.findChild<TPresetList*>(storing ? "fmStorePreset" : "fmRecallPreset");
+  }
   TForm& NameDialog() { return *window.findChild<TForm*>("fmStoreName"); }
 
   /// Opens a list, picks a row, and calls `inNameDialog` once that dialog has the keyboard.
@@ -188,7 +196,8 @@ TEST_F(Session, OpeningAPresetWaitsUntilTheDeviceHoldsIt) {
   // A level request from before the load is answered only once the progress window is up.
   device.Inject({.Code = ccGetLevels, .Hold = true});
   link.SendCommand(CM_MCS_CMD(1, ccGetLevels));
-  const auto release = When([&] { return progress.isVisible() && device.CountOf(ccGetLevels); }, [&] { device.Release(); });
+  const auto release =
+      When([&] { return progress.isVisible() && device.CountOf(ccGetLevels); }, [&] { device.Release(); });
   WithFile(&UnitSession::OpenClick, path);
 
   EXPECT_EQ(device.State().Setting.PresetBody(), body);
@@ -228,7 +237,7 @@ TEST_F(Session, AnOfflineOrBrokenStoreIsNeverFinishedLater) {
   EXPECT_EQ(model.Image(), DefaultParameterImage());
 
   Connect();
-  device.Inject({.Code = ccPresetName, .Cut = true});
+  const auto loss = LoseLinkAt(ccPresetName);
   Store(2, "Broken");
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(List(true).RowName(2), "Default Preset");
@@ -320,14 +329,14 @@ TEST_F(Session, TransfersNeedADeviceFromStartToEnd) {
   }
 
   Connect();
-  device.Inject({.Code = ccDownload, .Skip = 10, .Cut = true});
+  const auto downloadLoss = LoseLinkAt(ccDownload, 10);
   WithFile(&UnitSession::DownloadClick, path);
   ASSERT_TRUE(WaitFor([&] { return !link.IsConnected(); }));
   EXPECT_TRUE(window.Enabled() && !progress.isVisible());
 
   StockDevice();
   Connect();
-  device.Inject({.Code = ccGetStoredPresetPacket, .Skip = 30, .Cut = true});
+  const auto uploadLoss = LoseLinkAt(ccGetStoredPresetPacket, 30);
   session.UploadClick();
   EXPECT_FALSE(link.IsConnected());
   Connect();
@@ -336,12 +345,14 @@ TEST_F(Session, TransfersNeedADeviceFromStartToEnd) {
 
 TEST(ChannelNameDialog, HandsOverThePaddedNameOnlyOnOK) {
   LanguageTexts texts;
-  TfmChannelName dialog(texts);
+  TestForm window;
+  TfmChannelName dialog(texts, &window);
   auto& edName = dialog.Find<TEdit>("edName");
   std::vector<std::pair<ChannelIndex, ChannelNameBytes>> entered;
   QObject::connect(&dialog, &TfmChannelName::NameEntered,
                    [&](ChannelIndex channel, const ChannelNameBytes& name) { entered.emplace_back(channel, name); });
   const auto rename = [&](ChannelIndex channel, const char* label, const char* typed, Qt::Key ending) {
+    ShowAndActivate(window);
     dialog.SetChannel(channel);
     dialog.SetNameText("Old  \r");
     ShowAndActivate(dialog);

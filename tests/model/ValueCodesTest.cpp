@@ -42,7 +42,8 @@ TEST(ValueCodes, CodesReadInEngineeringUnits) {
   for (auto [code, decibels] : Cases<int, double>{{400, 12}, {279, -0.1}, {80, -20}, {79, -20.5}, {0, -60}})
     EXPECT_DOUBLE_EQ(GainCodeToDb(code), decibels);
   EXPECT_DOUBLE_EQ(SamplesToDelay(48000, duFeet), 343.5 * 3.2808);
-  for (auto [text, decimal] : Cases<QString, bool>{{"", true}, {"1.2.3", true}, {"-3", false}, {" 1", false}, {"１", false}})
+  for (auto [text, decimal] :
+       Cases<QString, bool>{{"", true}, {"1.2.3", true}, {"-3", false}, {" 1", false}, {"１", false}})
     EXPECT_EQ(IsDecimalText(text), decimal) << qPrintable(text);
 }
 

@@ -5,8 +5,9 @@
 
 TNameDialog::TNameDialog(const LanguageTexts& texts, QWidget* parent, const QString& resource,
                          const QString& headingLabel, const QString& headingKey)
-    : TDialog(texts, parent,
-              {{"", headingKey}, {headingLabel, headingKey}, {"btnOK", "SID_EXIT_OK"}, {"bnCancel", "SID_EXIT_CANCEL"}}) {
+    : TDialog(
+          texts, parent,
+          {{"", headingKey}, {headingLabel, headingKey}, {"btnOK", "SID_EXIT_OK"}, {"bnCancel", "SID_EXIT_CANCEL"}}) {
   THandlers handlers;
   ADD_HANDLER(handlers, FormActivate);
   ADD_HANDLER(handlers, btnOKClick);
