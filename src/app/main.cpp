@@ -1,11 +1,35 @@
+#include <QIcon>
+#include <QStandardPaths>
+
+#include "app/MainForm.h"
+#include "app/SingleInstance.h"
+#include "common/ConstantTexts.h"
 #include "platform/Application.h"
-#include "platform/Form.h"
+
+namespace {
+
+void RunEditor() {
+  SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  if (!instance.Claim()) return;
+
+  TfmMain fmMain(LinkEnvironment::OfThisMachine());
+  QObject::connect(&instance, &SingleInstance::AnotherCopyStarted, &fmMain, [&] { BringWindowToFront(fmMain); });
+  QObject::connect(&fmMain, &TForm::OnHide, &fmMain, [] { TApplication::exit(); });
+  fmMain.Show();
+  TApplication::exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
-  TForm fmMain;
-  fmMain.Load("Main.xml");
-  QObject::connect(&fmMain, &TForm::OnHide, &application, [] { TApplication::exit(); });
-  fmMain.Show();
-  return TApplication::exec();
+  TApplication::setApplicationName(QString("%1 %2").arg(kProgramTitle, kProgramVersion));
+  TApplication::setDesktopFileName("korvex44-editor");
+  TApplication::setWindowIcon(QPixmap::fromImage(TBitmap::FromResource("icon.svg").Image()));
+  try {
+    RunEditor();
+  } catch (const std::exception& error) {
+    application.OnException(QString::fromUtf8(error.what()));
+  }
+  return 0;
 }

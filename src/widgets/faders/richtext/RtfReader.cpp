@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kGbkCodePage = 936;
+constexpr int kUtf8CodePage = 65001;
 constexpr int kGbkCharset = 134;
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kLargestLength = 32767;  // twips or half points
@@ -105,6 +106,8 @@ class RtfReader {
     const int channel = std::clamp(value, 0, 255);
     if (const auto found = destinations.find(word); found != destinations.end())
       state.Destination = found->second;
+    else if (word == "ansicpg" && value == kUtf8CodePage)
+      utf8 = true;
     else if (word == "ansicpg")
       page = value == kGbkCodePage ? TCodePage::Gbk : TCodePage::Western;
     else if (word == "deff")
@@ -190,7 +193,9 @@ class RtfReader {
 
   /// Bytes are decoded in runs, because a Chinese character takes two.
   void Flush() {
-    if (!pending.isEmpty()) Insert(Decode(std::exchange(pending, {}), fonts[state.Font].Page.value_or(page)));
+    const QByteArray bytes = std::exchange(pending, {});
+    if (!bytes.isEmpty())
+      Insert(utf8 ? QString::fromUtf8(bytes) : Decode(bytes, fonts[state.Font].Page.value_or(page)));
   }
 
   void Insert(const QString& text) {
@@ -230,6 +235,7 @@ class RtfReader {
   bool paragraphEnded = false;
 
   TCodePage page = TCodePage::Western;
+  bool utf8 = false;
   int defaultFont = -1;
   std::map<int, Font> fonts;
   QList<QColor> colors;  // an invalid one is the reader's own text colour

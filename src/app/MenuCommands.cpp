@@ -1,0 +1,74 @@
+#include "app/MenuCommands.h"
+
+#include "common/Information.h"
+#include "link/DeviceConnection.h"
+#include "model/UnitSession.h"
+
+namespace {
+
+/// Checks `chosen` and no other item of its menu.
+void CheckOnly(TMenuItem& chosen) {
+  for (TMenuItem* item : static_cast<TMenuItem*>(chosen.parent())->Items()) item->SetChecked(item == &chosen);
+}
+
+}  // namespace
+
+MenuCommands::MenuCommands(const Parts& parts, THandlers& handlers)
+    : parts(parts),
+      link(parts.Connection.Link()),
+      fmFactory(parts.Texts, &parts.Window, {.Name = "fmFactory", .MessageKey = "SID_FACTORY_DEFAULT"}),
+      fmLockSetup(parts.Texts, link, parts.Information, &parts.Window),
+      fmRs232Code(parts.Texts, &parts.Window),
+      fmRs232CodeEnglish(parts.Texts, &parts.Window),
+      fmMemo(&parts.Window),
+      fmAbout(parts.Texts, &parts.Window) {
+  handlers.Add("OpenClick", &parts.Session, &UnitSession::OpenClick);
+  handlers.Add("SaveClick", &parts.Session, &UnitSession::SaveClick);
+  handlers.Add("UploadClick", &parts.Session, &UnitSession::UploadClick);
+  handlers.Add("DownloadClick", &parts.Session, &UnitSession::DownloadClick);
+  handlers.Add("bStoreClick", &parts.Session, &UnitSession::bStoreClick);
+  handlers.Add("bRecallClick", &parts.Session, &UnitSession::bRecallClick);
+  handlers.Add("btnMenuLinkClick", &parts.Connection, &DeviceConnection::btnMenuLinkClick);
+  handlers.Add("ConnectedClick", &parts.Connection, &DeviceConnection::btnMenuLinkClick);
+  handlers.Add("SettingIDClick", &parts.Connection, &DeviceConnection::ShowIdSelect);
+  handlers.Add("NetworkSetupClick", &parts.Connection, &DeviceConnection::ShowNetworkSetup);
+  handlers.Add("HidDataClick", &parts.Connection, &DeviceConnection::ShowTraffic);
+  ADD_HANDLER(handlers, FactoryDefaultClick);
+  ADD_HANDLER(handlers, LockClick);
+  ADD_HANDLER(handlers, MemorizeClick);
+  ADD_HANDLER(handlers, LanguageClick);
+  ADD_HANDLER(handlers, Rs232CodeClick);
+  ADD_HANDLER(handlers, MemoShowClick);
+  ADD_HANDLER(handlers, AboutClick);
+
+  // The link may have dropped while the question was open.
+  QObject::connect(&fmFactory, &TQuestionDialog::Confirmed, &fmFactory, [this] {
+    if (RequireConnection()) link.SendFactoryDefault();
+  });
+}
+
+bool MenuCommands::RequireConnection() {
+  if (link.IsConnected()) return true;
+  parts.Information.Inform("SID_INFO_CON_FIRST");
+  return false;
+}
+
+void MenuCommands::FactoryDefaultClick() {
+  if (RequireConnection()) fmFactory.ShowModal();
+}
+
+void MenuCommands::MemorizeClick(TMenuItem& item) {
+  CheckOnly(item);
+  parts.Model.SetWorkingStatus(item.Tag());
+  link.SendCommand(CM_MCS_CMD(link.GetDeviceId(), ccWorkingStatus, item.Tag()));
+  link.SetReplyTimeout(link.Times().LongReply);
+}
+
+void MenuCommands::LanguageClick(TMenuItem& item) {
+  CheckOnly(item);
+  parts.Texts.SetLanguage(static_cast<TLanguage>(item.Tag()));
+}
+
+void MenuCommands::Rs232CodeClick() {
+  (parts.Texts.Language() == TLanguage::English ? fmRs232CodeEnglish : fmRs232Code).ShowModal();
+}

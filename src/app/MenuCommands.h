@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/About.h"
+#include "app/LockDialogs.h"
+#include "app/Memo.h"
+#include "app/Rs232Code.h"
+#include "common/QuestionDialog.h"
+
+class DeviceConnection;
+class LUnitControl;
+class UnitSession;
+
+/// The commands of the menu bar, the preset bar and the link button, with the small windows that only they open. The
+/// items that open a processing dialog belong to the editing classes.
+class MenuCommands {
+ public:
+  struct Parts {
+    TForm& Window;
+    LanguageTexts& Texts;
+    LUnitControl& Model;
+    DeviceConnection& Connection;
+    UnitSession& Session;
+    TfmInformation& Information;
+  };
+
+  MenuCommands(const Parts& parts, THandlers& handlers);
+
+ private:
+  void FactoryDefaultClick();
+  void LockClick() { fmLockSetup.ShowModal(); }
+  void MemorizeClick(TMenuItem& item);
+  void LanguageClick(TMenuItem& item);
+  void Rs232CodeClick();
+  void MemoShowClick() { fmMemo.Show(); }
+  void AboutClick() { fmAbout.ShowModal(); }
+
+  /// Says so to the user when there is no connection.
+  bool RequireConnection();
+
+  Parts parts;
+  DeviceLink& link;
+  TQuestionDialog fmFactory;
+  TfmLockSetup fmLockSetup;
+  TfmRs232Code fmRs232Code;
+  TfmRs232CodeEnglish fmRs232CodeEnglish;
+  TfmMemo fmMemo;
+  TfmAbout fmAbout;
+};
