@@ -184,7 +184,11 @@ void TListView::SetColumns(const QStringList& titles) {
 
 int TListView::Count() const { return tree->topLevelItemCount(); }
 
-void TListView::Add(const QStringList& cells) { tree->addTopLevelItem(new QTreeWidgetItem(cells)); }
+void TListView::Add(const QStringList& cells) {
+  constexpr int kRowPadding = 4;
+  auto* item = new QTreeWidgetItem(tree, cells);
+  item->setSizeHint(0, {0, tree->fontMetrics().height() + kRowPadding});
+}
 
 void TListView::Clear() {
   const QScopedValueRollback guard(selecting, true);
