@@ -251,7 +251,7 @@ void TForm::DialogKey(const QKeyEvent& event) {
   TControl* target = nullptr;
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) target = FDefaultControl;
   if (event.key() == Qt::Key_Escape) target = FCancelControl;
-  if (target && target->CanFocus())
+  if (target && target->CanFocus() && ShiftStateOf(event.modifiers(), {}).IsEmpty())
     target->Click();
   else if (event.modifiers().testFlag(Qt::AltModifier) && event.key() < 0x100)
     OfferAccelerator(*this, QChar(event.key()));

@@ -206,7 +206,10 @@ bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(this, event);  // an open list has the keyboard
     return true;
   }
-  if (type == QEvent::Hide && watched == list) CloseUp(false);
+  // An open list also gets the presses outside it, and unlike other widgets does not close itself on them.
+  if (watched == list &&
+      (type == QEvent::Hide || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+    CloseUp(false);
   if (type == QEvent::MouseButtonDblClick && watched == edit) DblClick();
   const bool isMouse = type >= QEvent::MouseButtonPress && type <= QEvent::MouseMove;
   return isMouse && list && watched == list->viewport() && HandleListMouse(*static_cast<QMouseEvent*>(event));

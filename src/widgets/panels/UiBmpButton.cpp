@@ -147,5 +147,6 @@ void TUiBmpButton::PaintCaption(TCanvas& canvas, TRect rect) const {
     rect = rect.Offset(FCaptionDownOffset, FCaptionDownOffset);
   }
   DrawCenteredText(canvas, FCaption, rect);
-  if (ShowsFocus()) canvas.DrawFocusRect(rect.Inflated(2, 2));
+  // A button with a picture for the focus needs no second mark.
+  if (ShowsFocus() && FBitmaps.UpAndFocused().Empty()) canvas.DrawFocusRect(rect.Inflated(2, 2));
 }

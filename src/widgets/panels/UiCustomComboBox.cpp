@@ -158,7 +158,8 @@ void TUiCustomComboBox::KeyDown(int& key, TShiftState shift) {
 }
 
 void TUiCustomComboBox::HandleKeyDown(int& key, TShiftState shift) {
-  if (EndsSearch(key)) ClearSearchString();
+  const bool movesCaret = key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right;
+  if (EndsSearch(key)) searchString = HasEdit() && movesCaret ? FText : QString();
   const bool clipboard = CurrentKey().matches(QKeySequence::Paste) || CurrentKey().matches(QKeySequence::Cut);
   if (HasEdit() && FAutoComplete && !FAllowEdit) {
     const bool clearsAll = key == Qt::Key_Delete && Edit().selectedText() == FText;

@@ -1,0 +1,226 @@
+// The bitmap button, the push button and the shape button.
+#include "platform/Streaming.h"
+#include "support/ui/Input.h"
+#include "widgets/panels/UiBmpButton.h"
+#include "widgets/panels/UiButton.h"
+#include "widgets/panels/UiColors.h"
+#include "widgets/panels/UiShapeButton.h"
+
+namespace {
+
+TBitmap Solid(TColor color, int width = 20, int height = 10) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(ToQColor(color));
+  return TBitmap(image);
+}
+
+struct BmpButton : testing::Test {
+  TUiBmpButton& AddSwitch(int left, int group) {
+    auto& button = form.Add<TUiBmpButton>(TRect::Bounds(left, 0, 80, 30));
+    button.SetGroupIndex(group);
+    return button;
+  }
+
+  TestForm form;
+  TUiBmpButton& first = AddSwitch(0, 1);
+  TUiBmpButton& second = AddSwitch(100, 1);
+  SignalCounter clicks{first, &TControl::OnClick};
+};
+
+TEST_F(BmpButton, LatchingReleasesTheSiblingOfItsGroupWithoutAClick) {
+  auto &otherGroup = AddSwitch(200, 2), &push = AddSwitch(300, 0);
+  for (auto* button : {&otherGroup, &push, &first}) button->SetDown(true);
+  EXPECT_FALSE(push.Down());
+  first.SetDown(false);
+  EXPECT_TRUE(first.Down()) << "one of the group must stay down";
+  MouseClick(second);
+  EXPECT_FALSE(first.Down());
+  EXPECT_TRUE(second.Down() && otherGroup.Down());
+  EXPECT_EQ(clicks.Count, 0);
+
+  MouseClick(first);
+  MouseClick(first);
+  EXPECT_TRUE(first.Down());
+  EXPECT_EQ(clicks.Count, 2);
+  second.SetAllowAllUp(true);
+  MouseClick(first);
+  EXPECT_FALSE(first.Down()) << "the group shares AllowAllUp";
+}
+
+TEST_F(BmpButton, TheBottomEdgeIsInsideAndTheRightEdgeIsNot) {
+  MouseDrag(first, {5, 5}, {80, 10});
+  EXPECT_EQ(clicks.Count, 0);
+  EXPECT_EQ(first.State(), TUiButtonState::bsUp);
+  MouseClick(first, {5, 5}, Qt::RightButton);
+  MouseDrag(first, {5, 5}, {10, 30});
+  EXPECT_EQ(clicks.Count, 1);
+}
+
+TEST_F(BmpButton, EnterClicksWithoutTogglingAndOnlySpaceEndsASpacePress) {
+  first.SetFocus();
+  KeyClick(first, Qt::Key_Return);
+  EXPECT_EQ(clicks.Count, 1);
+  KeyPressOnly(first, Qt::Key_Space);
+  KeyClick(first, Qt::Key_A);
+  EXPECT_EQ(first.State(), TUiButtonState::bsDown);
+  KeyReleaseOnly(first, Qt::Key_Space);
+  EXPECT_TRUE(first.Down());
+  EXPECT_EQ(clicks.Count, 2);
+}
+
+TEST_F(BmpButton, AnInterruptedPressNeverClicks) {
+  first.SetFocus();
+  KeyPressOnly(first, Qt::Key_Space);
+  second.SetFocus();
+  first.SetFocus();
+  KeyReleaseOnly(first, Qt::Key_Space);
+
+  MousePress(first, {5, 5});
+  KeyClick(first, Qt::Key_Space);
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  MouseRelease(first, {5, 5});
+  EXPECT_EQ(first.State(), TUiButtonState::bsUp);
+  EXPECT_EQ(clicks.Count, 0);
+}
+
+TEST_F(BmpButton, ShowsThePictureOfItsState) {
+  const auto face = [&] { return Render(first).Pixel(5, 5); };
+  first.Bitmaps().SetUp(Solid(clBlue));
+  first.Bitmaps().SetDown(Solid(clLime));
+  first.Bitmaps().SetDisabled(Solid(clOlive));
+  EXPECT_EQ(face(), clBlue);
+  MousePress(first, {5, 5});
+  EXPECT_EQ(face(), clLime);
+  MouseRelease(first, {5, 5});
+  EXPECT_EQ(face(), clLime) << "Down stands in for StayDown";
+  first.Bitmaps().SetStayDown(Solid(clRed));
+  first.SetEnabled(false);
+  EXPECT_EQ(face(), clDesk) << "olive is transparent";
+  first.SetEnabled(true);
+  EXPECT_EQ(face(), clRed);
+}
+
+TEST_F(BmpButton, FitsItsBitmapAndPlacesTheGlyph) {
+  first.Bitmaps().SetUp(Solid(clBlue));
+  first.SetButtonBorder(bbButton);
+  first.SetSize(100, 100);
+  EXPECT_EQ(first.BoundsRect(), TRect(0, 0, 24, 14));
+
+  first.SetButtonSize(bszNeither);
+  const TRect face{1, 1, 102, 42};
+  EXPECT_EQ(first.CalcLayout(face, Solid(clBlue)).Glyph, TRect(41, 16, 61, 26));
+  first.SetCaption("Go");
+  first.SetMargin(3);
+  first.SetLayout(TUiButtonLayout::blGlyphRight);
+  const auto [caption, glyph] = first.CalcLayout(face, Solid(clBlue));
+  EXPECT_EQ(glyph, TRect(79, 16, 99, 26));
+  EXPECT_EQ(caption.Right, 75);
+}
+
+TEST(BmpButtonStyles, ADisabledCaptionIsDimmed) {
+  TestForm form;
+  form.LoadXml(R"(<TUiBmpButton Name="b" style="RedSwitch" Caption="Mute" ModalResult="mrYes"/>)");
+  auto& button = form.Find<TUiBmpButton>("b");
+  EXPECT_EQ(button.ModalResult(), mrYes);
+  button.SetEnabled(false);
+  const TBitmap drawn = Render(button);
+  int brightest = 0;
+  for (int x = 0; x < drawn.Width(); ++x)
+    for (int y = 0; y < drawn.Height(); ++y) brightest = std::max<int>(brightest, SplitColorToHsl(drawn.Pixel(x, y)).L);
+  EXPECT_THAT(brightest, testing::AllOf(testing::Gt(90), testing::Lt(140)));
+}
+
+TEST(PushButton, ClicksInsideBySpaceAndAsTheDefaultOrCancelButton) {
+  TestForm form;
+  form.LoadXml(R"(<TUiButton Name="ok" Caption="&amp;OK" Default="true"/>
+                  <TUiButton Name="no" Top="40" Cancel="true"/><TUiLabel Name="other" Top="80"/>)");
+  auto &ok = form.Find<TUiButton>("ok"), &no = form.Find<TUiButton>("no");
+  const SignalCounter oks(ok, &TControl::OnClick), noes(no, &TControl::OnClick);
+  MouseDrag(ok, {5, 5}, {10, ok.Height()});
+  EXPECT_EQ(oks.Count, 0);
+  MouseClick(ok);
+  KeyClick(ok, Qt::Key_Space);
+  EXPECT_EQ(oks.Count, 2);
+  EXPECT_FALSE(ok.Down());
+
+  no.SetFocus();
+  EXPECT_FALSE(ok.Active());
+  KeyClick(no, Qt::Key_Return);
+  auto& other = form.Find<TControl>("other");
+  other.SetFocus();
+  KeyClick(other, Qt::Key_Escape);
+  KeyClick(other, Qt::Key_Return);
+  KeyClick(other, Qt::Key_Return, Qt::ControlModifier);
+  KeyClick(other, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(std::pair(oks.Count, noes.Count), std::pair(4, 2));
+}
+
+TEST(PushButton, AColouredFaceHasEdgesInItsOwnShades) {
+  TestForm form;
+  auto& button = form.Add<TUiButton>({0, 0, 60, 24});
+  button.SetColor(clRed);
+  const auto column = [&] {
+    const TBitmap drawn = Render(button);
+    return std::vector{drawn.Pixel(30, 0), drawn.Pixel(30, 12), drawn.Pixel(30, 23)};
+  };
+  EXPECT_THAT(column(), testing::ElementsAre(LightenColor(clRed, 100), clRed, DarkenColor(clRed, 100)));
+  MousePress(button, {5, 5});
+  EXPECT_THAT(column(), testing::ElementsAre(DarkenColor(clRed, 100), clRed, DarkenColor(clRed, 100)));
+  MouseRelease(button, {5, 5});
+}
+
+struct ShapeButton : testing::Test {
+  ShapeButton() {
+    TBitmap picture = Solid(clTeal, 30, 30);
+    TCanvas(picture).FillRect({10, 10, 20, 20}, clYellow);
+    button.SetBevelWidth(1);
+    button.SetBevelHighlightColor(clWhite);
+    button.SetBevelShadowColor(clNavy);
+    button.SetBorderColor(clRed);
+    button.SetBitmap(picture);
+  }
+
+  /// The pixels from the left of the square to its right.
+  static std::vector<TColor> Across(const TBitmap& image) {
+    std::vector<TColor> pixels;
+    for (const int x : {7, 8, 9, 15, 20, 21, 22}) pixels.push_back(image.Pixel(x, 15));
+    return pixels;
+  }
+
+  TestForm form;
+  TUiBmpButton& beneath = form.Add<TUiBmpButton>({0, 0, 50, 50});
+  TUiShapeButton& button = form.Add<TUiShapeButton>();
+};
+
+TEST_F(ShapeButton, GrowsABevelAndABorderAroundTheShape) {
+  EXPECT_EQ(button.BoundsRect(), TRect(0, 0, 34, 34));
+  EXPECT_EQ(Across(button.BitmapUp()), std::vector({clTeal, clRed, clWhite, clYellow, clNavy, clRed, clTeal}));
+  EXPECT_EQ(Across(button.BitmapDown()), std::vector({clTeal, clRed, clNavy, clYellow, clWhite, clTeal, clTeal}));
+  button.SetBevelWidth(5);
+  EXPECT_EQ(button.BevelWidth(), 2);
+}
+
+TEST_F(ShapeButton, ReactsOnlyInsideItsShape) {
+  const SignalCounter clicks(button, &TControl::OnClick), clicksBeneath(beneath, &TControl::OnClick);
+  MouseClick(*form.ChildHost(), {15, 15});
+  MouseClick(*form.ChildHost(), {2, 2});
+  MouseDrag(*form.ChildHost(), {15, 15}, {2, 2});
+  EXPECT_EQ(std::pair(clicks.Count, clicksBeneath.Count), std::pair(1, 1));
+  button.SetPreciseClick(false);
+  MouseClick(*form.ChildHost(), {2, 2});
+  EXPECT_EQ(std::pair(clicks.Count, clicksBeneath.Count), std::pair(2, 1));
+}
+
+TEST_F(ShapeButton, AStreamCarriesTheFinishedImages) {
+  button.SetCaptionX(3);
+  button.SetBitmapDown(Solid(clLime));
+  auto& copy = form.Add<TUiShapeButton>();
+  LoadComponent(copy, ReadBinary(WriteBinary(SaveComponent(button)))).Bind({});
+  EXPECT_EQ(Across(copy.BitmapUp()), Across(button.BitmapUp()));
+  EXPECT_EQ(copy.BitmapDown().Pixel(0, 0), clLime);
+  EXPECT_TRUE(copy.PtInMask(8, 15) && !copy.PtInMask(7, 15));
+  EXPECT_EQ(copy.CaptionPosition(), cpXY);
+}
+
+}  // namespace

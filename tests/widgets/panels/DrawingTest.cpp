@@ -1,0 +1,146 @@
+// The colour, frame, gradient and text services that the controls draw with.
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+#include "support/ui/Input.h"
+#include "widgets/panels/UiBitmaps.h"
+#include "widgets/panels/UiBorder.h"
+#include "widgets/panels/UiGradient.h"
+#include "widgets/panels/UiText.h"
+#include "widgets/panels/UiTheme.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TBitmap Drawn(int width, int height, const std::function<void(TCanvas&, const TRect&)>& draw) {
+  TBitmap bitmap(width, height);
+  {
+    TCanvas canvas(bitmap);
+    draw(canvas, {0, 0, width, height});
+  }
+  return bitmap;
+}
+
+/// One letter for each pixel: red, blue, shadow, highlight, nothing, or anything else.
+QStringList Rows(const TBitmap& bitmap) {
+  const QHash<int, char> letters{
+      {clRed, 'r'}, {clBlue, 'b'}, {ColorToRGB(clBtnShadow), 's'}, {ColorToRGB(clBtnHighlight), 'h'}, {clNone, '.'}};
+  QStringList rows(bitmap.Height());
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) rows[y] += letters.value(bitmap.Pixel(x, y), '?');
+  return rows;
+}
+
+TEST(Colors, SplitIntoHueSaturationAndLuminance) {
+  const std::pair<TColor, TUiHsl> cases[] = {{clRed, {0, 240, 120}},       {clLime, {80, 240, 120}},
+                                             {clFuchsia, {200, 240, 120}}, {clNavy, {160, 240, 60}},
+                                             {clBlack, {0, 0, 0}},         {clWhite, {0, 0, 240}}};
+  for (const auto& [color, hsl] : cases) EXPECT_EQ(SplitColorToHsl(color), hsl) << color;
+  EXPECT_EQ(SplitColorToHsl(clBtnFace), SplitColorToHsl(clCard));
+}
+
+TEST(Colors, ShadeAndMix) {
+  EXPECT_EQ(ColorFromHsl(80, 240, 120), Rgb(0, 255, 2)) << "the circle of hues closes at 239";
+  EXPECT_EQ(ColorFromHsl(100, 240, 0), clBlack);
+  EXPECT_EQ(LightenColor(clNavy, 255), clWhite);
+  EXPECT_EQ(DarkenColor(clYellow, 255), clBlack);
+  EXPECT_EQ(ShiftColorLuminance(clRed, -60), clMaroon);
+  EXPECT_EQ(ShiftColorLuminance(clBtnFace, 0), clBtnFace);
+  EXPECT_EQ(MixColors(clRed, clBlue, 51), Rgb(51, 0, 204));
+  EXPECT_EQ(OppositeHueColor(clRed, 120), Rgb(0, 252, 255));
+  EXPECT_TRUE(ColorsAreSimilar(clRed, Rgb(200, 20, 0)));
+  EXPECT_FALSE(ColorsAreSimilar(clRed, clMaroon));
+}
+
+TEST(Frames, DrawOnlyTheChosenSidesAndShrinkByThem) {
+  EXPECT_THAT(
+      Rows(Drawn(4, 3,
+                 [](TCanvas& canvas, const TRect& rect) {
+                   EXPECT_EQ(PaintSideLines(canvas, rect, clRed, {sdLeft, sdTop, sdBottom}, clBlue), TRect(1, 1, 4, 2));
+                   EXPECT_EQ(PaintBevelRings(canvas, rect, clNone, {sdRight}, 2, clNone), TRect(0, 0, 2, 3));
+                 })),
+      ElementsAre("rrrr", "r...", "bbbb"));
+  EXPECT_THAT(Rows(Drawn(5, 5, [](TCanvas& canvas, const TRect& rect) { PaintFrameStyle(canvas, rect, fsGroove); })),
+              ElementsAre("ssssh", "shhsh", "sh.sh", "ssssh", "hhhhh"));
+  EXPECT_THAT(Rows(Drawn(6, 5,
+                         [](TCanvas& canvas, const TRect& rect) {
+                           PaintRoundedOutline(canvas, rect, clRed, {sdLeft, sdTop, sdRight});
+                         })),
+              ElementsAre("..rr..", ".r..r.", "r....r", "r....r", "r....r"));
+}
+
+TEST(Frames, BorderIsAsThickAsItClaimsInEveryStyle) {
+  for (int style = fsNone; style <= fsFlatRounded; ++style) {
+    const TUiBorder border{
+        .Outer = TFrameStyleEx(style), .Inner = fsFlat, .Width = 2, .BevelWidth = 3, .BandColor = clRed};
+    const TBitmap drawn = Drawn(20, 20, [&](TCanvas& canvas, const TRect& rect) {
+      EXPECT_EQ(PaintControlBorder(canvas, rect, border), border.Shrink(rect, true)) << style;
+    });
+    const int inside = border.Shrink(drawn.Rect(), true).Left;
+    EXPECT_EQ(drawn.Pixel(inside, 10), clNone) << style;
+    EXPECT_EQ(drawn.Pixel(inside - 2, 10), clRed) << style;
+  }
+}
+
+TEST(Bitmaps, TileClipsAndKeysAndEndsOnAnEmptyBitmap) {
+  const TBitmap tile = Drawn(2, 2, [](TCanvas& canvas, const TRect& rect) {
+    canvas.FillRect(rect, clBlack);
+    canvas.SetPixel(0, 0, clRed);
+    canvas.SetPixel(1, 1, clBlue);
+  });
+  EXPECT_THAT(Rows(Drawn(5, 4,
+                         [&](TCanvas& canvas, const TRect& rect) {
+                           TileTransparentBitmap(canvas, {}, rect, clBlack);
+                           TileTransparentBitmap(canvas, tile, {1, 0, 4, 3}, clBlack);
+                           DrawTransparentBitmapRect(canvas, tile, {3, 3, 5, 4}, {1, 1, 2, 2}, clBlack);
+                         })),
+              ElementsAre(".r.r.", "..b..", ".r.r.", "...bb"));
+}
+
+TEST(Gradients, RunFromStartToStopInEachDirection) {
+  const struct {
+    TGradientDirection direction;
+    TPoint start, stop;
+  } cases[] = {{gdDiagonalUp, {0, 20}, {40, 0}},        {gdDiagonalDown, {0, 0}, {40, 20}},
+               {gdHorizontalEnd, {40, 0}, {0, 20}},     {gdVerticalEnd, {0, 20}, {40, 0}},
+               {gdHorizontalCenter, {20, 20}, {0, 10}}, {gdVerticalCenter, {40, 10}, {20, 0}},
+               {gdHorizontalBox, {40, 10}, {11, 10}},   {gdVerticalBox, {20, 0}, {20, 6}},
+               {gdSquareBox, {0, 10}, {20, 10}},        {gdBigSquareBox, {20, 20}, {11, 6}}};
+  for (const auto& c : cases) {
+    const TBitmap drawn = Drawn(41, 21, [&](TCanvas& canvas, const TRect& rect) {
+      FillGradient(canvas, rect, c.direction, clRed, clBlue);
+      for (const int size : {0, 1, 5}) FillGradient(canvas, {30, 2, 30 + size, 2 + size}, c.direction, clRed, clBlue);
+    });
+    EXPECT_EQ(drawn.Pixel(c.start.X, c.start.Y), clRed) << c.direction;
+    EXPECT_EQ(drawn.Pixel(c.stop.X, c.stop.Y), clBlue) << c.direction;
+  }
+  EXPECT_THAT(Rows(Drawn(6, 5,
+                         [](TCanvas& canvas, const TRect& rect) {
+                           PaintGradientFrame(canvas, rect, gdHorizontalEnd, clRed, clBlue);
+                         })),
+              ElementsAre("rrrrrr", "??????", "??..??", "??????", "bbbbbb"));
+}
+
+TEST(Captions, LoseTheirAccelerators) { EXPECT_EQ(StripAccelerators("&Save && go&"), "Save & go&"); }
+
+TEST(Theme, SchemeColoursNeedVisualStyles) {
+  EXPECT_EQ(SchemeGradientColors(gcsMSOffice).Start, clWindow);
+  EXPECT_EQ(ThemeElementColor(TUiThemeColor::GroupBoxText), clBtnFace);
+  SetVisualStylesEnabled(true);
+  const auto restore = qScopeGuard([] { SetVisualStylesEnabled(false); });
+  EXPECT_EQ(SchemeFlatColor(gcsMSOffice), Rgb(87, 127, 191));
+  EXPECT_EQ(SchemeGradientColors(gcsSystem).Start, clWindow);
+}
+
+TEST(Theme, VersionsCompareAcrossFamilies) {
+  const QScopedValueRollback host(EmulatedWindowsVersion, TWindowsVersion{2, 5, 1});
+  EXPECT_TRUE(IsWindowsVersion(winXP | 0x80));
+  EXPECT_TRUE(IsWindowsVersionOrLater(win98));
+  EXPECT_FALSE(IsWindowsVersionOrLater(winVista));
+  EXPECT_FALSE(IsWindowsVersionOrLater(9));
+  EmulatedWindowsVersion = {1, 4, 90};
+  EXPECT_FALSE(IsWindowsVersionOrLater(winNT4));
+}
+
+}  // namespace
