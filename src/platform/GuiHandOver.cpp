@@ -1,10 +1,57 @@
 #include "platform/GuiHandOver.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScopeGuard>
+#include <QSocketNotifier>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+
+#include "platform/WakeUp.h"
+
+namespace {
+
+/// Runs functions from any thread in the GUI thread's event loop, in order. Qt's posted events would do the same, but
+/// the thread sanitizer cannot see their lock and would report every one of them as a race.
+class GuiQueue : public QObject {
+ public:
+  /// The first call must come from the GUI thread. The queue lives as long as the application.
+  static GuiQueue& Instance() {
+    static QPointer<GuiQueue> instance;
+    if (!instance) instance = new GuiQueue;
+    return *instance;
+  }
+
+  void Add(std::function<void()> function) {
+    const std::lock_guard lock(mutex);
+    functions.push_back(std::move(function));
+    wakeUp.Signal();
+  }
+
+ private:
+  GuiQueue() : QObject(QCoreApplication::instance()) {
+    connect(&notifier, &QSocketNotifier::activated, this, &GuiQueue::RunNext);
+  }
+
+  /// One at a time, so that the rest go on in a nested loop that the function may start.
+  void RunNext() {
+    std::unique_lock lock(mutex);
+    if (functions.empty()) return;
+    const std::function<void()> function = std::move(functions.front());
+    functions.pop_front();
+    if (functions.empty()) wakeUp.Reset();
+    lock.unlock();
+    function();
+  }
+
+  std::mutex mutex;
+  std::deque<std::function<void()>> functions;
+  WakeUp wakeUp;
+  QSocketNotifier notifier{wakeUp.Descriptor(), QSocketNotifier::Read};
+};
+
+}  // namespace
 
 struct GuiHandOver::State {
   struct Job {
@@ -17,9 +64,8 @@ struct GuiHandOver::State {
     const std::lock_guard lock(state->mutex);
     if (state->cancelled) return nullptr;
     state->jobs.push_back({std::move(function), std::make_shared<bool>(false)});
-    // Addressed to the application, and holding the state, because the function may destroy the hand-over.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [state] { state->RunOne(); }, Qt::QueuedConnection);
+    // It holds the state, because the function may destroy the hand-over.
+    state->queue.Add([state] { state->RunOne(); });
     return state->jobs.back().done;
   }
 
@@ -38,6 +84,7 @@ struct GuiHandOver::State {
     return true;
   }
 
+  GuiQueue& queue = GuiQueue::Instance();
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Job> jobs;

@@ -14,6 +14,9 @@ class WakeUp {
   bool IsValid() const { return event >= 0; }
   /// From any thread. A signal that nobody waits for ends the next wait.
   void Signal();
+  /// For a thread that waits in an event loop: this is readable from a signal until Reset.
+  int Descriptor() const { return event; }
+  void Reset();
   /// Woken also stands for the time having passed, and Readable also for a hang-up, which the read then reports.
   Result Wait(int descriptor, int timeoutMs);
 

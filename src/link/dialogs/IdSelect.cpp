@@ -22,6 +22,7 @@ void TfmIdSelect::FormShow() {
   gnIdNumer->SetEnabled(link.CanReaddressDevice());
   ShowAsLocked(*edId, !link.CanReaddressDevice());
   edId->SetText(QString::number(link.GetDeviceId()));
+  if (gnIdNumer->Enabled()) edId->SelectAll();
 }
 
 void TfmIdSelect::bnSetClick() {

@@ -1,6 +1,7 @@
 // What the ID and address dialogs do with their digit-only edits.
 #pragma once
 
+#include <QLineEdit>
 #include <optional>
 
 #include "platform/TextControls.h"
@@ -15,5 +16,7 @@ inline std::optional<int> NumberIn(const TEdit& edit) {
 /// Gives an edit the silver face of one that cannot be changed, or its usual one back.
 inline void ShowAsLocked(TEdit& edit, bool locked) {
   edit.SetColor(locked ? clSilver : clWindow);
-  edit.SetFontColor(locked ? clBlack : clText);
+  QPalette palette = edit.Body().palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+  edit.Body().setPalette(palette);
 }
