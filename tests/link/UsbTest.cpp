@@ -1,0 +1,119 @@
+#include "LinkRig.h"
+#include "support/device/HidDeviceServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct UsbTest : LinkRig {
+  UsbTest() {
+    environment.Hid = backend;
+    environment.UsbProductId = FakeHidBackend::kProduct;
+    environment.Times.HidReadSlice = 10;
+  }
+
+  DeviceLink& Link() {
+    if (!connection) {
+      connection.emplace(environment, texts, information, progress, &owner);
+      QObject::connect(&connection->Link(), &DeviceLink::UsbStatusChanged,
+                       [this](const QString& text) { statuses << text; });
+    }
+    return connection->Link();
+  }
+  [[nodiscard]] bool Connect() {
+    Link();
+    connection->btnMenuLinkClick();
+    return WaitFor([&] { return Link().IsLevelPolling(); });
+  }
+  /// Whether a request sent now is answered.
+  [[nodiscard]] bool RoundTrip() {
+    const auto answered = std::make_shared<bool>(false);
+    Link().SendThen(LCmd(Link().GetDeviceId(), ccKeepAlive), [=] { *answered = true; });
+    return WaitFor([&] { return *answered; });
+  }
+
+  std::shared_ptr<FakeHidBackend> backend = std::make_shared<FakeHidBackend>();
+  QStringList statuses;
+  QWidget owner;
+  TfmInformation information{texts};
+  std::optional<DeviceConnection> connection;
+};
+
+TEST_F(UsbTest, ConnectsInPlaceOfTcpFollowsTheDevicesIdAndSetsANewOne) {
+  device.Edit([](DeviceState& state) { state.DeviceId = 3; });
+  const HidDeviceServer usb(device, backend);
+  ASSERT_TRUE(Connect());
+  EXPECT_TRUE(connection->Status().WindowCaption.endsWith("Connected Port => USB"));
+  EXPECT_EQ(Link().GetDeviceId(), 3);
+  ByteVector expected = Hex("10 13 2C 22 14 B0");
+  expected.insert(expected.end(), 21, 0x29);
+  expected.insert(expected.end(), 26, 0x27);
+  expected.insert(expected.end(), 2, 0x12);
+  ASSERT_TRUE(RoundTrip());
+  EXPECT_EQ(device.RequestCodes(), expected);
+
+  Link().SendDeviceId(7);
+  ASSERT_TRUE(WaitFor([&] { return device.CountOf(ccSetDeviceId) == 1; }));
+  ByteVector report = Hex("00 10 02 00 07 02 BB 07 10 03 B8");
+  report.resize(65);
+  EXPECT_EQ(backend->Written(usb.Id()).back(), report);
+}
+
+TEST_F(UsbTest, ASilentDeviceGetsTheHandshakeFourTimesAndIsGivenUpAfterEightWaits) {
+  constexpr int kWaitMs = 20;
+  environment.Times.UsbHandshake = kWaitMs;
+  const std::uint32_t silent = backend->Plug({});
+  Link().DiscoverDevice();
+  const SignalCounter results(Link(), &DeviceLink::LinkResult);
+  const QDeadlineTimer earliest(8 * kWaitMs, Qt::PreciseTimer);
+  Link().ConnectUsb();
+  ASSERT_TRUE(WaitFor([&] { return results.Count == 1; }));
+  EXPECT_TRUE(earliest.hasExpired());
+  EXPECT_EQ(backend->Written(silent).size(), 4);
+  EXPECT_FALSE(Link().HasTransport());
+}
+
+TEST_F(UsbTest, AnUnplugInTheParameterReadGoesOfflineAndAReplugConnects) {
+  device.Inject({.Code = ccGetParameterPacket, .Skip = 10, .Hold = true});
+  std::optional<HidDeviceServer> usb(std::in_place, device, backend);
+  const auto unplug =
+      When([&] { return device.CountOf(ccGetParameterPacket) == 11 && progress.Visible(); }, [&] { usb.reset(); });
+  Link();
+  connection->btnMenuLinkClick();
+  ASSERT_TRUE(WaitFor([&] { return !usb; }));
+  EXPECT_STREQ(connection->Status().ButtonKey, "SID_OFFLINE");
+  EXPECT_TRUE(connection->Status().ButtonEnabled);
+  EXPECT_FALSE(progress.Visible());
+  EXPECT_EQ(backend->OpenHandles(), 0);
+
+  usb.emplace(device, backend);
+  EXPECT_THAT(statuses, ElementsAre("Detect HID", "OffLine", "Detect HID"));
+  EXPECT_TRUE(Connect());
+}
+
+TEST_F(UsbTest, OnlyTheHeldUnitIsHeardWrittenToAndMissed) {
+  const std::uint32_t keyboard = backend->Plug({.Product = 1});
+  HidDeviceServer usb(device, backend, {.Vendor = 0x1234});
+  Link().DiscoverDevice();
+  backend->Unplug(keyboard);  // moves the unit up the list before the scan reopens it
+  const std::uint32_t mouse = backend->Plug({.Product = 2});
+  ASSERT_TRUE(Connect());
+
+  const std::uint32_t second = backend->Plug({});
+  const ByteVector fromId9 = Joined({0}, frame::Build(9, 0, ccAck, {}));
+  backend->SendReport(second, fromId9);
+  ByteVector cutShort = Hex("00 10 02 09 00 FF 01");
+  cutShort.resize(65);
+  backend->SendReport(usb.Id(), cutShort);
+  EXPECT_TRUE(RoundTrip());
+  EXPECT_EQ(Link().GetDeviceId(), 1);
+  EXPECT_TRUE(backend->Written(second).empty() && backend->Written(mouse).empty());
+  backend->Unplug(second);
+  EXPECT_TRUE(Link().IsOnline());
+
+  usb.Unplug();
+  EXPECT_FALSE(Link().IsOnline()) << "a unit of another vendor is released too";
+  EXPECT_FALSE(Link().HasHidDevice());
+}
+
+}  // namespace
