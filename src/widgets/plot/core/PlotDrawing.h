@@ -21,6 +21,10 @@ inline int iDrawText(TCanvas& canvas, const QString& text, TRect&& rect, TColor 
 /// covers.
 void iDrawRotatedText(TCanvas& canvas, const QString& text, TRect rect, TRect& outRect, TColor backColor, bool enabled,
                       TPlotAlignmentHorizontal alignment, TPlotRotationAngle rotation);
+inline void iDrawRotatedText(TCanvas& canvas, const QString& text, TRect rect, TColor backColor, bool enabled,
+                             TPlotAlignmentHorizontal alignment, TPlotRotationAngle rotation) {
+  iDrawRotatedText(canvas, text, rect, rect, backColor, enabled, alignment, rotation);
+}
 TPlotDrawTextFlag iAlignmentFlag(TPlotAlignmentHorizontal alignment);
 int iTextWidthMultiLine(const TCanvas& canvas, const QString& text);
 int iTextHeight(const TCanvas& canvas, const QString& text);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "widgets/plot/channels/PlotChannel.h"
+#include "widgets/plot/control/PlotComponent.h"
+
+/// A plot of values over time, whose X axes scroll with the data.
+class TTimePlot : public TPlotComponent {
+  Q_OBJECT
+
+ public:
+  explicit TTimePlot(QWidget* parent = nullptr);
+  TPlotChannel& GetChannel(int index) const { return static_cast<TPlotChannel&>(TPlotComponent::GetChannel(index)); }
+  bool IsTimePlot() const override { return true; }
+};

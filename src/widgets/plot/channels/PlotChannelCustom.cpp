@@ -1,0 +1,235 @@
+#include "widgets/plot/channels/PlotChannelCustom.h"
+
+#include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/core/PropertyText.h"
+#include "widgets/plot/data/PlotDataLists.h"
+
+namespace {
+
+constexpr int kChannelColors[] = {clRed,    clYellow, clBlue,   clFuchsia, clAqua,   clLime,   clWhite,  clMaroon,
+                                  clGreen,  clOlive,  clNavy,   clPurple,  clTeal,   clGray,   0x0000C0, 0x00C000,
+                                  0x00C0C0, 0xC00000, 0xC000C0, 0xC0C000,  clSilver, 0x0080FF, 0x8000FF, 0x8080FF,
+                                  0xFF0080, 0xFF8000, 0xFF8080, 0x00FF80,  0x80FF00, 0x80FF80};
+
+/// The first of the least used colours. The new channel is among `channels`, and still red.
+TColor NextChannelColor(const std::vector<TPlotChannelCustom*>& channels) {
+  if (channels.size() < 2) return clRed;
+  const auto uses = [&](int color) { return std::ranges::count(channels, TColor(color), &TPlotChannelCustom::Color); };
+  return TColor(std::ranges::min(kChannelColors, {}, uses));
+}
+
+std::unique_ptr<TPlotDataCustomList> MakePointList(TPlotDataStyle style) {
+  switch (style) {
+    case ipdsCompact:
+      return std::make_unique<TPlotDataCompactList>();
+    case ipdsCompactInterval:
+      return std::make_unique<TPlotDataCompactIntervalList>();
+    case ipdsFullFeature:
+      return std::make_unique<TPlotDataFullList>();
+    default:
+      return std::make_unique<TPlotDataNullList>();
+  }
+}
+
+bool IsValid(const TPlotDataPoint& point) { return !point.Null && !point.Empty; }
+
+QVariant ToVariant(const TValue& value) {
+  if (value.GetKind() == TValue::Kind::Integer) return qlonglong{value.AsInteger()};
+  if (value.GetKind() == TValue::Kind::Float) return value.AsFloat();
+  if (value.GetKind() == TValue::Kind::Boolean) return value.AsBoolean();
+  return value.AsString();
+}
+
+TValue ToValue(const QVariant& value) {
+  if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+    return TValue::Integer(value.toLongLong());
+  if (value.typeId() == QMetaType::Double) return TValue::Float(value.toDouble());
+  if (value.typeId() == QMetaType::Bool) return TValue::Boolean(value.toBool());
+  return TValue::String(value.toString());
+}
+
+}  // namespace
+
+void TPlotStatistics::Add(double value) {
+  if (std::isnan(value)) return;
+  Min = std::min(Min, value);
+  Max = std::max(Max, value);
+  Total += value;
+  ++Count;
+}
+
+TPlotChannelCustom::TPlotChannelCustom(TPlotComponent& plot)
+    : TPlotObject(plot, TPlotObjectKind::Channel), points(MakePointList(ipdsStandard)) {
+  TPlotPointStyle& style = points->Stored;
+  style.TraceLineColor = style.MarkerPenColor = style.MarkerBrushColor = clRed;
+  style.TraceLineWidth = 1;
+  style.MarkerSize = 3;
+}
+
+void TPlotChannelCustom::ApplyKindDefaults() {
+  SetTitleText(FName);
+  SetColor(NextChannelColor(Plot().Channels()));
+  SetXAxisName(Plot().Master().XAxisManager.FirstName());
+  SetYAxisName(Plot().Master().YAxisManager.FirstName());
+}
+
+void TPlotChannelCustom::DefineProperties(TFiler& filer) {
+  filer.DefineProperty(
+      "Tag", [this](const TValue& value) { Tag = ToVariant(value); }, [this] { return ToValue(Tag); },
+      Tag.canConvert<QString>());
+}
+
+void TPlotChannelCustom::NotificationSetFocus(TPlotObject& sender) {
+  const auto* cursor = qobject_cast<TPlotDataCursor*>(&sender);
+  if (sender.Kind() != TPlotObjectKind::Legend && !(cursor && cursor->Channel() == this)) SetUserSelected(false);
+}
+
+void TPlotChannelCustom::SetLogFileName(QString value) {
+  if (value != FLogFileName && LoggingActive())
+    throw EException(TranslateString("Log File Name can not be changed while logging is active."));
+  Store(FLogFileName, value);
+}
+
+void TPlotChannelCustom::SetDataStyle(TPlotDataStyle value) {
+  if (value == FDataStyle) return;
+  std::unique_ptr<TPlotDataCustomList> list = MakePointList(value);
+  list->Stored = points->Stored;
+  list->SetRingBufferSize(points->RingBufferSize());
+  points = std::move(list);
+  FDataStyle = value;
+  ForgetPoints();
+}
+
+void TPlotChannelCustom::SetRingBufferSize(int value) {
+  points->SetRingBufferSize(value);
+  DoChange();
+}
+
+void TPlotChannelCustom::SetCount(int value) {
+  points->SetCapacity(value);
+  DoChange();
+}
+
+void TPlotChannelCustom::AddXYArrays(std::span<const double> x, std::span<const double> y) {
+  if (x.size() != y.size()) throw EException("X-Data and Y-Data hogh bound dimension must match");
+  for (std::size_t i = 0; i < x.size(); ++i) AddDataPoint({x[i], y[i]});
+}
+
+void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
+  for (const TDoublePoint& point : data) AddDataPoint({point.X, point.Y});
+}
+
+int TPlotChannelCustom::AddUntrackedPoint(const TPlotDataPoint& point) {
+  const int index = points->Add(point.X, point.Y, point.Null, point.Empty);
+  DoChange();
+  if (LoggingActive())
+    log.AddRow((iFloatToText(point.X) + Plot().ColumnSeparator() + iFloatToText(point.Y) + "\r\n").toUtf8(),
+               FLogBufferSize);
+  return index;
+}
+
+int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
+  if (IsValid(point)) {
+    runningX.Add(point.X);
+    runningY.Add(point.Y);
+  }
+  const int index = AddUntrackedPoint(point);
+  TrackPoint(point);
+  return index;
+}
+
+void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
+  const auto track = [this](TPlotAxis* axis, double value) {
+    if (!axis || !axis->TrackingEnabled()) return;
+    if (!MarkersVisible()) return axis->NewTrackingData(value);
+    axis->NewTrackingData(value + MarkerMargin(axis, ""));
+    axis->NewTrackingData(value - MarkerMargin(axis, ""));
+  };
+  if (FXAxisTrackingEnabled && !(point.Null && MarkersVisible())) track(XAxis(), point.X);
+  if (FYAxisTrackingEnabled && IsValid(point)) track(YAxis(), point.Y);
+}
+
+TPlotDataPoint TPlotChannelCustom::TrackedPoint(int index) const {
+  if (GetPointNull(index)) throw EException("Data Point Null");
+  return GetPoint(index);
+}
+
+double TPlotChannelCustom::MarkerMargin(const TPlotAxis* axis, const char* missingText) const {
+  if (!MarkersVisible()) return 0;
+  if (!axis) throw EException(missingText);
+  return std::abs(axis->PixelsToPosition(axis->MinPixels() + MarkersSize()) - axis->Min());
+}
+
+void TPlotChannelCustom::DeletePoints(int size) {
+  if (size == Count()) return Clear();
+  points->DeletePoints(size);
+  DoChange();
+}
+
+void TPlotChannelCustom::Clear() {
+  if (LoggingActive()) LogDeactivate();
+  points->Clear();
+  ForgetPoints();
+}
+
+void TPlotChannelCustom::ForgetPoints() {
+  runningX = runningY = {};
+  startIndex = stopIndex = selectDataIndex = -1;
+  DoChange();
+}
+
+bool TPlotChannelCustom::PointIsValid(int index) const { return IsValid(GetPoint(index)); }
+
+void TPlotChannelCustom::SetPointX(int index, double value) {
+  points->SetX(index, value);
+  DoChange();
+}
+
+void TPlotChannelCustom::SetPointY(int index, double value) {
+  points->SetY(index, value);
+  DoChange();
+}
+
+void TPlotChannelCustom::SetPointNull(int index, bool value) {
+  points->SetNull(index, value);
+  DoChange();
+}
+
+void TPlotChannelCustom::SetPointEmpty(int index, bool value) {
+  points->SetEmpty(index, value);
+  DoChange();
+}
+
+void TPlotChannelCustom::SetPointStyle(int index, const TPlotPointStyle& style) {
+  points->SetStyle(index, style);
+  DoChange();
+}
+
+TPlotStatistics TPlotChannelCustom::Scan(TCoordinate coordinate) const {
+  TPlotStatistics statistics;
+  for (int i = 0; i < Count(); ++i)
+    if (const TPlotDataPoint point = GetPoint(i); IsValid(point)) statistics.Add(point.*coordinate);
+  return statistics;
+}
+
+double TPlotChannelCustom::RescanMean(TPlotStatistics& running, TCoordinate coordinate) const {
+  const TPlotStatistics scanned = Scan(coordinate);
+  running.Total = scanned.Total;
+  running.Count = scanned.Count;
+  return running.Mean();
+}
+
+void TPlotChannelCustom::ReCalcRunningMinMaxMean() {
+  runningX = Scan(&TPlotDataPoint::X);
+  runningY = Scan(&TPlotDataPoint::Y);
+}
+
+TPlotStatistics TPlotChannelCustom::DrawExtremes(TCoordinate coordinate) const {
+  if (!XAxis() || !YAxis() || !FVisible) return {};
+  TPlotStatistics extremes = Scan(coordinate);
+  if (extremes.Count == 0) return extremes;
+  const double margin = coordinate == &TPlotDataPoint::X ? MarkerMarginX() : MarkerMarginY();
+  extremes.Min -= margin;
+  extremes.Max += margin;
+  return extremes;
+}

@@ -1,0 +1,202 @@
+// The control behind every plot. PlotComponent.cpp holds its objects and its stream, PlotPainting.cpp its painting.
+#pragma once
+
+#include "widgets/plot/control/PlotEvents.h"
+#include "widgets/plot/control/PlotInput.h"
+#include "widgets/plot/managers/PlotMasterManager.h"
+
+PUBLISHED_ENUM(TPrinterOrientation, poPortrait, poLandscape);
+PUBLISHED_ENUM(TPlotFormStyle, ipfsModal, ipfsStayOnTop);
+PUBLISHED_ENUM(TPlotDataFileColumnSeparator, ipdfcsTab, ipdfcsComma);
+PUBLISHED_ENUM(TPlotDataFileFormat, ipdffText, ipdffCompactInterval);
+PUBLISHED_ENUM(TPlotImageFormatStyle, ipifBitmap, ipifEnhancedMetaFile, ipifJPEG, ipifPNG);
+
+/// The operations on the objects of one kind. Add answers the new index; a bad index throws EException; names are
+/// compared ignoring case, and one that no object has gives null or -1.
+#define PLOT_OBJECT_FAMILY(Type, Kind, Plural)                                                           \
+  int Add##Kind() { return master.Kind##Manager.Add(); }                                                 \
+  void Delete##Kind(int index) { DeleteObject(master.Kind##Manager, index); }                            \
+  void RemoveAll##Plural() { RemoveAllObjects(master.Kind##Manager); }                                   \
+  int Kind##Count() const { return master.Kind##Manager.Count(); }                                       \
+  Type& Get##Kind(int index) const { return master.Kind##Manager.GetItem(index); }                       \
+  Type* Get##Kind##ByName(const QString& name) const { return master.Kind##Manager.GetObjectByName(name); } \
+  int Get##Kind##IndexByName(const QString& name) const { return master.Kind##Manager.GetIndexByName(name); } \
+  std::vector<Type*> Plural() const { return master.Kind##Manager.Items(); }
+
+/// Owns a plot's objects, lays them out, paints them and hands them its input.
+class TPlotComponent : public TPlotEvents {
+  Q_OBJECT
+  DECLARED_DEFAULT(BackGroundColor, clBlack)
+  DECLARED_DEFAULT(BorderStyle, ibsLowered)
+  DECLARED_DEFAULT(AutoFrameRate, true)
+  // The data view's own row among the horizontal and among the vertical objects.
+  PUBLISHED_ACCESSORS(int, DataViewZHorz)
+  PUBLISHED_ACCESSORS(int, DataViewZVert)
+  PUBLISHED_THEN(bool, XYAxesReverse, master.SetXYAxesReverse(FXYAxesReverse), false)
+  PUBLISHED_THEN(bool, UserCanEditObjects, master.SetUserCanEditObjects(FUserCanEditObjects), true)
+  PUBLISHED_THEN(bool, UserCanAddRemoveChannels, , false)
+  PUBLISHED(int, OuterMarginLeft, 5)
+  PUBLISHED(int, OuterMarginTop, 5)
+  PUBLISHED(int, OuterMarginRight, 5)
+  PUBLISHED(int, OuterMarginBottom, 5)
+
+  PUBLISHED_THEN(TPrinterOrientation, PrintOrientation, , poLandscape)
+  PUBLISHED_THEN(double, PrintMarginLeft, , 1)  // inches
+  PUBLISHED_THEN(double, PrintMarginTop, , 1)
+  PUBLISHED_THEN(double, PrintMarginRight, , 1)
+  PUBLISHED_THEN(double, PrintMarginBottom, , 1)
+  PUBLISHED_THEN(bool, PrintShowDialog, , true)
+  PUBLISHED_THEN(QString, PrintDocumentName, , "Untitled")
+  PUBLISHED_THEN(QString, PrinterName, , {})
+
+  PUBLISHED_THEN(int, HintsPause, , 500)  // ms
+  PUBLISHED_THEN(int, HintsHidePause, , 2500)
+  PUBLISHED_THEN(bool, HintsShow, , true)
+  PUBLISHED_THEN(TFont, HintsFont, , {})
+  PUBLISHED_THEN(TPlotFormStyle, EditorFormStyle, , ipfsModal)
+  PUBLISHED_THEN(TPlotExportFormat, CopyToClipBoardFormat, , ipefMetaFile)
+
+  // Those of label 0.
+  PUBLISHED_ACCESSORS(bool, TitleVisible)
+  PUBLISHED_ACCESSORS(QString, TitleText)
+  PUBLISHED_ACCESSORS(TFont, TitleFont)
+  PUBLISHED_ACCESSORS(double, TitleMargin)
+
+  PUBLISHED_WITH_SETTER(QString, LogFileName, {})
+  PUBLISHED_THEN(int, LogBufferSize, , 0)
+  Q_PROPERTY(bool LoggingActive READ LoggingActive)
+
+  PUBLISHED_THEN(TFont, AnnotationDefaultFont, , {.Color = clWhite})
+  PUBLISHED_THEN(TBrushStyle, AnnotationDefaultBrushStlye, , bsSolid)
+  PUBLISHED_THEN(TPenStyle, AnnotationDefaultPenStlye, , psSolid)
+  PUBLISHED_THEN(TColor, AnnotationDefaultBrushColor, , clWhite)
+  PUBLISHED_THEN(TColor, AnnotationDefaultPenColor, , clWhite)
+  PUBLISHED_THEN(int, AnnotationDefaultPenWidth, , 1)
+  PUBLISHED_THEN(TPlotReferenceType, AnnotationDefaultReference, , iprtDataView)
+  PUBLISHED_THEN(TPlotReferenceIndividual, AnnotationDefaultReferencePositionX, , ipriAuto)
+  PUBLISHED_THEN(TPlotReferenceIndividual, AnnotationDefaultReferencePositionY, , ipriAuto)
+  PUBLISHED_THEN(TPlotReferenceIndividual, AnnotationDefaultReferenceSizeX, , ipriAuto)
+  PUBLISHED_THEN(TPlotReferenceIndividual, AnnotationDefaultReferenceSizeY, , ipriAuto)
+  PUBLISHED(bool, ClipAnnotationsToAxes, true)
+
+  PUBLISHED(bool, BackGroundGradientEnabled, false)
+  PUBLISHED(TPlotFillDirection, BackGroundGradientDirection, ifdTopBottom)
+  PUBLISHED(TColor, BackGroundGradientStartColor, clBlue)
+  PUBLISHED(TColor, BackGroundGradientStopColor, clBlack)
+
+  PUBLISHED_WITH_SETTER(TPlotDataFileColumnSeparator, DataFileColumnSeparator, ipdfcsTab)
+  PUBLISHED_WITH_SETTER(TPlotDataFileFormat, DataFileFormat, ipdffText)
+  PUBLISHED_THEN(QString, DefaultSaveImageDirectory, , {})
+  PUBLISHED_THEN(QString, DefaultPropertyDirectory, , {})
+  PUBLISHED_THEN(QString, DefaultDataDirectory, , {})
+  PUBLISHED_THEN(QString, DefaultAnnotationDirectory, , {})
+  PUBLISHED_THEN(TPlotImageFormatStyle, DefaultSaveImageFormat, , ipifBitmap)
+  PUBLISHED_THEN(bool, DifferentialPropertySave, , false)
+
+  TPlotMasterManager& Master() { return master; }
+  const TPlotMasterManager& Master() const { return master; }
+  TPlotInput& Input() { return input; }
+  /// The one pop-up menu, which each object fills when it opens it.
+  TPopupMenu& ObjectMenu() { return objectMenu; }
+  /// Null unless the number is 0, 1 or 2.
+  TImageList* ImageList(int number);
+
+  PLOT_OBJECT_FAMILY(TPlotChannelCustom, Channel, Channels)
+  PLOT_OBJECT_FAMILY(TPlotDataView, DataView, DataViews)
+  PLOT_OBJECT_FAMILY(TPlotDataCursor, DataCursor, DataCursors)
+  PLOT_OBJECT_FAMILY(TPlotXAxis, XAxis, XAxes)
+  PLOT_OBJECT_FAMILY(TPlotYAxis, YAxis, YAxes)
+  PLOT_OBJECT_FAMILY(TPlotLegend, Legend, Legends)
+  PLOT_OBJECT_FAMILY(TPlotTable, Table, Tables)
+  PLOT_OBJECT_FAMILY(TPlotToolBar, ToolBar, ToolBars)
+  PLOT_OBJECT_FAMILY(TPlotAnnotation, Annotation, Annotations)
+  PLOT_OBJECT_FAMILY(TPlotLimit, Limit, Limits)
+  /// Label 0 is the title, which cannot be deleted.
+  PLOT_OBJECT_FAMILY(TPlotLabel, Label, Labels)
+  /// The X axes, then the Y axes.
+  std::vector<TPlotAxis*> Axes() const;
+
+  const TPlotTranslationManager& Translations() const { return master.TranslationManager; }
+  int AddTranslation(const QString& original, const QString& replacement);
+  void DeleteTranslation(int index);
+  void RemoveAllTranslations();
+  int TranslationCount() const { return Translations().Count(); }
+  QString GetTranslationOriginalString(int index) const { return Translations().GetItem(index).OriginalString(); }
+  QString GetTranslationReplacementString(int index) const { return Translations().GetItem(index).ReplacementString(); }
+
+  int DataViewZHorz() const { return master.LayoutManager.DataViewHorz.ZOrder(); }
+  int DataViewZVert() const { return master.LayoutManager.DataViewVert.ZOrder(); }
+  void SetDataViewZHorz(int value) { master.LayoutManager.DataViewHorz.SetZOrder(value); }
+  void SetDataViewZVert(int value) { master.LayoutManager.DataViewVert.SetZOrder(value); }
+  void DisableLayoutManager() { master.LayoutManager.SetEnabled(false); }
+  void EnableLayoutManager() { master.LayoutManager.SetEnabled(true); }
+  void RefreshLayoutManager();
+  /// Brings every object's rectangle up to date without painting on the screen.
+  void ReCalcLayout();
+
+  bool TitleVisible() const { return Title() && Title()->Visible(); }
+  QString TitleText() const { return Title() ? Title()->Caption() : QString(); }
+  TFont TitleFont() const { return Title() ? Title()->Font() : Font(); }
+  double TitleMargin() const { return Title() ? Title()->MarginBottom() : 0; }
+  void SetTitleVisible(bool value);
+  void SetTitleText(const QString& value);
+  void SetTitleFont(const TFont& value);
+  void SetTitleMargin(double value);
+
+  /// Also ends the plot's log.
+  void ClearAllData();
+  void DisableAllTracking();
+  void EnableAllTracking();
+  static double GetNow();
+  /// Appends the points from `startIndex` to `stopIndex`, both included, of one channel to another.
+  void TransferChannelData(int sourceChannelIndex, int destinationChannelIndex, int startIndex, int stopIndex);
+  /// Whether the first toolbar is in select mode.
+  bool GetSelectActive() const;
+  void SetSelectActive(bool value);
+
+  TPlotLogFile& Log() { return log; }
+  bool LoggingActive() const { return log.Active(); }
+  QChar ColumnSeparator() const { return FDataFileColumnSeparator == ipdfcsTab ? u'\t' : u','; }
+
+  /// Draws nothing unless the plot has a toolbar, a legend and a data view, visible or not.
+  void DrawToCanvas(TCanvas& canvas) override;
+  bool PaintingActive() const { return paintingActive; }
+  /// For cartesian axes: takes the space for a label, unless this paint has used it or it leaves the data view.
+  bool CheckAxisLabelSpace(const TRect& rect);
+  void ReserveAxisLabelSpace(const TRect& rect) { usedLabelSpace.push_back(rect); }
+
+  void DefineProperties(TFiler& filer) override;
+
+ protected:
+  TPlotComponent(QWidget* parent, TPlotObjectManagerCustom::TFactory makeChannel);
+  /// For the constructors of the concrete plots: one object of each kind that a plot needs, and the title.
+  void AddDefaultObjects();
+
+  void Loaded() override;
+  void iMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void iMouseMove(TShiftState shift, int x, int y) override;
+  void iMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void iDoubleClick() override { DblClickActive = true; }
+  bool iMouseWheel(int wheelDelta, TShiftState shift, TPoint screenPosition) override;
+  void iKeyDown(int& key, TShiftState shift) override;
+  void MouseLeave() override;
+
+ private:
+  TPlotLabel* Title() const { return master.LabelManager.First(); }
+  void DeleteObject(TPlotObjectManagerCustom& manager, int index);
+  void RemoveAllObjects(TPlotObjectManagerCustom& manager);
+
+  void PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
+  void UpdateDataCursors();
+  void DrawBackGround(TCanvas& canvas);
+  std::vector<TPlotObject*> Layers(TPlotDataView& view) const;
+  void DrawForeground(TCanvas& canvas, TColor layerColor);
+
+  TPopupMenu objectMenu;
+  std::array<TImageList, 3> imageLists;
+  TPlotLogFile log;
+  TPlotMasterManager master;
+  TPlotInput input{*this};
+  std::vector<TRect> usedLabelSpace;
+  bool paintingActive = false;
+};

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "widgets/plot/core/InstrumentWindow.h"
+#include "widgets/plot/objects/PlotToolBar.h"
+
+class TPlotAxis;
+
+/// The events that every kind of object with mouse input has.
+#define PLOT_OBJECT_EVENTS(Kind)                                                                            \
+  void OnAdd##Kind(QObject* sender, int index);                                                             \
+  void OnRemove##Kind(QObject* sender, int index);                                                          \
+  void OnMouseDown##Kind(QObject* sender, int index, TMouseButton button, TShiftState shift, int x, int y); \
+  void OnMouseMove##Kind(QObject* sender, int index, TShiftState shift, int x, int y);                      \
+  void OnMouseUp##Kind(QObject* sender, int index, TMouseButton button, TShiftState shift, int x, int y);   \
+  void OnClick##Kind(QObject* sender, int index);                                                           \
+  void OnDblClick##Kind(QObject* sender, int index);                                                        \
+  void OnMouseWheel##Kind(QObject* sender, int index, int wheelDelta, TShiftState shift, int x, int y);     \
+  void OnGetMouseCursor##Kind(QObject* sender, int index, TCursor& mouseCursor);                            \
+  void OnPopupMenu##Kind(QObject* sender, int index, bool& cancel, int screenX, int screenY);
+
+/// The events of a plot and of all its objects. An object's event carries its index in its manager.
+class TPlotEvents : public TCustomInstrument {
+  Q_OBJECT
+
+ public:
+  using TCustomInstrument::TCustomInstrument;
+
+  /// Raises an object's event, unless the plot is loading or the object is in no manager:
+  /// `plot.Raise(&TPlotEvents::OnDataPointMoved, channel, point, oldX, oldY, newX, newY)`.
+  template <class... Parameters, class... Arguments>
+  void Raise(void (TPlotEvents::*event)(QObject*, int, Parameters...), const TPlotObject& object,
+             Arguments&&... arguments) {
+    if (event && object.IsInserted() && !Loading()) emit(this->*event)(this, object.Index(), arguments...);
+  }
+  /// The same for an event of the plot itself.
+  template <class... Parameters, class... Arguments>
+  void RaiseOwn(void (TPlotEvents::*event)(QObject*, Parameters...), Arguments&&... arguments) {
+    if (!Loading()) emit(this->*event)(this, arguments...);
+  }
+
+  // Each raises the event of its family for the object's kind, where there is one.
+  void DoAddEvent(const TPlotObject& object);
+  void DoRemoveEvent(const TPlotObject& object);
+  void DoMouseDownEvent(const TPlotObject& object, const TPlotMouseData& mouse);
+  void DoMouseMoveEvent(const TPlotObject& object, const TPlotMouseData& mouse);
+  void DoMouseUpEvent(const TPlotObject& object, const TPlotMouseData& mouse);
+  void DoMouseWheelEvent(const TPlotObject& object, int wheelDelta, const TPlotMouseData& mouse);
+  void DoGotFocusEvent(const TPlotObject& object);
+  void DoLostFocusEvent(const TPlotObject& object);
+  /// A click, or a double click when one is pending, which it then ends.
+  void DoClickEvent(const TPlotObject& object);
+  void DoClickDataPointEvent(const TPlotObject& channel, int dataIndex);
+  TCursor DoGetMouseCursorEvent(const TPlotObject& object, TCursor cursor);
+  /// False when a handler cancels the menu.
+  bool DoPopupMenuEvent(const TPlotObject& object, TPoint screenPosition);
+  QString DoAxisCustomizeLabel(const TPlotAxis& axis, double value, QString label);
+  /// Inside a CustomizeLabel event: the same as changing its label.
+  void SetCustomizeLabelText(const QString& text);
+
+  virtual bool IsTimePlot() const { return false; }
+  /// From the second press of a double click until its release.
+  bool DblClickActive = false;
+
+ signals:
+  PLOT_OBJECT_EVENTS(Channel)
+  PLOT_OBJECT_EVENTS(XAxis)
+  PLOT_OBJECT_EVENTS(YAxis)
+  PLOT_OBJECT_EVENTS(DataCursor)
+  PLOT_OBJECT_EVENTS(DataView)
+  PLOT_OBJECT_EVENTS(Legend)
+  PLOT_OBJECT_EVENTS(Limit)
+  PLOT_OBJECT_EVENTS(Annotation)
+  void OnAddTable(QObject* sender, int index);
+  void OnRemoveTable(QObject* sender, int index);
+  /// Forms may bind it, but no table raises it.
+  void OnGetMouseCursorTable(QObject* sender, int index, TCursor& mouseCursor);
+
+  void OnGotFocusChannel(QObject* sender, int index);
+  void OnGotFocusXAxis(QObject* sender, int index);
+  void OnGotFocusYAxis(QObject* sender, int index);
+  void OnGotFocusDataCursor(QObject* sender, int index);
+  void OnGotFocusDataView(QObject* sender, int index);
+  void OnGotFocusLegend(QObject* sender, int index);
+  void OnGotFocusAnnotation(QObject* sender, int index);
+  void OnLostFocusChannel(QObject* sender, int index);
+  void OnLostFocusXAxis(QObject* sender, int index);
+  void OnLostFocusYAxis(QObject* sender, int index);
+  void OnLostFocusDataCursor(QObject* sender, int index);
+  void OnLostFocusDataView(QObject* sender, int index);
+  void OnLostFocusLegend(QObject* sender, int index);
+  void OnLostFocusAnnotation(QObject* sender, int index);
+
+  void OnXAxisMinChange(QObject* sender, int index, double oldValue, double newValue);
+  void OnYAxisMinChange(QObject* sender, int index, double oldValue, double newValue);
+  void OnXAxisSpanChange(QObject* sender, int index, double oldValue, double newValue);
+  void OnYAxisSpanChange(QObject* sender, int index, double oldValue, double newValue);
+  void OnXAxisMinSpanChange(QObject* sender, int index, double oldMin, double oldSpan, double newMin, double newSpan);
+  void OnYAxisMinSpanChange(QObject* sender, int index, double oldMin, double oldSpan, double newMin, double newSpan);
+  /// The user's drag or key stroke is over.
+  void OnXAxisMinSpanChangeFinished(QObject* sender, int index, double oldMin, double oldSpan, double newMin,
+                                    double newSpan);
+  void OnYAxisMinSpanChangeFinished(QObject* sender, int index, double oldMin, double oldSpan, double newMin,
+                                    double newSpan);
+  void OnXAxisCustomizeLabel(QObject* sender, int index, double value, QString& label);
+  void OnYAxisCustomizeLabel(QObject* sender, int index, double value, QString& label);
+
+  void OnXAxisCustomizeHint(QObject* sender, int index, QString& text);
+  void OnYAxisCustomizeHint(QObject* sender, int index, QString& text);
+  void OnDataCursorCustomizeHint(QObject* sender, int index, QString& text);
+  void OnToolBarCustomizeHint(QObject* sender, int index, QString& text);
+  void OnDataPointCustomizeHint(QObject* sender, int channelIndex, int dataPointIndex, QString& text);
+
+  void OnBeforeToolBarButtonClick(QObject* sender, int index, TPlotToolBarButtonType buttonType, bool& cancel);
+  void OnToolBarButtonClick(QObject* sender, int index, TPlotToolBarButtonType buttonType);
+  void OnBeforeDataCursorUpdate(QObject* sender, int index);
+  void OnDataCursorChange(QObject* sender, int index);
+
+  void OnClickDataPoint(QObject* sender, int channelIndex, int dataIndex);
+  void OnDblClickDataPoint(QObject* sender, int channelIndex, int dataIndex);
+  void OnMouseDownDataPoint(QObject* sender, int channelIndex, int dataIndex, TMouseButton button, TShiftState shift,
+                            int x, int y);
+  void OnMouseMoveDataPoint(QObject* sender, int channelIndex, int dataIndex, TShiftState shift, int x, int y);
+  void OnMouseUpDataPoint(QObject* sender, int channelIndex, int dataIndex, TMouseButton button, TShiftState shift,
+                          int x, int y);
+  void OnDataPointMoved(QObject* sender, int channelIndex, int dataIndex, double oldX, double oldY, double newX,
+                        double newY);
+
+  void OnAnnotationCoordinatesChange(QObject* sender, int index);
+  void OnAnnotationMoveUser(QObject* sender, int index);
+  void OnAnnotationResizeUser(QObject* sender, int index);
+  void OnAnnotationCoordinatesChangeFinished(QObject* sender, int index);
+  void OnLimitLine1PositionChange(QObject* sender, int index, double oldValue, double newValue);
+  void OnLimitLine2PositionChange(QObject* sender, int index, double oldValue, double newValue);
+
+  void OnBeforeZoomBox(QObject* sender, TRect& zoomRect, bool& cancel);
+  void OnAfterOpenEditor(QObject* sender);
+  void OnAfterCloseEditor(QObject* sender);
+  void OnAfterPaint(QObject* sender);
+  void OnBeforePrint(QObject* sender);
+  void OnBeforePrintPage(QObject* sender, int pageIndex, bool lastPage);
+  void OnAfterPrint(QObject* sender);
+  void OnBeforeLoadProperties(QObject* sender);
+  void OnAfterLoadProperties(QObject* sender);
+  void OnAfterSaveProperties(QObject* sender);
+  void OnAfterLoadData(QObject* sender);
+  void OnAfterSaveData(QObject* sender);
+
+ private:
+  QString* labelBeingMade = nullptr;
+};

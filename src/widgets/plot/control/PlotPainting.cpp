@@ -1,0 +1,105 @@
+// The order in which a plot measures and draws its objects.
+#include <QScopedValueRollback>
+
+#include "widgets/plot/control/PlotArranger.h"
+#include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/core/PlotDrawing.h"
+
+void TPlotComponent::ReCalcLayout() {
+  TBitmap scratch(Width(), Height());
+  TCanvas canvas(scratch);
+  DrawToCanvas(canvas);
+}
+
+void TPlotComponent::DrawToCanvas(TCanvas& canvas) {
+  if (ToolBarCount() == 0 || LegendCount() == 0 || DataViewCount() == 0) return;
+  {
+    const TPlotMasterManager::Delivery delivery(master);
+    const QScopedValueRollback painting(paintingActive, true);
+    TPlotDataView& view = GetDataView(0);
+    const TColor layerColor = view.BackgroundTransparent() ? BackGroundColor() : view.BackgroundColor();
+    PrepareToDraw(canvas, view);
+    DrawBackGround(canvas);
+    view.FillBackground(canvas);
+    for (TPlotObject* object : Layers(view)) {
+      const TRect& area = view.DrawRect;
+      const TCanvas::Clip clip(canvas, {area.Left, area.Top, area.Right + 1, area.Bottom + 1});
+      object->Draw(canvas, layerColor);
+    }
+    view.DrawZoomBox(canvas);
+    DrawForeground(canvas, layerColor);
+    input.Hints().Draw(canvas);
+  }
+  RaiseOwn(&TPlotEvents::OnAfterPaint);
+}
+
+void TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
+  usedLabelSpace.clear();
+  // Labels decide the layout and the layout decides the labels, so both are made twice. Cursors read the first
+  // layout, and the legend makes room for their texts in the second.
+  for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);
+  TPlotArranger(*this, canvas).LayoutObjects(view);
+  UpdateDataCursors();
+  TPlotArranger(*this, canvas).LayoutObjects(view);
+  for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);
+  for (TPlotChannelCustom* channel : Channels()) channel->DrawSetup(canvas);
+  for (TPlotAxis* axis : Axes()) axis->DrawSetup(canvas);
+}
+
+void TPlotComponent::UpdateDataCursors() {
+  bool allInLegend = false;
+  for (TPlotDataCursor* cursor : DataCursors()) {
+    cursor->Update();
+    allInLegend |= cursor->Visible() && cursor->ReadsAllChannels() && cursor->ChannelShowAllInLegend();
+  }
+  if (TPlotLegend* legend = master.LegendManager.First()) legend->CursorAllChannels = allInLegend;
+}
+
+void TPlotComponent::DrawBackGround(TCanvas& canvas) {
+  if (!FBackGroundGradientEnabled) return PaintBackGround(canvas, BackGroundColor());
+  const TCanvas::Clip clip(canvas, ClientRect());
+  iDrawGradient(canvas, ClientRect(), FBackGroundGradientDirection, FBackGroundGradientStartColor,
+                FBackGroundGradientStopColor);
+}
+
+/// What is drawn inside the data view, from the bottom up.
+std::vector<TPlotObject*> TPlotComponent::Layers(TPlotDataView& view) const {
+  std::vector<TPlotObject*> layers;
+  // Within a kind, the object with the lowest index ends up on top.
+  const auto add = [&layers](const auto& objects, auto isDrawn) {
+    std::copy_if(objects.rbegin(), objects.rend(), std::back_inserter(layers), isDrawn);
+  };
+  add(Limits(), [](const TPlotLimit* limit) { return limit->IsBackground(); });
+  layers.push_back(&view);
+  add(Limits(), [](const TPlotLimit* limit) { return !limit->IsBackground(); });
+  add(Axes(), [](const TPlotAxis* axis) { return axis->IsCartesian(); });
+  add(Channels(), [](const TPlotChannelCustom* channel) { return channel->CanDraw(); });
+  add(Annotations(), [](const TPlotAnnotation*) { return true; });
+  std::ranges::stable_sort(layers, {}, &TPlotObject::Layer);
+  return layers;
+}
+
+void TPlotComponent::DrawForeground(TCanvas& canvas, TColor layerColor) {
+  const auto draw = [&canvas](const auto& objects, TColor color) {
+    for (TPlotObject* object : objects) object->Draw(canvas, color);
+  };
+  canvas.Brush = {BackGroundColor(), bsSolid};
+  PaintBorder(canvas);
+  for (TPlotAxis* axis : Axes())
+    if (!axis->IsCartesian()) axis->Draw(canvas, BackGroundColor());
+  draw(Labels(), BackGroundColor());
+  draw(ToolBars(), BackGroundColor());
+  draw(DataCursors(), layerColor);
+  draw(Legends(), BackGroundColor());
+  draw(Tables(), BackGroundColor());
+}
+
+bool TPlotComponent::CheckAxisLabelSpace(const TRect& rect) {
+  if (!usedLabelSpace.empty()) {
+    if (std::ranges::any_of(usedLabelSpace, [&](const TRect& used) { return !used.Intersected(rect).IsEmpty(); }))
+      return false;
+    if (DataViewCount() == 0 || GetDataView(0).DrawRect.Intersected(rect) != rect) return false;
+  }
+  ReserveAxisLabelSpace(rect);
+  return true;
+}

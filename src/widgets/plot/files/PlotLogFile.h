@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// The log of a plot or of a channel. Rows are kept as finished bytes until they are appended to the file, so that
+/// what happens to the points meanwhile cannot lose them. Failures throw EException.
+class TPlotLogFile {
+ public:
+  TPlotLogFile() = default;
+  TPlotLogFile(const TPlotLogFile&) = delete;
+  /// Writes what is still buffered, if it can.
+  ~TPlotLogFile();
+
+  bool Active() const { return active; }
+  int BufferCount() const { return bufferedRows; }
+  /// With `append` the file must exist; otherwise it is begun anew with `header`.
+  void Activate(const QString& fileName, bool append, const QByteArray& header = {});
+  void Deactivate();
+  /// Writes the buffer out once it holds `bufferSize` rows.
+  void AddRow(const QByteArray& row, int bufferSize);
+  /// After a failure the rows stay in the buffer.
+  void Flush();
+
+ private:
+  void Append(const QByteArray& bytes) const;
+
+  QString path;
+  QByteArray buffer;
+  int bufferedRows = 0;
+  bool active = false;
+};

@@ -1,0 +1,52 @@
+#include "widgets/plot/objects/PlotButton.h"
+
+namespace {
+
+constexpr int kFirstRepeatMs = 500;
+constexpr int kRepeatMs = 50;
+
+}  // namespace
+
+TPlotButton::TPlotButton(TPlotComponent& plot, TPlotObjectKind kind) : TPlotObject(plot, kind) {
+  connect(&repeatTimer, &TTimer::OnTimer, this, &TPlotButton::RepeatClick);
+}
+
+void TPlotButton::SetDown(bool value) {
+  if (std::exchange(down, value) == value) return;
+  emit OnInvalidate(this);
+  emit OnDownChange(this);
+}
+
+void TPlotButton::DoMouseLeft(const TPlotMouseData&) {
+  pressed = true;
+  if (TimerEnabled) {
+    repeatTimer.SetInterval(kFirstRepeatMs);
+    repeatTimer.Restart();
+  }
+  emit OnInvalidate(this);
+}
+
+void TPlotButton::DoMouseUp(const TPlotMouseData& mouse) {
+  if (!pressed) return;
+  Release();
+  emit OnInvalidate(this);
+  if (!DrawRect.Contains(mouse.Point())) return;
+  if (GroupIndex != 0) emit OnGroupClick(this);
+  emit OnClick(this);
+}
+
+void TPlotButton::EnabledChanged() {
+  if (!FEnabled) Release();
+  TPlotObject::EnabledChanged();
+}
+
+void TPlotButton::RepeatClick() {
+  repeatTimer.SetInterval(kRepeatMs);
+  emit OnClick(this);
+  emit OnInvalidate(this);
+}
+
+void TPlotButton::Release() {
+  pressed = false;
+  repeatTimer.SetEnabled(false);
+}

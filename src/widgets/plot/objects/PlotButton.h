@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Timer.h"
+#include "widgets/plot/objects/PlotObject.h"
+
+/// A clickable rectangle inside a legend, a toolbar or a table. No manager holds it: its owner connects its signals.
+class TPlotButton : public TPlotObject {
+  Q_OBJECT
+
+ public:
+  explicit TPlotButton(TPlotComponent& plot, TPlotObjectKind kind = TPlotObjectKind::Button);
+
+  TRect DrawRect;
+  /// Holding the button repeats its click.
+  bool TimerEnabled = false;
+  /// Other than 0, a click raises OnGroupClick first.
+  int GroupIndex = 0;
+
+  bool Down() const { return down; }
+  void SetDown(bool value);
+  /// True while the mouse holds it.
+  bool Pressed() const { return pressed; }
+
+  void DoMouseLeft(const TPlotMouseData& mouse) override;
+  void DoMouseUp(const TPlotMouseData& mouse) override;
+
+ signals:
+  void OnClick(QObject* sender);
+  void OnGroupClick(QObject* sender);
+  void OnInvalidate(QObject* sender);
+  void OnDownChange(QObject* sender);
+
+ protected:
+  void EnabledChanged() override;
+
+ private:
+  void RepeatClick();
+  void Release();
+
+  TTimer repeatTimer;
+  bool down = false;
+  bool pressed = false;
+};

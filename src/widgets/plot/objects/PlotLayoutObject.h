@@ -1,0 +1,42 @@
+#pragma once
+
+#include "widgets/plot/objects/PlotObject.h"
+
+/// An object that the layout places in a row on one side of the data view.
+class TPlotLayoutObject : public TPlotObject {
+  Q_OBJECT
+  PUBLISHED_THEN(bool, Horizontal, DoLayoutChange(), false)  // it lies above or below the data view
+  PUBLISHED_THEN(int, ZOrder, DoLayoutChange(), 0)           // its row, counted from the bottom or the left
+  // Its span along the side, from the left or the bottom; never narrower than 1.
+  PUBLISHED_WITH_SETTER(double, StartPercent, 0)
+  PUBLISHED_WITH_SETTER(double, StopPercent, 100)
+
+  using TPlotObject::TPlotObject;
+
+  bool IsHorz() const { return FHorizontal; }
+  bool IsVert() const { return !FHorizontal; }
+  /// Stores both ends as they are.
+  void SetPercents(double stop, double start);
+  void DoLayoutChange();
+
+  /// The thickness that the object needs across its side.
+  virtual int GetRequiredWidth(TCanvas&) { return 0; }
+  /// How far it sticks out beyond its span at either end.
+  virtual int GetRequiredEndMargin(TCanvas&) { return 0; }
+  /// True when it keeps clear of both ends of its span although it has no neighbours there.
+  virtual bool ForcesStacking() const { return false; }
+  /// True when it lies across the data view and takes no room at the side.
+  virtual bool IsCartesian() const { return false; }
+  bool iMouseHitTest(const TPlotMouseData& mouse) override { return DrawRect.Contains(mouse.Point()); }
+
+  // Written by the layout.
+  TRect DrawRect;
+  bool ReverseSide = false;   // above or right of the data view
+  bool StartStacked = false;  // a neighbour in its row abuts it at this end
+  bool StopStacked = false;
+  /// Its place in a diagram of the layout.
+  TRect LayoutRect;
+
+ protected:
+  std::optional<TPoint> KeyboardMenuPoint() const override { return DrawRect.Center(); }
+};
