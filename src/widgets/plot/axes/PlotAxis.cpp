@@ -35,7 +35,8 @@ TPlotXAxis::TPlotXAxis(TPlotComponent& plot) : TPlotAxis(plot, TPlotObjectKind::
 
 void TPlotAxis::DefineProperties(TFiler& filer) {
   // Older forms hold the span under this name.
-  filer.DefineProperty("Span_2", [this](const TValue& value) { FSpan = Limited(value.AsFloat(), kSmallestSpan, FSpan); });
+  filer.DefineProperty("Span_2",
+                       [this](const TValue& value) { FSpan = Limited(value.AsFloat(), kSmallestSpan, FSpan); });
 }
 
 void TPlotAxis::SetMin(double value) { ChangeRange(value, FSpan); }

@@ -109,7 +109,8 @@ void TPlotAxisPainter::DrawTickMark(const TPlotTickObject& tick) {
 void TPlotAxisPainter::DrawTitle() {
   canvas.Font = axis.TitleFont();
   const TRect& scale = axis.ScaleRect();
-  const int extent = axis.TitleRotated() ? iTextWidthMultiLine(canvas, axis.Title()) : iTextHeight(canvas, axis.Title());
+  const int extent =
+      axis.TitleRotated() ? iTextWidthMultiLine(canvas, axis.Title()) : iTextHeight(canvas, axis.Title());
   const int outerDepth = (axis.IsHorz() ? scale.Height() : scale.Width()) - axis.OuterMargin();
   const TRect box = Between(At(axis.IsHorz() ? scale.Left : scale.Top, outerDepth - extent),
                             At(axis.IsHorz() ? scale.Right : scale.Bottom, outerDepth));

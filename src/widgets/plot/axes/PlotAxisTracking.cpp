@@ -73,7 +73,8 @@ void TPlotAxis::ScrollToShow(double value) {
 void TPlotAxis::KeepTrackingMargins(double value) {
   if (FSpan < FTrackingSpanMinimum) SetMinSpan(Mid() - FTrackingSpanMinimum / 2, FTrackingSpanMinimum);
   if (FTrackingMinMargin != 0 && value < FMin + FTrackingMinMargin) SetMinSpan(value - FTrackingMinMargin, FSpan);
-  if (FTrackingMaxMargin != 0 && value > Max() - FTrackingMaxMargin) SetMinSpan(FMin, value + FTrackingMaxMargin - FMin);
+  if (FTrackingMaxMargin != 0 && value > Max() - FTrackingMaxMargin)
+    SetMinSpan(FMin, value + FTrackingMaxMargin - FMin);
 }
 
 void TPlotAxis::SnapToTrackingIncrement() {

@@ -79,11 +79,12 @@ int TPlotTickPlan::ChooseDateTimeIncrement() {
     std::vector<int> Steps;
   };
   const int days = Trunc(scale.Span);
-  const Group groups[] = {{iDateTimeToMilliseconds(scale.Span), kMillisecondsPerDay, {1, 2, 5, 10, 20, 50, 100, 200, 500}},
-                          {iDateTimeToSeconds(scale.Span), 86'400, {1, 2, 5, 10, 15, 20, 30}},
-                          {iDateTimeToMinutes(scale.Span), 1440, {1, 2, 5, 10, 15, 20, 30}},
-                          {iDateTimeToHours(scale.Span), 24, {1, 2, 4, 6, 12}},
-                          {days, 1, {1, 7, 14}}};
+  const Group groups[] = {
+      {iDateTimeToMilliseconds(scale.Span), kMillisecondsPerDay, {1, 2, 5, 10, 20, 50, 100, 200, 500}},
+      {iDateTimeToSeconds(scale.Span), 86'400, {1, 2, 5, 10, 15, 20, 30}},
+      {iDateTimeToMinutes(scale.Span), 1440, {1, 2, 5, 10, 15, 20, 30}},
+      {iDateTimeToHours(scale.Span), 24, {1, 2, 4, 6, 12}},
+      {days, 1, {1, 7, 14}}};
   for (const Group& group : groups) {
     for (int step : group.Steps) {
       if (group.Units / step >= scale.MaxTicks) continue;
@@ -143,8 +144,8 @@ bool TPlotTickPlan::CollectSteps(std::vector<TPlotTickObject>& ticks, const TFil
 
 void TPlotTickPlan::CollectDecades(std::vector<TPlotTickObject>& ticks, const TFilter& onScale) const {
   constexpr double kLongestStep = 200;
-  const int step =
-      Trunc(FirstRoundStep(0, [this](double each) { return each >= kLongestStep || scale.MaxTicks >= Decades() / each; }));
+  const int step = Trunc(
+      FirstRoundStep(0, [this](double each) { return each >= kLongestStep || scale.MaxTicks >= Decades() / each; }));
   for (int exponent = Trunc(Log10(scale.Min)) - (step == 1 ? 1 : 0); Power(10, exponent) <= Max(); exponent += step)
     for (int multiple = 1; multiple <= (step == 1 ? 9 : 1); ++multiple)
       if (const double at = multiple * Power(10, exponent); onScale(at))

@@ -55,7 +55,8 @@ QString Price32nds(double value) {
   const double rounded = std::abs(value) + 1.0 / 512;
   const int parts = Round((rounded - std::trunc(rounded)) * 1024);
   const double whole = std::trunc(rounded) + parts / 1024;
-  const QString text = QString("%1.%2%3").arg(Fixed(whole, 0)).arg(parts % 1024 / 32, 2, 10, QChar('0')).arg(parts % 32 / 4);
+  const QString text =
+      QString("%1.%2%3").arg(Fixed(whole, 0)).arg(parts % 1024 / 32, 2, 10, QChar('0')).arg(parts % 32 / 4);
   return value < 0 ? WithoutNegativeZero('-' + text) : text;
 }
 

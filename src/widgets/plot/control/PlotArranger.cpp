@@ -88,7 +88,8 @@ void TPlotArranger::PlaceRows(TPlotQuadSide side, const TRect& box) const {
     const int outer = side == iqsLeft || side == iqsTop ? inner - row.Width : inner + row.Width;
     for (TPlotLayoutObject* object : row.Objects) {
       TRect& rect = object->DrawRect;
-      (object->IsHorz() ? std::tie(rect.Top, rect.Bottom) : std::tie(rect.Left, rect.Right)) = std::minmax(inner, outer);
+      (object->IsHorz() ? std::tie(rect.Top, rect.Bottom) : std::tie(rect.Left, rect.Right)) =
+          std::minmax(inner, outer);
       if (side != iqsTop || !IsToolBar(*object)) continue;
       rect.Top = border;
       rect.Bottom = border + object->GetRequiredWidth(canvas);
@@ -129,9 +130,9 @@ void TPlotArranger::PlaceCartesianAxes(const TRect& box) const {
     if (axis->CartesianStyle() != ipcsChild) continue;
     TPlotAxis* reference = axis->GetCartesianRefAxis();
     if (reference) reference->CalcScaleRect(canvas);
-    axis->DrawRect =
-        reference ? LineAcross(box, axis->IsHorz(), reference->PositionToPixels(axis->CartesianChildRefValue()))
-                  : TRect{};
+    axis->DrawRect = reference
+                         ? LineAcross(box, axis->IsHorz(), reference->PositionToPixels(axis->CartesianChildRefValue()))
+                         : TRect{};
   }
 }
 

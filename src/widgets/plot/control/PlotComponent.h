@@ -13,13 +13,13 @@ PUBLISHED_ENUM(TPlotImageFormatStyle, ipifBitmap, ipifEnhancedMetaFile, ipifJPEG
 
 /// The operations on the objects of one kind. Add answers the new index; a bad index throws EException; names are
 /// compared ignoring case, and one that no object has gives null or -1.
-#define PLOT_OBJECT_FAMILY(Type, Kind, Plural)                                                           \
-  int Add##Kind() { return master.Kind##Manager.Add(); }                                                 \
-  void Delete##Kind(int index) { DeleteObject(master.Kind##Manager, index); }                            \
-  void RemoveAll##Plural() { RemoveAllObjects(master.Kind##Manager); }                                   \
-  int Kind##Count() const { return master.Kind##Manager.Count(); }                                       \
-  Type& Get##Kind(int index) const { return master.Kind##Manager.GetItem(index); }                       \
-  Type* Get##Kind##ByName(const QString& name) const { return master.Kind##Manager.GetObjectByName(name); } \
+#define PLOT_OBJECT_FAMILY(Type, Kind, Plural)                                                                \
+  int Add##Kind() { return master.Kind##Manager.Add(); }                                                      \
+  void Delete##Kind(int index) { DeleteObject(master.Kind##Manager, index); }                                 \
+  void RemoveAll##Plural() { RemoveAllObjects(master.Kind##Manager); }                                        \
+  int Kind##Count() const { return master.Kind##Manager.Count(); }                                            \
+  Type& Get##Kind(int index) const { return master.Kind##Manager.GetItem(index); }                            \
+  Type* Get##Kind##ByName(const QString& name) const { return master.Kind##Manager.GetObjectByName(name); }   \
   int Get##Kind##IndexByName(const QString& name) const { return master.Kind##Manager.GetIndexByName(name); } \
   std::vector<Type*> Plural() const { return master.Kind##Manager.Items(); }
 

@@ -26,15 +26,17 @@ struct TFamily {
 };
 
 using E = TPlotEvents;
-#define COMMON_EVENTS(Kind)                                                                                 \
-  &E::OnAdd##Kind, &E::OnRemove##Kind, &E::OnMouseDown##Kind, &E::OnMouseMove##Kind, &E::OnMouseUp##Kind,   \
-      &E::OnClick##Kind, &E::OnDblClick##Kind, &E::OnMouseWheel##Kind, &E::OnGetMouseCursor##Kind, &E::OnPopupMenu##Kind
+#define COMMON_EVENTS(Kind)                                                                               \
+  &E::OnAdd##Kind, &E::OnRemove##Kind, &E::OnMouseDown##Kind, &E::OnMouseMove##Kind, &E::OnMouseUp##Kind, \
+      &E::OnClick##Kind, &E::OnDblClick##Kind, &E::OnMouseWheel##Kind, &E::OnGetMouseCursor##Kind,        \
+      &E::OnPopupMenu##Kind
 #define ALL_EVENTS(Kind) COMMON_EVENTS(Kind), &E::OnGotFocus##Kind, &E::OnLostFocus##Kind
 
 /// In the order of TPlotObjectKind.
-constexpr TFamily kFamilies[] = {{ALL_EVENTS(Channel)},    {ALL_EVENTS(XAxis)},      {ALL_EVENTS(YAxis)},
-                                 {ALL_EVENTS(DataCursor)}, {ALL_EVENTS(DataView)},   {ALL_EVENTS(Legend)},
-                                 {COMMON_EVENTS(Limit)},   {ALL_EVENTS(Annotation)}, {&E::OnAddTable, &E::OnRemoveTable}};
+constexpr TFamily kFamilies[] = {
+    {ALL_EVENTS(Channel)},    {ALL_EVENTS(XAxis)},      {ALL_EVENTS(YAxis)},
+    {ALL_EVENTS(DataCursor)}, {ALL_EVENTS(DataView)},   {ALL_EVENTS(Legend)},
+    {COMMON_EVENTS(Limit)},   {ALL_EVENTS(Annotation)}, {&E::OnAddTable, &E::OnRemoveTable}};
 
 TFamily FamilyOf(const TPlotObject& object) {
   const auto index = static_cast<std::size_t>(object.Kind());

@@ -70,7 +70,7 @@ void TPlotInput::MouseMove(TShiftState shift, TPoint point) {
   const Delivery delivery(plot.Master());
   const TPlotMouseData mouse = MouseDataAt(point, shift);
   const bool buttonHeld = shift.Contains(ssLeft) || shift.Contains(ssRight);
-  IgnoringErrors([&] { buttonHeld && mouseDownObject ? Drag(mouse) : Hover(mouse); });
+  IgnoringErrors([&] { buttonHeld&& mouseDownObject ? Drag(mouse) : Hover(mouse); });
 }
 
 void TPlotInput::Drag(const TPlotMouseData& mouse) {

@@ -9,7 +9,9 @@ bool SpansCollide(const TPlotLayoutObject& a, const TPlotLayoutObject& b) {
          (a.StartPercent() == b.StartPercent() && a.StopPercent() == b.StopPercent());
 }
 
-std::pair<int, int> SideKey(const TPlotLayoutObject* object) { return {object->ZOrder(), Round(object->StartPercent())}; }
+std::pair<int, int> SideKey(const TPlotLayoutObject* object) {
+  return {object->ZOrder(), Round(object->StartPercent())};
+}
 
 }  // namespace
 

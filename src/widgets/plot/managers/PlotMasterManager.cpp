@@ -7,9 +7,9 @@ TPlotMasterManager::TPlotMasterManager(TPlotComponent& owner, TPlotObjectManager
 }
 
 TPlotObjectManagerCustom* TPlotMasterManager::ManagerOf(TPlotObjectKind kind) {
-  TPlotObjectManagerCustom* const byKind[] = {
-      &ChannelManager, &XAxisManager,      &YAxisManager, &DataCursorManager, &DataViewManager, &LegendManager,
-      &LimitManager,   &AnnotationManager, &TableManager, &ToolBarManager,    &LabelManager};
+  TPlotObjectManagerCustom* const byKind[] = {&ChannelManager,  &XAxisManager,   &YAxisManager, &DataCursorManager,
+                                              &DataViewManager, &LegendManager,  &LimitManager, &AnnotationManager,
+                                              &TableManager,    &ToolBarManager, &LabelManager};
   const auto index = static_cast<std::size_t>(kind);
   return index < std::size(byKind) ? byKind[index] : nullptr;
 }
