@@ -1,8 +1,150 @@
-#include "support/editor/Editor.h"
+#include <QTemporaryDir>
 
-TEST(MainForm, WithoutADeviceDemoLeavesTheGainPage) {
+#include "app/SingleInstance.h"
+#include "support/editor/Editor.h"
+#include "widgets/panels/UiBmpButton.h"
+
+using testing::IsEmpty;
+
+TEST(StartUp, WithoutADeviceTheScanEndsInDemoOnTheGainPage) {
+  Editor editor;
+  editor.Start({.Times = QuickLinkTimes()});
+  EXPECT_EQ(editor.Main().Caption(), "KORVEX44 DSP Processor Editor V1.2");
+  EXPECT_EQ(TPoint(editor.Main().OuterWidth(), editor.Main().OuterHeight()), TPoint(1118, 720));
+  EXPECT_EQ(editor.Find("lbShowIdNumber").Caption(), "ID : 1");
+  EXPECT_EQ(editor.Find("lbPstNum").Caption(), "F00");
+  EXPECT_TRUE(editor.Find("grpParamGain").isVisible());
+  EXPECT_FALSE(editor.Window("fmNetwork").isVisible());
+
+  editor.ChooseDemo();
+  EXPECT_EQ(editor.Window("fmNetwork").Find<TControl>("lblScan").Caption(), "No Device found.");
+  EXPECT_EQ(editor.Find("btnMenuLink").Caption(), "OffLine");
+  EXPECT_TRUE(editor.Find("btnMenuLink").Enabled());
+  editor.OpenPage(pgDelay);
+  EXPECT_TRUE(editor.Find("grpParamDelay").isVisible());
+}
+
+TEST(StartUp, TheWindowShowsTheConnectionUntilTheLinkButtonEndsIt) {
+  Editor editor;
+  editor.Device.Edit([](DeviceState& state) { state.CurrentPreset = 3; });
+  editor.Connect();
+  auto& button = editor.Find<TUiBmpButton>("btnMenuLink");
+  EXPECT_EQ(editor.Main().Caption(), "KORVEX44 DSP Processor Editor V1.2    Connected Port => IP : 127.0.0.1");
+  EXPECT_EQ(button.Caption(), "OnLine");
+  EXPECT_TRUE(button.Down());
+  EXPECT_EQ(editor.Find("lbPstNum").Caption(), "U03");
+
+  editor.Click("btnMenuLink");
+  ASSERT_TRUE(WaitFor([&] { return !editor.Link().HasTransport() && button.Enabled(); }));
+  EXPECT_EQ(editor.Main().Caption(), "KORVEX44 DSP Processor Editor V1.2");
+  EXPECT_EQ(button.Caption(), "OffLine");
+  EXPECT_FALSE(button.Down());
+  editor.Link().SetDeviceId(42);
+  EXPECT_EQ(editor.Find("lbShowIdNumber").Caption(), "ID : 42");
+}
+
+TEST(Exit, ClosingAsksFirstAndOnlyOkEndsTheLink) {
+  Editor editor;
+  editor.Connect();
+  TForm& question = editor.Window("fmExit");
+  for (const char* answer : {"btnCancel", "btnOK"}) {
+    EXPECT_TRUE(editor.Link().IsOnline());
+    editor.Main().close();
+    ASSERT_TRUE(editor.Main().isVisible());
+    ASSERT_TRUE(question.isVisible());
+    EXPECT_FALSE(question.IsModal());
+    EXPECT_EQ(question.Find<TControl>("lbExit").Caption(), "Are you sure to quit ?");
+    MouseClick(question.Find<TControl>(answer));
+    EXPECT_FALSE(question.isVisible());
+  }
+  EXPECT_FALSE(editor.Main().isVisible());
+  EXPECT_FALSE(editor.Link().HasTransport());
+  ASSERT_TRUE(WaitFor([&] { return !editor.Server().HasClient(); }));
+  EXPECT_THAT(editor.Sent(), IsEmpty());
+}
+
+TEST(Exit, TheMenuAsksModally) {
   Editor editor;
   editor.StartDemo();
-  EXPECT_EQ(editor.Main().Caption(), "KORVEX44 DSP Processor Editor V1.2");
-  EXPECT_TRUE(editor.Find("grpParamGain").isVisible());
+  const auto answer = editor.WhenShown("fmExit", [](TForm& question) {
+    EXPECT_TRUE(question.IsModal());
+    KeyClick(question, Qt::Key_Return);
+  });
+  editor.Click("Exit");
+  EXPECT_FALSE(editor.Main().isVisible());
+}
+
+TEST(Language, SwitchesEveryCaptionForTheStateThatItTells) {
+  Editor editor;
+  editor.Connect();
+  for (const char* name : {"btnPhaseBackupOut2", "btnLineBackupInC", "btnCameraOnOffEff"})
+    editor.Find<TUiBmpButton>(name).SetDown(true);
+
+  editor.Click("ChineseSimplified");
+  EXPECT_TRUE(editor.Find<TMenuItem>("ChineseSimplified").Checked());
+  EXPECT_FALSE(editor.Find<TMenuItem>("English").Checked());
+  EXPECT_EQ(editor.Find<TMenuItem>("File").Caption(), "文件");
+  EXPECT_EQ(editor.Find<TMenuItem>("LanguageSel").Caption(), "Language");
+  EXPECT_EQ(editor.Find("btnMenuLink").Caption(), editor.Main().Texts().LookupText("SID_ONLINE"));
+
+  // No caption is left in English, apart from the words that no table holds.
+  const QRegularExpression fixed(
+      R"(^((In|Out)(put)? ?\d|Aux|Matrix|Delay|Comp|Gate|Gain|Mag|Phase|Limit|Clip.*|AutoM|Default Preset|Language|English|Troditional Chinese|[^a-z]*|[-+\d. ]+ms.*)$)");
+  const QRegularExpression han(R"(\p{Han})");
+  for (QObject* component : editor.Main().findChildren<QObject*>()) {
+    const auto* widget = qobject_cast<QWidget*>(component);
+    if (widget ? widget->window() != &editor.Main() || widget->isWindow() : !component->property("Visible").toBool())
+      continue;
+    const QString caption = component->property("Caption").toString();
+    if (caption.contains(han)) continue;
+    EXPECT_TRUE(caption.contains(fixed)) << qPrintable(component->objectName() + ": " + caption);
+    if (caption == "Gain" || caption == "Gate" || caption == "Comp" || caption == "Delay") {
+      EXPECT_TRUE(component->objectName().startsWith("btnMenu")) << qPrintable(component->objectName());
+    }
+  }
+
+  editor.Click("English");
+  const std::pair<const char*, const char*> expected[] = {
+      {"btnPhaseBackupOut2", "Inverse"}, {"btnPhaseBackupOut3", "Normal"}, {"btnLineBackupInC", "Mic"},
+      {"btnLineBackupInD", "Line"},      {"btnCameraOnOffEff", "On"},      {"lbCompRatioOut8", "Ratio"},
+      {"lbHighCutFreqOut1", "LowPass"},  {"btnMenuLink", "OnLine"},        {"ledEqResetEff", "EQ Reset"}};
+  for (const auto& [name, caption] : expected) EXPECT_EQ(editor.Find(name).Caption(), caption) << name;
+  EXPECT_EQ(editor.Find<TMenuItem>("Connected").Caption(), "Disconnect");
+  EXPECT_THAT(editor.Sent(), IsEmpty());
+}
+
+TEST(SingleInstance, ASecondCopyCallsTheFirstAndAnEndedOneBlocksNobody) {
+  const QTemporaryDir folder;
+  auto first = std::make_unique<SingleInstance>(folder.path());
+  ASSERT_TRUE(first->Claim());
+  const SignalCounter calls(*first, &SingleInstance::AnotherCopyStarted);
+  EXPECT_FALSE(SingleInstance(folder.path()).Claim());
+  EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+  first.reset();
+  EXPECT_TRUE(SingleInstance(folder.path()).Claim());
+}
+
+TEST(SingleInstance, TheFilesOfACrashedCopyDoNotBlockTheStart) {
+  const QTemporaryDir crashed, folder;
+  SingleInstance other(crashed.path());
+  ASSERT_TRUE(other.Claim());
+  for (const QString& name : QDir(crashed.path()).entryList(QDir::Files | QDir::System)) {
+    QFile leftOver(folder.filePath(name));
+    ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
+    leftOver.write("2000000000\nkorvex44-editor\n");  // no process has this number
+  }
+
+  SingleInstance instance(folder.path());
+  ASSERT_TRUE(instance.Claim());
+  const SignalCounter calls(instance, &SingleInstance::AnotherCopyStarted);
+  EXPECT_FALSE(SingleInstance(folder.path()).Claim());
+  EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+}
+
+TEST(SingleInstance, AMinimisedWindowComesBackAsItWas) {
+  TestForm form;
+  form.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+  BringWindowToFront(form);
+  EXPECT_FALSE(form.isMinimized());
+  EXPECT_TRUE(form.isMaximized());
 }

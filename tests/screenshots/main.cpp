@@ -1,0 +1,130 @@
+// Writes a picture of every page and every window of the editor, connected to a simulated device, into a folder.
+#include <QDir>
+#include <iostream>
+
+#include "model/Names.h"
+#include "platform/Application.h"
+#include "support/editor/Editor.h"
+
+namespace {
+
+constexpr TPoint kEnlargedSize{1920, 1080};
+
+/// A small band's set-up, so that the pictures show curves, routes and latched switches.
+void MixAShow(LUnitControl& model) {
+  const char* const inputs[] = {"Vocal", "Guitar", "Bass", "Keys L", "Keys R", "Lectern", "Media L", "Media R"};
+  const char* const outputs[] = {"Main L", "Main R", "Sub", "Fill", "Wedge 1", "Wedge 2", "Balcony", "Record"};
+  const int gains[] = {300, 245, 280, 210, 210, 320, 160, 160, 280, 280, 310, 220, 250, 250, 190, 280};
+  const int routes[] = {0x16F, 0x1B7, 0x004, 0x021, 0x003, 0x005, 0x021, 0x1C0};
+  for (const ChannelIndex channel : kAllChannels) {
+    const int index = IndexInHalf(channel);
+    const auto step = [index](int base, int stride) { return static_cast<std::uint16_t>(base + stride * index); };
+    model.SetChannelName(channel, EncodeChannelName(QString((IsInput(channel) ? inputs : outputs)[index])));
+    model.SetGain(channel, gains[channel]);
+    model.SetPeqBand(channel, 0, {step(165, -4), step(75, 4), 16, 0}, false);
+    model.SetPeqBand(channel, 1, {step(65, 5), step(125, 5), 30, 0}, false);
+    model.SetPeqBand(channel, 3, {step(155, 3), step(225, -3), 18, 0}, false);
+    model.SetHighPass(channel, {.HighPass = {10, step(30, 3)}, .LowPass = {}});
+    if (IsInput(channel)) {
+      model.SetGate(channel, {step(9, 10), step(199, 50), step(80, -6)});
+    } else {
+      model.SetCompressor(channel, {step(9, -1), step(19, 10), step(299, 50), step(130, 8)});
+      model.SetDelay(channel, index / 2 * index * 900);
+      model.SetMatrixMask(channel, routes[index]);
+    }
+  }
+  for (const ChannelIndex microphone : {0, 5}) model.SetMicGainStep(microphone, 33);
+  model.SetPhantom(0, 1);
+  model.SetPolarity(2, 1);
+  model.SetMute(5, 1);
+  model.SetMute(14, 1);
+  model.SetMatrixMask(kEffectBus, 0x23);
+  model.SetEffectOnVolume(1, 60);
+  model.SetFbqLevel(2);
+}
+
+class Photographer {
+ public:
+  Photographer(Editor& editor, QDir folder) : editor(editor), folder(std::move(folder)) {}
+
+  void Pages(const QString& series, TPoint size) {
+    editor.Main().SetOuterSize(size.X, size.Y);
+    for (PageIndex page = 0; page < kPageCount; ++page) {
+      editor.OpenPage(page);
+      const QString name = series + "-page-" + editor.Find(PageNavigator::PageButtonName(page)).Caption();
+      Save(editor.Main(), name);
+      if (page != pgGain) continue;
+      editor.Click("btnGainSelOut");
+      Save(editor.Main(), name + "-outputs");
+      editor.Click("btnGainSelIn");
+    }
+  }
+
+  void Windows(const QString& series) {
+    // These windows are filled by the control that opens them.
+    const QHash<QString, QString> openers = {{"fmComp", "btnCompSetEff"},
+                                             {"fmRvb", "btnEffectSetEff"},
+                                             {"fmAutoMix", "btnAutoMixSetEff"},
+                                             {"fmCamera", "btnCameraSetEff"},
+                                             {"fmChannelName", "lbMatrixChNameInA"}};
+    editor.Link().Progress().Prepare("SID_UPLOAD_PARAMETER", 26);
+    editor.Link().Progress().SetPosition(17);
+    editor.Window("fmInformation").Find<TControl>("lbMessage").SetCaption(Text("SID_INFO_CON_FIRST"));
+    for (TForm* window : editor.Main().findChildren<TForm*>()) {
+      const auto shot = editor.WhenShown(window->Name(), [&](TForm& form) {
+        Save(form, series + "-window-" + form.Name());
+        form.Hide();
+      });
+      if (openers.contains(window->Name()))
+        editor.Find(openers[window->Name()]).Click();
+      else
+        window->ShowModal();
+    }
+  }
+
+ private:
+  QString Text(const QString& key) { return editor.Main().Texts().LookupText(key); }
+
+  void Save(TForm& window, const QString& name) {
+    const SignalCounter levels(editor.Link(), &DeviceLink::LevelsReceived);
+    if (!WaitFor([&] { return levels.Count > 0; })) throw EException("The meters have stopped");
+    const QString path = folder.filePath(name + ".png");
+    if (!window.grab().save(path)) throw EException("Cannot write " + path);
+  }
+
+  Editor& editor;
+  QDir folder;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  TApplication application(argc, argv);
+  application.OnException = [](const QString& message) { qFatal("%s", qPrintable(message)); };
+  if (argc != 2 || !QDir().mkpath(argv[1])) {
+    std::cerr << "usage: editor-screenshots FOLDER\n";
+    return 2;
+  }
+
+  Editor editor;
+  editor.Device.Edit([](DeviceState& state) {
+    state.StorePreset(1, "Conference");
+    state.StorePreset(2, "Live Band");
+  });
+  editor.Connect();
+  MixAShow(editor.Model());
+  editor.Main().Editors().RefreshFromModel();
+  editor.Settle();
+
+  Photographer photographer(editor, QDir(argv[1]));
+  for (const auto& [item, series] : {std::pair{"English", QString("en")}, {"ChineseSimplified", "zh"}}) {
+    editor.Click(item);
+    photographer.Pages(series + "-large", kEnlargedSize);
+    photographer.Pages(series, MainLayout::kDesignSize);
+    photographer.Windows(series);
+  }
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}
