@@ -72,7 +72,9 @@ class Photographer {
     editor.Window("fmInformation").Find<TControl>("lbMessage").SetCaption(Text("SID_INFO_CON_FIRST"));
     for (TForm* window : editor.Main().findChildren<TForm*>()) {
       const auto shot = editor.WhenShown(window->Name(), [&](TForm& form) {
-        Save(form, series + "-window-" + form.Name());
+        const QString name = series + "-window-" + form.Name();
+        Save(form, name);
+        if (form.HasScrollBars()) Save(*form.ChildHost(), name + "-whole");
         form.Hide();
       });
       if (openers.contains(window->Name()))
@@ -85,7 +87,7 @@ class Photographer {
  private:
   QString Text(const QString& key) { return editor.Main().Texts().LookupText(key); }
 
-  void Save(TForm& window, const QString& name) {
+  void Save(QWidget& window, const QString& name) {
     const SignalCounter levels(editor.Link(), &DeviceLink::LevelsReceived);
     if (!WaitFor([&] { return levels.Count > 0; })) throw EException("The meters have stopped");
     const QString path = folder.filePath(name + ".png");
