@@ -37,6 +37,7 @@ void TfmMain::ConnectParts() {
   connect(&session, &UnitSession::ModelReplaced, this, &TfmMain::ShowCurrentPreset);
   connect(&session, &UnitSession::ModelReplaced, &pages, &PageNavigator::FollowLinkGroups);
   connect(&session, &UnitSession::ModelReplaced, &editors, &PageEditors::RefreshFromModel);
+  connect(&session, &UnitSession::PresetFileChosen, &editors, &PageEditors::ResetPeqSelection);
   connect(&pages, &PageNavigator::PageOpening, &editors, &PageEditors::LoadPage);
   // Painting a page can keep a serial reply waiting, which is not to count against the device.
   connect(&pages, &PageNavigator::PageOpening, this, [this] { Link().SetExtraResends(1); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/EditContext.h"
+#include "editing/equalizer/Equalizer.h"
 
 /// Owns the editing code of every page and every processing dialog, and keeps them in step with the model.
 class PageEditors : public QObject {
@@ -14,7 +15,9 @@ class PageEditors : public QObject {
   void RefreshFromModel();
   /// Gives a page its values before it appears. Sends nothing.
   void LoadPage(PageIndex page, ChannelIndex graphChannel);
+  void ResetPeqSelection() { equalizer.ResetPeqSelection(); }
 
  private:
   EditContext context;
+  Equalizer equalizer;
 };

@@ -2,6 +2,7 @@
 
 #include "curves/BandType.h"
 #include "curves/CurveColours.h"
+#include "curves/FrequencyText.h"
 #include "curves/graph/CurveTrace.h"
 
 REGISTER_CLASS(LMyFFTDraw);
@@ -16,10 +17,6 @@ constexpr double kHandleRadius = 6;
 constexpr QColor kFillColor(128, 128, 128, 64);
 constexpr QColor kFillEdgeColor(128, 128, 128, 150);
 constexpr int kTextGroundAlpha = 170;
-
-QString FrequencyLabel(double frequency) {
-  return frequency < 1000 ? QString::asprintf("%4.1fHz", frequency) : QString::asprintf("%4.2fKHz", frequency * 0.001);
-}
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void TCustomFFTDraw::AddParameterText(std::vector<TGraphText>& texts, const Band
   const unsigned wanted = LinesOfType(band.Type);
   QStringList lines;
   if (wanted & QLine) lines << QString::asprintf("Q:%4.2f", band.Q);
-  if (wanted & FrequencyLine) lines << FrequencyLabel(band.Frequency);
+  if (wanted & FrequencyLine) lines << FrequencyText(band.Frequency);
   if (wanted & GainLine) lines << QString::asprintf("%4.1fdB", band.Gain);
 
   // The text keeps to the side of the handle that faces 0 dB, and clear of its number.

@@ -4,6 +4,7 @@
 
 #include "common/ConstantTexts.h"
 #include "curves/CurveColours.h"
+#include "curves/FrequencyText.h"
 #include "curves/panel/BandValues.h"
 #include "model/ValueCodes.h"
 
@@ -131,9 +132,7 @@ void TMyPEQAllpass::SetNowIndex(int band) {
 }
 
 void TMyPEQAllpass::SetColor(int band, TColor color) {
-  if (!IsBand(band)) return;
-  bands[band].TextColor = color;
-  ShowColors();
+  if (IsBand(band) && std::exchange(bands[band].TextColor, color) != color) ShowColors();
 }
 
 void TMyPEQAllpass::SetEqTypeString(const QString& text, int type) {
@@ -168,7 +167,7 @@ void TMyPEQAllpass::ShowValues(int band) {
   if (!HasRow(band)) return;
   const Band& values = bands[band];
   const Row& row = rows[band];
-  row.Frequency->SetText(BandFrequencyText(values.FrequencyPosition));
+  row.Frequency->SetText(FrequencyText(BandFrequencyAt(values.FrequencyPosition)));
   row.Q->SetText(BandQText(values.QPosition));
   row.Gain->SetText(BandGainText(values.Gain));
   row.Type->SetItemIndex(values.Type);

@@ -45,11 +45,6 @@ double BandQAt(int position) {
   return std::round(q * scale) / scale;
 }
 
-QString BandFrequencyText(int position) {
-  const double hertz = BandFrequencyAt(position);
-  return hertz >= 1000 ? QString::asprintf("%4.2fKHz", hertz / 1000) : QString::asprintf("%4.1fHz", hertz);
-}
-
 QString BandQText(int position) { return QString::number(BandQAt(position), 'f', 2); }
 
 QString BandGainText(double decibels) { return QString::number(decibels == 0 ? 0 : decibels, 'g', 15) + "dB"; }

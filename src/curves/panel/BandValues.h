@@ -13,7 +13,6 @@ int SnapBandFrequency(double hertz);
 /// Twelfths of an octave down from 128, rounded to what a person would type. Positions beyond the ends give the ends.
 double BandQAt(int position);
 
-QString BandFrequencyText(int position);
 QString BandQText(int position);
 QString BandGainText(double decibels);
 
