@@ -3,6 +3,7 @@
 
 #include "platform/Streaming.h"
 #include "support/ui/Input.h"
+#include "widgets/plot/XYPlot.h"
 #include "widgets/plot/leds/Led.h"
 #include "widgets/plot/opc/OPCManager.h"
 
@@ -203,6 +204,32 @@ TEST_F(OPCTest, StaysQuietWithoutALibraryAndNeverSearchesForOne) {
   TOPCManager manager;
   manager.Group(manager.GroupAdd("Levels", "Local", "Server", 250)).Suspend();
   EXPECT_EQ(ErrorOf(opc::CloseAllServerConnections), "The OPC client library was not found");
+}
+
+TEST_F(OPCTest, AnXYChannelAddsAPointForEachUpdateOfItsGroup) {
+  TXYPlot plot;
+  TXYPlotChannel& channel = plot.GetChannel(0);
+  EXPECT_FALSE(channel.OPCActive());
+  channel.SetOPCServerName("Server");
+  channel.SetOPCItemName("Flow");
+  channel.SetOPCItem2Name("Pressure");
+  channel.SetOPCScalar2(10);
+  channel.OPCActivateSuspend();
+  ASSERT_EQ(client.Signals.size(), 2u);
+  ASSERT_EQ(client.Groups.size(), 1u);
+  const auto& [handle, group] = *client.Groups.begin();
+  EXPECT_TRUE(client.SuspendedGroups[handle]);
+  client.Quality = 0xC0;
+  for (const auto& [unused, signal] : client.Signals) {
+    EXPECT_EQ(signal.GroupName, group.Name);
+    client.Value = signal.ItemName == "Flow" ? 3 : 4;
+    signal.Listener->NewData();
+  }
+  group.Listener->AfterGroupUpdate(handle);
+  ASSERT_EQ(channel.Count(), 1);
+  EXPECT_EQ(channel.GetPoint(0), (TPlotDataPoint{3, 40}));
+  plot.DeleteChannel(0);
+  EXPECT_TRUE(client.Signals.empty() && client.Groups.empty());
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+// The channels: points, statistics, the trace and markers, the log, and what a cursor and the mouse find.
+#include <QTemporaryDir>
+
+#include "PlotFixture.h"
+#include "platform/Files.h"
+
+namespace {
+
+using PlotChannel = PlotFixture;
+
+TEST_F(PlotChannel, TheTraceRunsOverEmptyPointsAndBreaksAtNullOnes) {
+  channel.AddXY(10, 55);
+  channel.AddEmpty();
+  channel.AddXY(std::nan(""), 5);
+  channel.AddXY(90, 55);
+  const TBitmap picture = plot.CreateBitmap();
+  EXPECT_EQ(CountPixels(picture, clRed), At(90, 55).X - At(10, 55).X);
+  EXPECT_TRUE(Shows(clRed, 50, 55));
+
+  channel.SetPointEmpty(1, false);
+  channel.SetPointNull(1, true);
+  EXPECT_EQ(CountPixels(plot.CreateBitmap(), clRed), 0);
+}
+
+TEST_F(PlotChannel, SegmentsKeepTheirSlopeWhenCutAndFollowExchangedAxes) {
+  channel.AddXY(1e6, 1e6);
+  channel.AddXY(-1e6, -1e6);
+  EXPECT_TRUE(Shows(clRed, 25, 25));
+  EXPECT_TRUE(Shows(clRed, 75, 75));
+
+  channel.Clear();
+  channel.AddXYArrays(std::array{33.0, 33.0}, std::array{-500.0, 500.0});
+  y.SetStopPercent(50);
+  plot.AddYAxis();
+  EXPECT_TRUE(Shows(clRed, 33, 150));
+  channel.SetClipToAxes(true);
+  EXPECT_FALSE(Shows(clRed, 33, 150));
+  EXPECT_TRUE(Shows(clRed, 33, 50));
+
+  plot.SetXYAxesReverse(true);
+  const TBitmap picture = plot.CreateBitmap();
+  EXPECT_EQ(picture.Pixel(y.PositionToPixels(50), x.PositionToPixels(33)), clRed);
+}
+
+TEST_F(PlotChannel, MarkersFollowTheirLimitAndEachPointsOwnStyle) {
+  channel.SetDataStyle(ipdsFullFeature);
+  channel.SetTraceVisible(false);
+  channel.SetMarkersVisible(true);
+  channel.SetMarkersSize(9);
+  for (int i = ipmsCircle; i <= ipmsCharacter; ++i) {
+    channel.SetMarkersStyle(TPlotMarkerStyle(i));
+    channel.AddXY(6 + 8 * i, 55);
+  }
+  TPlotPointStyle last = channel.GetPointStyle(ipmsCharacter);
+  last.MarkerCharacter = 'W';
+  channel.SetPointStyle(ipmsCharacter, last);
+  channel.SetMarkersAllowIndividual(true);
+  SaveSheet(plot, "plot-markers");
+  const TBitmap picture = plot.CreateBitmap();
+  const auto around = [&](int i, TColor color = clRed) {
+    const TPoint at = At(6 + 8 * i, 55);
+    return CountPixels(picture, color, TRect::Bounds(at.X - 12, at.Y - 12, 24, 24));
+  };
+  EXPECT_EQ(around(ipmsSquare), 18 * 18);
+  EXPECT_EQ(around(ipmsPlus), 2 * 18 - 1);
+  EXPECT_EQ(around(ipmsVerticalLine), 18);
+  EXPECT_GT(around(ipmsCircle), around(ipmsDiamond));
+  EXPECT_GT(around(ipmsCharacter, clWhite), 0);
+
+  channel.SetMarkersTurnOffLimit(11);
+  EXPECT_TRUE(Shows(clRed, 6, 55));
+  channel.SetMarkersTurnOffLimit(10);
+  EXPECT_FALSE(Shows(clRed, 6, 55));
+
+  TBitmap sample(40, 40);
+  {
+    TCanvas canvas(sample);
+    channel.DrawMarker(canvas, -1, {20, 20});  // a character, but of no point
+    channel.SetMarkersStyle(ipmsSquare);
+    channel.DrawMarker(canvas, -1, {20, 20});
+  }
+  EXPECT_EQ(CountPixels(sample, clRed), 12 * 12);
+}
+
+TEST_F(PlotChannel, StatisticsSeeOnlyValidPointsAndDoNotSpoilEachOther) {
+  EXPECT_EQ(channel.XFirst(), -1);
+  EXPECT_EQ(channel.AddXY(20, -40), 0);
+  channel.AddNull();
+  channel.AddXY(10, 10);
+  channel.AddXY(30, 60);
+  EXPECT_EQ(channel.RunningXMin(), 10);
+  EXPECT_EQ(channel.RunningYMean(), 10);
+
+  channel.DeletePoints(1);
+  EXPECT_EQ(channel.RunningYMin(), -40);
+  EXPECT_EQ(channel.GetYMin(), 10);
+  EXPECT_EQ(channel.GetXMean(), 20);
+  channel.AddXY(50, 10);
+  EXPECT_EQ(channel.RunningXMean(), 30);
+  EXPECT_EQ(channel.RunningYMean(), 10);
+  EXPECT_EQ(channel.GetDrawMaxX(), 50);
+  channel.SetMarkersVisible(true);
+  EXPECT_NEAR(channel.GetDrawMaxX(), 50 + 300.0 / view.DrawRect.Width(), 1e-9);
+  EXPECT_EQ(ErrorOf([&] { channel.GetTrackingXHigh(0); }), "Data Point Null");
+  channel.SetYAxisName("none");
+  EXPECT_EQ(channel.GetDrawMaxX(), -1e300);
+
+  EXPECT_EQ(ErrorOf([&] { channel.DeletePoints(5); }), "Delete size out of Range");
+  EXPECT_EQ(ErrorOf([&] { channel.AddXYArrays(std::array{1.0}, {}); }),
+            "X-Data and Y-Data hogh bound dimension must match");
+  channel.DeletePoints(4);
+  EXPECT_EQ(channel.Count(), 0);
+  EXPECT_EQ(channel.RunningXMax(), -1e300);
+}
+
+TEST_F(PlotChannel, AnEmptyPointsYIsNotTracked) {
+  y.SetTrackingEnabled(true);
+  y.SetMinSpan(40, 20);
+  channel.SetMarkersVisible(true);
+  channel.AddXY(1, 50);
+  channel.AddDataPoint({.X = 2, .Empty = true});
+  EXPECT_EQ(y.Min(), 40);
+  channel.AddXY(3, 70);
+  EXPECT_GT(y.Max(), 70) << "with room for the marker";
+}
+
+TEST_F(PlotChannel, TheLogKeepsEveryRowAcrossAChangeOfDataStyle) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("channel.log");
+  channel.SetLogFileName(path);
+  channel.SetLogBufferSize(3);
+  channel.SetRingBufferSize(5);
+  channel.SetColor(clLime);
+  EXPECT_THROW(channel.LogActivate(true), EFileError);
+  channel.LogActivate(false);
+  channel.AddXY(1.5, 2);
+  channel.AddNull();
+  channel.SetDataStyle(ipdsCompact);
+  EXPECT_EQ(ReadFile(path), "");
+  EXPECT_EQ(channel.Count(), 0);
+  EXPECT_EQ(channel.RunningXMax(), -1e300);
+  EXPECT_EQ(channel.RingBufferSize(), 5);
+  EXPECT_EQ(channel.Color(), clLime);
+
+  channel.AddXY(3, 4);
+  EXPECT_EQ(ReadFile(path), "1.5\t2\r\n0\t0\r\n3\t4\r\n");
+  EXPECT_EQ(ErrorOf([&] { channel.SetLogFileName("other"); }),
+            "Log File Name can not be changed while logging is active.");
+  channel.AddXY(5, 6);
+  plot.DeleteChannel(0);
+  EXPECT_TRUE(ReadFile(path).endsWith("3\t4\r\n5\t6\r\n"));
+}
+
+TEST_F(PlotChannel, ACursorReadsItsPointersOnAnyAxis) {
+  TPlotDataCursor& cursor = plot.GetDataCursor(0);
+  plot.AddTranslation("Infinite", "Unendlich");
+  const std::pair<TPlotDataCursorStyle, const char*> cases[] = {{ipcsValueX, "50"}, {ipcsValueY, "60"},
+                                                                {ipcsDeltaX, "10"}, {ipcsInverseDeltaX, "0"},
+                                                                {ipcsDeltaY, "10"}, {ipcsValueXY, "50, 60"}};
+  for (const auto& [style, text] : cases) {
+    cursor.SetStyle(style);
+    plot.ReCalcLayout();
+    EXPECT_EQ(cursor.DisplayText(), text) << style;
+  }
+  Record(&TPlotEvents::OnDataCursorChange, "change");
+  plot.ReCalcLayout();
+  EXPECT_EQ(TakeEvents(), "");
+
+  // Axes over the first half of the view only, read on the very paint that lays them out.
+  plot.AddXAxis();
+  plot.AddYAxis();
+  x.SetStopPercent(50);
+  x.SetReverseScale(true);
+  y.SetStopPercent(50);
+  y.SetScaleType(ipstLog10);
+  y.SetSpan(99);
+  cursor.SetPointer1Position(10);
+  cursor.SetPointer2Position(25);
+  plot.ReCalcLayout();
+  EXPECT_NEAR(cursor.ValueX(), 80, 1);
+  EXPECT_NEAR(cursor.ValueY(), 10, 0.5);
+  EXPECT_EQ(TakeEvents(), "change 0");
+
+  cursor.SetStyle(ipcsInverseDeltaX);
+  cursor.SetPointer1Position(25);
+  cursor.SetVisible(true);
+  EXPECT_EQ(cursor.DisplayText(), "Unendlich");
+  plot.RemoveAllDataViews();
+  plot.RemoveAllXAxes();
+  cursor.Update();
+  EXPECT_EQ(cursor.DisplayText(), "No X-Axis");
+}
+
+TEST_F(PlotChannel, MarkersAreHitOnlyInSelectModeAndTheLegendEntryAlways) {
+  channel.SetMarkersVisible(true);
+  channel.AddXYArrays(std::array{20.0, 70.0}, std::array{20.0, 70.0});
+  channel.LegendRect = {1, 1, 9, 9};
+  const TPoint marker = At(70, 70);
+  EXPECT_TRUE(channel.HitTest(4, 4));
+  EXPECT_FALSE(channel.HitTest(marker.X, marker.Y));
+  plot.SetSelectActive(true);
+  EXPECT_FALSE(channel.HitTest(marker.X + 3, marker.Y));
+  EXPECT_TRUE(channel.HitTest(marker.X + 2, marker.Y));
+  EXPECT_EQ(channel.SelectDataIndex(), 1);
+
+  Record(&TPlotEvents::OnGotFocusChannel, "focus");
+  Record(&TPlotEvents::OnMouseDownChannel, "down");
+  Record(&TPlotEvents::OnMouseUpChannel, "up");
+  Record(&TPlotEvents::OnMouseWheelChannel, "wheel");
+  MouseClick(plot, marker);
+  MouseWheel(plot, 1);
+  EXPECT_EQ(TakeEvents(), "focus 0, down 0, up 0");
+}
+
+}  // namespace
