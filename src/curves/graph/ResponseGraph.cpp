@@ -94,11 +94,12 @@ void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
   // Beneath the curves, so that it does not dull them.
   if (showSelection) PaintFill(canvas);
   TCurveGraph::PaintPlotArea(canvas);
-  for (int position = 0; position < kHandleCount; ++position)
-    if (handles[position].Shown) PaintHandle(canvas, position);
   if (marker) PaintMarker(canvas);
   if (!textOverlay.Text.isEmpty()) DrawTexts(canvas, {textOverlay});
   for (const TGraphText& line : ParameterTexts()) PaintLabel(canvas, line);
+  // Last, so that no text hides what can be grabbed.
+  for (int position = 0; position < kHandleCount; ++position)
+    if (handles[position].Shown) PaintHandle(canvas, position);
 }
 
 void TCustomFFTDraw::PaintFill(TCanvas& canvas) const {

@@ -17,9 +17,6 @@ class Equalizer : public QObject {
   void ShowPage();
   /// Leaves the inputs and the outputs without a selected band.
   void ResetPeqSelection();
-  void UpdateLinkedOverlayButtons(ChannelIndex channel, bool visible) {
-    overlays.UpdateLinkedOverlayButtons(channel, visible);
-  }
 
  private:
   void CurveEdited(ChannelIndex channel);
