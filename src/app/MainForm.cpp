@@ -37,8 +37,10 @@ void TfmMain::ConnectParts() {
   connect(&session, &UnitSession::ModelReplaced, this, &TfmMain::ShowCurrentPreset);
   connect(&session, &UnitSession::ModelReplaced, &pages, &PageNavigator::FollowLinkGroups);
   connect(&session, &UnitSession::ModelReplaced, &editors, &PageEditors::RefreshFromModel);
+  connect(&session, &UnitSession::ModelReplaced, this, [this] { menu.ShowWorkingStatus(); });
   connect(&session, &UnitSession::PresetFileChosen, &editors, &PageEditors::ResetPeqSelection);
   connect(&pages, &PageNavigator::PageOpening, &editors, &PageEditors::LoadPage);
+  connect(&layout, &MainLayout::Applied, &editors, [this] { editors.FollowLayout(layout.ExtraHeight()); });
   // Painting a page can keep a serial reply waiting, which is not to count against the device.
   connect(&pages, &PageNavigator::PageOpening, this, [this] { Link().SetExtraResends(1); });
   connect(&fmExit, &TQuestionDialog::Confirmed, this, [this] {

@@ -57,9 +57,14 @@ void MenuCommands::FactoryDefaultClick() {
   if (RequireConnection()) fmFactory.ShowModal();
 }
 
+void MenuCommands::ShowWorkingStatus() {
+  for (TMenuItem* item : parts.Window.Find<TMenuItem>("WorkingStatus").Items())
+    item->SetChecked(item->Tag() == parts.Model.GetWorkingStatus());
+}
+
 void MenuCommands::MemorizeClick(TMenuItem& item) {
-  CheckOnly(item);
   parts.Model.SetWorkingStatus(item.Tag());
+  ShowWorkingStatus();
   link.SendCommand(CM_MCS_CMD(link.GetDeviceId(), ccWorkingStatus, item.Tag()));
   link.SetReplyTimeout(link.Times().LongReply);
 }

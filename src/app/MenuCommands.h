@@ -25,6 +25,9 @@ class MenuCommands {
 
   MenuCommands(const Parts& parts, THandlers& handlers);
 
+  /// Checks the item of the model's working status, or none for an unknown one.
+  void ShowWorkingStatus();
+
  private:
   void FactoryDefaultClick();
   void LockClick() { fmLockSetup.ShowModal(); }

@@ -9,7 +9,8 @@ void Meters::OnLevelReply(const LevelReport& levels) {
     ShowGateLevel(input, levels.Positions[input]);
   }
   for (const ChannelIndex output : kOutputChannels) {
-    const bool limiting = levels.OutputCompressing[IndexInHalf(output)] && context.Model.GetCompressor(output).Ratio != 0;
+    const bool limiting =
+        levels.OutputCompressing[IndexInHalf(output)] && context.Model.GetCompressor(output).Ratio != 0;
     ShowOnStrips("pbLevel", output, levels.Positions[output]);
     ShowOnStrips("pbLimit", output, limiting);
     ShowOnCompPage("pbLevel", output, levels.Positions[output]);

@@ -1,9 +1,23 @@
 #pragma once
 
-#include "editing/EditContext.h"
+#include "editing/Meters.h"
+#include "editing/dialogs/Copy.h"
+#include "editing/dialogs/LinkSel.h"
+#include "editing/dialogs/PhantomPotent.h"
+#include "editing/dialogs/SubCtrl.h"
+#include "editing/dialogs/TestTone.h"
 #include "editing/equalizer/Equalizer.h"
+#include "editing/pages/ChannelStrips.h"
+#include "editing/pages/CompressorPage.h"
+#include "editing/pages/DelayPage.h"
+#include "editing/pages/EffectPage.h"
+#include "editing/pages/GatePage.h"
+#include "editing/pages/MatrixPage.h"
 
 /// Owns the editing code of every page and every processing dialog, and keeps them in step with the model.
+///
+/// Every edit takes the same way: the handler gives the control's value to the model, which stores it for the link
+/// group and sends it, and then the controls of that group are filled from the model under a SuppressSendScope.
 class PageEditors : public QObject {
   Q_OBJECT
 
@@ -15,9 +29,33 @@ class PageEditors : public QObject {
   void RefreshFromModel();
   /// Gives a page its values before it appears. Sends nothing.
   void LoadPage(PageIndex page, ChannelIndex graphChannel);
+  /// The window has laid its controls out anew.
+  void FollowLayout(int extraHeight);
   void ResetPeqSelection() { equalizer.ResetPeqSelection(); }
 
  private:
+  void AddMenuHandlers(THandlers& handlers);
+  void ConnectMeters();
+
+  void LinkClick() { fmLinkSel.ShowModal(); }
+  void CopyClick() { fmCopy.ShowModal(); }
+  void TestToneClick() { fmTest.ShowModal(); }
+  void SubCtrlClick() { fmSubCtrl.ShowModal(); }
+  void PhantomPotentClick() { fmPhantomPotent.Show(); }
+
   EditContext context;
+  ChannelStrips strips;
   Equalizer equalizer;
+  GatePage gates;
+  CompressorPage compressors;
+  DelayPage delays;
+  MatrixPage matrix;
+  EffectPage effects;
+  Meters meters{context};
+  LinkGroups linkGroups{context};
+  TfmLinkSel fmLinkSel{context, linkGroups};
+  TfmCopy fmCopy{context, linkGroups};
+  TfmTest fmTest{context};
+  TfmSubCtrl fmSubCtrl{context};
+  TfmPhantomPotent fmPhantomPotent{context};
 };

@@ -198,6 +198,12 @@ void LUnitControl::SetDelayUnit(int unit) {
   Send(CM_MCS_DELAYUNIT(GetDeviceId(), unit));
 }
 
+void LUnitControl::SetTestTone(int source, int sineFrequency) {
+  image.TestToneSource = source;
+  image.SineFrequency = sineFrequency;
+  Send(CM_MCS_WORK_MODE(GetDeviceId(), source, sineFrequency), kAppend);
+}
+
 void LUnitControl::SetFbqLevel(int level) {
   image.EffectBus.FbqLevel = level;
   Send(ParameterCommands(*this).FbqLevel());

@@ -97,6 +97,8 @@ class LUnitControl : public QObject {
   void SetChannelName(ChannelIndex n, const ChannelNameBytes& name);
   void SetSubCtrl(int group, const SubCtrlRecord& record);
   void SetDelayUnit(int unit);
+  /// The source is 0 for the analog inputs, 1 pink noise, 2 white noise, 3 the sine.
+  void SetTestTone(int source, int sineFrequency);
   void SetFbqLevel(int level);
   void SetEffectOnVolume(int on, int volume);
   void SetAutoMix(const MixGateRecord& record);

@@ -89,7 +89,7 @@ TEST(Language, SwitchesEveryCaptionForTheStateThatItTells) {
 
   // No caption is left in English, apart from the words that no table holds.
   const QRegularExpression fixed(
-      R"(^((In|Out)(put)? ?\d|Aux|Matrix|Delay|Comp|Gate|Gain|Mag|Phase|Limit|Clip.*|AutoM|Default Preset|Language|English|Troditional Chinese|[^a-z]*|[-+\d. ]+ms.*)$)");
+      R"(^((In|Out)(put)? ?\d|Aux( Mix)?|Matrix|Delay|Comp|Gate|Gain|Mag|Phase|Limit|Clip.*|AutoM|Default Preset|Language|English|Troditional Chinese|[^a-z]*|[-+\d. ]+ms.*)$)");
   const QRegularExpression han(R"(\p{Han})");
   for (QObject* component : editor.Main().findChildren<QObject*>()) {
     const auto* widget = qobject_cast<QWidget*>(component);

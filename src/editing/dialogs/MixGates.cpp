@@ -74,6 +74,7 @@ TfmAutoMix::TfmAutoMix(const EditContext& context)
                      {{"", "SID_AUTOMIX_TITLE"}, {"lbAutoMix", "SID_AUTOMIX"}, {"lbAutoMixSlop", "SID_AUTOMIX_SLOP"}}) {
   THandlers handlers = GateHandlers();
   ADD_HANDLER(handlers, cmbAutoMixSlopChange);
+  ADD_HANDLER(handlers, cmbAutoMixSlopMouseWheel);
   Load("processing/AutoMix.xml", handlers);
 }
 

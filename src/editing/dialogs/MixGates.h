@@ -37,6 +37,7 @@ class TfmAutoMix : public TMixGateDialog {
  private:
   void Fill() override;
   void cmbAutoMixSlopChange(TUiComboBox& list) { model.SetAutoMixSlope(list.ItemIndex()); }
+  void cmbAutoMixSlopMouseWheel(TControl&, TShiftState, int, TPoint, bool& handled) { handled = true; }
 };
 
 class TfmCamera : public TMixGateDialog {

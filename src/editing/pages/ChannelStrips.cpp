@@ -109,5 +109,6 @@ void ChannelStrips::ShowInputLevel(ChannelIndex input, const QString& name) {
   context.ShowSwitch("btnLine" + name, microphone, "SID_POTENT_MIC", "SID_POTENT_LINE");
   window.Find<TUiBmpButton>("btnPhantom" + name).SetDown(microphone && model.GetPhantom(input));
   window.Find<TUiComboBox>("cmbLine" + name).SetItemIndex(kHighestMicStep - BoundedMicStep(step));
-  for (const char* kind : {"btnPhantom", "cmbLine", "udLine"}) window.Find<TControl>(kind + name).SetEnabled(microphone);
+  for (const char* kind : {"btnPhantom", "cmbLine", "udLine"})
+    window.Find<TControl>(kind + name).SetEnabled(microphone);
 }

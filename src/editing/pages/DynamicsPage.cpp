@@ -1,7 +1,11 @@
 #include "editing/pages/DynamicsPage.h"
 
 DynamicsPage::DynamicsPage(EditContext& context, QString module, const char* titleKey, ChannelIndex& shownChannel)
-    : context(context), model(context.Model), module(std::move(module)), titleKey(titleKey), shownChannel(shownChannel) {}
+    : context(context),
+      model(context.Model),
+      module(std::move(module)),
+      titleKey(titleKey),
+      shownChannel(shownChannel) {}
 
 void DynamicsPage::Refresh() {
   const SuppressSendScope quiet(model);

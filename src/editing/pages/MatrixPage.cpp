@@ -27,7 +27,8 @@ void MatrixPage::Refresh() {
   for (const ChannelIndex output : kOutputChannels) {
     for (int source = 0; source < kSourceCount; ++source) {
       const QString letter = source == kBusSource ? QString("Eff") : ChannelLetter(source);
-      context.Find<TUiBmpButton>("btn" + letter + "Matrix", output).SetDown(HasBit(model.GetMatrixMask(output), source));
+      context.Find<TUiBmpButton>("btn" + letter + "Matrix", output)
+          .SetDown(HasBit(model.GetMatrixMask(output), source));
     }
   }
   context.Window.Find<TControl>("pbMatrix").Invalidate();
@@ -51,7 +52,8 @@ void MatrixPage::DrawMatrixLines(TControl& box, TCanvas& canvas) {
     const TColor colour = source == kBusSource ? clSilver : ReadableOn(ChannelColour(source), clWell);
     painter.setPen(QPen(ToQColor(colour), 2));
     for (const ChannelIndex output : kOutputChannels)
-      if (HasBit(model.GetMatrixMask(output), source)) painter.drawLine(0, sourceY(source), box.Width(), outputY(output));
+      if (HasBit(model.GetMatrixMask(output), source))
+        painter.drawLine(0, sourceY(source), box.Width(), outputY(output));
   }
 }
 
