@@ -11,6 +11,7 @@ TcpClient::TcpClient(const LinkEnvironment& environment)
 
 void TcpClient::Activate() {
   if (socket.state() != QAbstractSocket::UnconnectedState || !address.IsSet() || port == 0 || !mayDial(address)) return;
+  held.clear();
   emit Connecting();
   socket.connectToHost(QHostAddress(address.ToString()), port);
 }
@@ -25,12 +26,18 @@ void TcpClient::PointTo(IpAddress value) {
 
 void TcpClient::SendBuf(ByteSpan bytes) {
   if (socket.state() == QAbstractSocket::UnconnectedState) return;
-  socket.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  if (socket.state() == QAbstractSocket::ConnectedState) socket.flush();
+  held.append(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+  if (socket.state() == QAbstractSocket::ConnectedState) WriteHeld();
+}
+
+void TcpClient::WriteHeld() {
+  socket.write(std::exchange(held, {}));
+  socket.flush();
 }
 
 void TcpClient::OnConnected() {
   socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  WriteHeld();
   emit Connected(socket.peerAddress().toString());
 }
 

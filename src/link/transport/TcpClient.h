@@ -29,9 +29,11 @@ class TcpClient : public QObject {
  private:
   void OnConnected();
   void OnReadyRead();
+  void WriteHeld();
 
   const std::function<bool(IpAddress)> mayDial;
   const std::uint16_t port;
   IpAddress address;
+  QByteArray held;  // until the socket has connected
   QTcpSocket socket;
 };
