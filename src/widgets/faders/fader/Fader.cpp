@@ -2,8 +2,9 @@
 #include "widgets/faders/fader/Fader.h"
 
 #include "widgets/faders/FormatIntegers.h"
-#include "widgets/faders/fader/FaderLayout.h"
+#include "widgets/faders/fader/FacePainter.h"
 #include "widgets/faders/fader/FaderPainter.h"
+#include "widgets/faders/fader/TickPainter.h"
 
 REGISTER_CLASS(TFader);
 
@@ -128,9 +129,9 @@ void TCustomTrackBar::Paint(TCanvas& canvas) {
   if (InRatingMode()) return painter.PaintRating();
   painter.PaintTrackLabel();
   PaintSlider(canvas);
-  // TICKS
+  TickPainter(*this, canvas).Paint();
   DrawThumb(canvas);
-  // BUTTONS
+  for (const TTrackEnd end : {TTrackEnd::Min, TTrackEnd::Max}) DrawEndButton(canvas, *this, end);
   if (FShowFocus && Focused()) painter.PaintFocus();
 }
 

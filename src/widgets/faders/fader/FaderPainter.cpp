@@ -2,6 +2,8 @@
 
 #include <QPainterPath>
 
+#include "widgets/faders/fader/FacePainter.h"
+
 namespace {
 
 constexpr int kBackgroundBands = 80;
@@ -144,12 +146,15 @@ void FaderPainter::PaintThumb(const TTrackBarThumb& thumb, const TRect& rect, TF
   const TGDIPPicture& picture = Preferred(!fader.Enabled(), thumb.PictureDisabled(),
                                           Preferred(state != TFaceState::Normal, touched, thumb.Picture()));
   if (!picture.Empty()) return picture.Draw(canvas, rect.Left, rect.Top);
-  // SHAPE
+  DrawThumbShape(canvas, fader, thumb, rect, fader.Enabled() ? thumb.Colors(state) : thumb.DisabledColors());
 }
 
 void FaderPainter::PaintFocus() {
   const TRect rect{0, 0, fader.Width() - 1, fader.Height() - 1};
   // Black dots alone would vanish on a dark card, so light ones lie between them.
-  canvas.FrameRect(rect, clBlack);
-  canvas.DrawFocusRect(rect);
+  const auto dot = [this](int x, int y) { canvas.SetPixel(x, y, (x + y) % 2 == 0 ? clBlack : clGrayText); };
+  for (int x = rect.Left; x < rect.Right; ++x)
+    for (const int y : {rect.Top, rect.Bottom - 1}) dot(x, y);
+  for (int y = rect.Top; y < rect.Bottom; ++y)
+    for (const int x : {rect.Left, rect.Right - 1}) dot(x, y);
 }

@@ -13,7 +13,6 @@ class FaderPainter {
   void PaintSlider();
   /// The thumb as it looks in `state` while it stands for `position`.
   void PaintThumb(const TTrackBarThumb& thumb, const TRect& rect, TFaceState state, int position);
-  // BUTTONS
   void PaintFocus();
 
  private:

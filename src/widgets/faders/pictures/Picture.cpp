@@ -1,6 +1,7 @@
 #include "widgets/faders/pictures/Picture.h"
 
 #include "platform/Files.h"
+#include "widgets/faders/drawing/GpGraphics.h"
 
 void TEncodedPicture::Hold(const QByteArray& fileBytes, const TBitmap& picture) {
   decoded = picture;
@@ -94,6 +95,10 @@ void TEncodedPicture::DefineProperties(TFiler& filer) {
 
 bool TGDIPPicture::Accepts(const TEncodedPicture& source) const { return qobject_cast<const TGDIPPicture*>(&source); }
 
+void TGDIPPicture::DrawImageRect(TGPGraphics& graphics, int x, int y, int width, int height) const {
+  if (!Empty()) graphics.DrawImageRect(TGPImage(Decoded()), TGPRectF(x, y, width, height));
+}
+
 bool TKeyedPicture::GetImageSizesFromFileName(const QString& fileName) {
   if (Empty()) return false;
   size = ReadImageSize(fileName);
@@ -103,3 +108,30 @@ bool TKeyedPicture::GetImageSizesFromFileName(const QString& fileName) {
 void TKeyedPicture::Draw(TCanvas& canvas, const TRect& rect) const {
   TEncodedPicture::Draw(canvas, IsBmp() ? TRect::Bounds(rect.Left, rect.Top, Width(), Height()) : rect);
 }
+
+void TKeyedPicture::GDIPDraw(TGPGraphics& graphics, const TRect& rect) const {
+  GDIPDraw(graphics, TGPRectF(rect.TopLeft().ToQt(), IsKeyed() ? Size() : rect.ToQt().size()));
+}
+
+void TKeyedPicture::GDIPDraw(TGPGraphics& graphics, const QRectF& rect) const {
+  if (IsKeyed())
+    graphics.DrawImage(TGPImage(TransparentMode == tmFixed ? Decoded().Keyed(TransparentColor) : CornerKeyed()), rect);
+  else if (!Empty())
+    graphics.DrawImageRect(TGPImage(Decoded()), rect);
+}
+
+void TKeyedPicture::FillRect(TGPGraphics& graphics, const QRectF& rect) const {
+  graphics.FillRectangle(TGPTextureBrush(TGPImage(Decoded())), rect);
+}
+
+void TKeyedPicture::FillPath(TGPGraphics& graphics, const TGPGraphicsPath& path) const {
+  graphics.FillPath(TGPTextureBrush(TGPImage(Decoded())), path);
+}
+
+int TKeyedPicture::PixelFormat() const { return TGPImage(Bytes()).GetPixelFormat(); }
+
+int TKeyedPicture::PixelDepth() const { return TGPImage(Bytes()).GetPixelDepth(); }
+
+bool TKeyedPicture::HasAlpha() const { return TGPImage(Bytes()).HasAlphaChannel(); }
+
+bool TKeyedPicture::HasPalette() const { return TGPImage(Bytes()).HasPalette(); }

@@ -25,6 +25,8 @@ class TEncodedPicture : public TPersistent {
   bool Empty() const { return decoded.Empty(); }
   int Width() const { return size.width(); }
   int Height() const { return size.height(); }
+  QSize Size() const { return size; }
+  const TBitmap& Decoded() const { return decoded; }
   const QByteArray& Bytes() const { return bytes; }
   /// Takes the size from the held bytes again; false when there are none.
   bool GetImageSizes();
@@ -57,7 +59,6 @@ class TEncodedPicture : public TPersistent {
   /// Whether a stream without bytes empties the picture or is ignored.
   virtual bool TakesEmptyStream() const { return true; }
   bool IsBmp() const { return ImageFormatOf(bytes) == ifBMP; }
-  const TBitmap& Decoded() const { return decoded; }
   const TBitmap& CornerKeyed() const { return cornerKeyed; }
 
   QSize size{0, 0};
@@ -76,7 +77,8 @@ class TGDIPPicture : public TEncodedPicture {
   Q_OBJECT
 
  public:
-  // GP1
+  void DrawImage(TGPGraphics& graphics, int x, int y) const { DrawImageRect(graphics, x, y, Width(), Height()); }
+  void DrawImageRect(TGPGraphics& graphics, int x, int y, int width, int height) const;
 
  protected:
   bool Accepts(const TEncodedPicture& source) const override;
@@ -101,9 +103,23 @@ class TKeyedPicture : public TEncodedPicture {
   using TEncodedPicture::Draw;
   /// A BMP keeps its natural size.
   void Draw(TCanvas& canvas, const TRect& rect) const override;
-  // GP2
+  /// A BMP with a transparent colour keeps its natural size in the first form only.
+  void GDIPDraw(TGPGraphics& graphics, const TRect& rect) const;
+  void GDIPDraw(TGPGraphics& graphics, const QRectF& rect) const;
+  /// Tiles the area, from the origin of the surface.
+  void FillRect(TGPGraphics& graphics, const QRectF& rect) const;
+  void FillPath(TGPGraphics& graphics, const TGPGraphicsPath& path) const;
+
+  // As the file has them.
+  int PixelFormat() const;
+  int PixelDepth() const;
+  bool HasAlpha() const;
+  bool HasPalette() const;
 
  protected:
   bool Accepts(const TEncodedPicture&) const override { return true; }
   bool TakesEmptyStream() const override { return false; }
+
+ private:
+  bool IsKeyed() const { return Transparent && IsBmp(); }
 };

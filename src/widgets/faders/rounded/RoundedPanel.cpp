@@ -3,6 +3,8 @@
 #include <QHelpEvent>
 #include <QScopedValueRollback>
 
+#include "widgets/faders/fill/Fill.h"
+
 REGISTER_CLASS(TRoundedPanel);
 REGISTER_CLASS(TRoundedControlPanel);
 
@@ -22,10 +24,17 @@ TRoundedPanel::TRoundedPanel(QWidget* parent) : TControl(parent) {
 }
 
 void TRoundedPanel::Paint(TCanvas& canvas) {
-  // PANEL
-  canvas.Pen = {FBorderColor};
-  canvas.RoundRect(ClientRect(), 2 * FRounding, 2 * FRounding);
-  // END
+  TGPGraphics graphics(canvas);
+  graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+  TGDIPFill fill;
+  fill.SetColors(FColor, FColor, FColor, FColor, FBorderColor);
+  fill.SetRounding(FRounding);
+  const int right = Width() - indentRight;
+  fill.Fill(graphics, TGPRectF(indentLeft, 0, right - indentLeft - 1, Height() - 1));
+  if (FShadowColor == clNone) return;
+  const TGPPen shadow(OpaqueArgb(FShadowColor));
+  graphics.DrawLine(shadow, TGPPoint(indentLeft + FRounding, 1), TGPPoint(right - FRounding, 1));
+  graphics.DrawArc(shadow, TGPRectF(right - FRounding - 3, 1, FRounding, FRounding), -90, 90);
 }
 
 TRoundedControl::TRoundedControl() {
@@ -65,7 +74,7 @@ void TRoundedControlPanel::SetImages(TImageList* list) {
 }
 
 QSize TRoundedControlPanel::FaceSize(const TRoundedControl& button) const {
-  if (!button.Picture().Empty()) return {button.Picture().Width(), button.Picture().Height()};
+  if (!button.Picture().Empty()) return button.Picture().Size();
   return images ? QSize(images->Width(), images->Height()) : QSize(0, 0);
 }
 
@@ -112,9 +121,19 @@ void TRoundedControlPanel::Paint(TCanvas& canvas) {
 }
 
 void TRoundedControlPanel::DrawControl(TCanvas& canvas, TPoint at, const TRoundedControl& button) const {
-  // BUTTON
-  (void)canvas, (void)at, (void)button;
-  // END
+  TGPGraphics graphics(canvas);
+  if (!button.Picture().Empty()) {
+    const TKeyedPicture& touched = button.State == csDown ? button.PictureDown() : button.PictureHover();
+    const TKeyedPicture& picture = button.State == csNormal || touched.Empty() ? button.Picture() : touched;
+    picture.GDIPDraw(graphics, TRect::Bounds(at.X, at.Y, picture.Width(), picture.Height()));
+  } else if (images) {
+    const int touched = button.State == csDown ? button.ImageIndexDown() : button.ImageIndexHover();
+    images->Draw(canvas, at.X, at.Y, button.State == csNormal || touched < 0 ? button.ImageIndex() : touched);
+  }
+  if (!button.DropDown()) return;
+  graphics.SetSmoothingMode(SmoothingModeHighQuality);
+  const QPolygonF triangle({{0, 5}, {6, 5}, {3, 9}});
+  graphics.FillPolygon(TGPSolidBrush(OpaqueArgb(clBlack)), triangle.translated(at.X + FaceSize(button).width(), at.Y));
 }
 
 void TRoundedControlPanel::PressSideButton(int x) {

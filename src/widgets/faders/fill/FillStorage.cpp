@@ -1,0 +1,127 @@
+// A fill in an INI file and on the clipboard.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QSettings>
+
+#include "platform/Properties.h"
+#include "platform/Streaming.h"
+#include "widgets/faders/fill/Fill.h"
+
+namespace {
+
+constexpr auto kClipboardFormat = "GDI+ Fill";
+constexpr auto kClipboardClass = "TSaver";
+constexpr QLatin1StringView kClipboardPrefix("SaveObject.");
+
+/// The key "PictureSize" holds the length of the picture's text, so that property has a key of another name.
+constexpr QLatin1StringView kSizeModeKey("PictureSizeMode");
+constexpr const char* kKeys[] = {"Color",
+                                 "ColorTo",
+                                 "ColorMirror",
+                                 "ColorMirrorTo",
+                                 "GradientType",
+                                 "GradientMirrorType",
+                                 "HatchStyle",
+                                 "HatchStyleMirror",
+                                 "BackGroundPictureMode",
+                                 "BackGroundPicturePosition",
+                                 "BackGroundPictureLeft",
+                                 "BackGroundPictureTop",
+                                 "PicturePosition",
+                                 "PictureLeft",
+                                 "PictureTop",
+                                 kSizeModeKey.data(),
+                                 "PictureWidth",
+                                 "PictureHeight",
+                                 "Opacity",
+                                 "OpacityTo",
+                                 "OpacityMirror",
+                                 "OpacityMirrorTo",
+                                 "BorderColor",
+                                 "BorderOpacity",
+                                 "BorderWidth",
+                                 "Rounding",
+                                 "RoundingType",
+                                 "ShadowOffset",
+                                 "ShadowColor",
+                                 "Angle",
+                                 "Glow",
+                                 "GlowGradientColor",
+                                 "GlowRadialColor"};
+
+TProperty PropertyOfKey(TGDIPFill& fill, const QString& key) {
+  return *TProperty::Find(fill, key == kSizeModeKey ? "PictureSize" : key);
+}
+
+void WritePicture(QSettings& ini, const QString& key, const TKeyedPicture& picture) {
+  const QString text = picture.Bytes().toHex().toUpper();
+  ini.setValue(key, text);
+  ini.setValue(key + "Size", text.size());
+}
+
+void ReadPicture(QSettings& ini, const QString& key, TKeyedPicture& picture) {
+  if (ini.value(key + "Size").toLongLong() <= 0) return;
+  QByteArray text = ini.value(key).toString().toLatin1();
+  text.chop(text.size() % 2);
+  if (!std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); }))
+    throw EConvertError("No Hex-Number");
+  picture.LoadFromBytes(QByteArray::fromHex(text));
+}
+
+}  // namespace
+
+void TGDIPFill::SaveToFile(const QString& fileName, const QString& section) {
+  QSettings ini(fileName, QSettings::IniFormat);
+  SaveToFile(ini, section);
+  ini.sync();
+  if (ini.status() != QSettings::NoError) throw EFileError("Unable to write to " + fileName);
+}
+
+void TGDIPFill::SaveToFile(QSettings& ini, const QString& section) {
+  for (const QString key : kKeys) ini.setValue(section + '/' + key, qlonglong{PropertyOfKey(*this, key).Ordinal()});
+  WritePicture(ini, section + "/Picture", FPicture);
+  WritePicture(ini, section + "/BackgroundPicture", FBackGroundPicture);
+}
+
+void TGDIPFill::LoadFromFile(const QString& fileName, const QString& section) {
+  QSettings ini(fileName, QSettings::IniFormat);
+  LoadFromFile(ini, section);
+}
+
+void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
+  BeginUpdate();
+  const auto report = qScopeGuard([this] {
+    EndUpdate();
+    PropertyChanged();
+  });
+  for (const QString key : kKeys) {
+    bool isNumber = false;
+    const qlonglong value = ini.value(section + '/' + key).toLongLong(&isNumber);
+    try {
+      if (isNumber) PropertyOfKey(*this, key).SetOrdinal(value);
+    } catch (const EConvertError&) {
+      // Out of range: the property stays as it is.
+    }
+  }
+  ReadPicture(ini, section + "/Picture", FPicture);
+  ReadPicture(ini, section + "/BackgroundPicture", FBackGroundPicture);
+}
+
+void TGDIPFill::SaveToClipBoard() {
+  TComponentNode saver{kClipboardClass, {}, WriteProperties(*this), {}, {}};
+  for (TPropertyEntry& entry : saver.Properties) entry.Path.prepend(kClipboardPrefix);
+  auto data = std::make_unique<QMimeData>();
+  data->setData(kClipboardFormat, WriteBinary(saver));
+  QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void TGDIPFill::LoadFromClipBoard() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasFormat(kClipboardFormat)) return;
+  TPropertyList entries = ReadBinary(data->data(kClipboardFormat)).Properties;
+  for (TPropertyEntry& entry : entries)
+    if (entry.Path.startsWith(kClipboardPrefix)) entry.Path.remove(0, kClipboardPrefix.size());
+  ReadProperties(*this, entries);
+}
