@@ -47,6 +47,11 @@ bool AskYesNo(QWidget* parent, const QString& text) {
                        QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool MayOverwrite(QWidget* parent, const QString& path) {
+  return !QFileInfo::exists(path) ||
+         AskYesNo(parent, QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?");
+}
+
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {
   QFileDialog dialog(parent);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -62,9 +67,7 @@ std::optional<QString> AskSaveFileName(QWidget* parent, const TFileDialogOptions
   Prepare(dialog, options);
   while (dialog.exec() == QDialog::Accepted) {
     const QString path = WithEnding(dialog.selectedFiles().value(0), dialog.selectedNameFilter(), options);
-    if (!QFileInfo::exists(path) ||
-        AskYesNo(parent, QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?"))
-      return path;
+    if (MayOverwrite(parent, path)) return path;
   }
   return std::nullopt;
 }

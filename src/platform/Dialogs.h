@@ -12,6 +12,9 @@ void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind = TMess
 /// True for Yes.
 bool AskYesNo(QWidget* parent, const QString& text);
 
+/// True when no such file exists or the user agrees to replace it.
+bool MayOverwrite(QWidget* parent, const QString& path);
+
 struct TFileDialogOptions {
   QString Title = {};
   QString Filter = {};  // "Preset (*.prs);;All files (*)"

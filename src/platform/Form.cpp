@@ -16,6 +16,9 @@ constexpr int kMenuHeight = 24;
 constexpr int kScrollBarSize = 14;
 constexpr int kScrollStep = 30;
 
+[[maybe_unused]] const bool kModalResultsNamed = RegisterEnumeration(
+    QMetaType::fromType<TModalResult>(), "mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo");
+
 bool OfferAccelerator(TControl& parent, QChar character) {
   return std::ranges::any_of(parent.Controls(), [&](TControl* child) {
     return child->isVisible() && child->isEnabled() &&

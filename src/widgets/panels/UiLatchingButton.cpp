@@ -2,9 +2,6 @@
 
 #include <QKeyEvent>
 
-[[maybe_unused]] static const bool kModalResultsNamed = RegisterEnumeration(
-    QMetaType::fromType<TModalResult>(), "mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo");
-
 TUiLatchingButton::TUiLatchingButton(QWidget* parent, const QMetaObject& kind) : TControl(parent), kind(kind) {
   ClickEvents = false;
   SetTabStop(true);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/TextControls.h"
+
+/// A list whose rows carry objects. It asks for each row's text and colour, and its rows can be dragged into order.
+class TEditorListBox : public TListBox {
+  Q_OBJECT
+  PUBLISHED_WITH_SETTER(bool, Sorted, false)
+  PUBLISHED_THEN(bool, Reorderable, , true)
+
+  explicit TEditorListBox(QWidget* parent = nullptr);
+  void AddObject(const QString& text, QObject* object);
+  /// Null or -1 when there is no such row.
+  QObject* Object(int index) const;
+  int IndexOfObject(const QObject* object) const;
+  QObject* SelectedObject() const { return Object(ItemIndex()); }
+  int ItemHeight() const { return FFont.TextHeight() + 4; }
+
+  void SelectLast() { SetItemIndex(Count() - 1); }
+  /// Deletes the selected row, if there is one, and hands its object to FreeObject.
+  void DeleteSelectedObject();
+  /// Deletes the object's row and leaves the object alone. The selection keeps its index as far as it can.
+  void DeleteObjectIndex(const QObject* object);
+  void Repaint();
+  void DrawItem(TCanvas& canvas, int index, const TRect& rect);
+
+  std::function<void(QObject*)> FreeObject = std::default_delete<QObject>();
+
+ signals:
+  void OnGetData(QObject* sender, int index, bool& drawColorBox, TColor& color, QString& text);
+  /// With a handler, the list draws nothing of its rows itself.
+  void OnDrawItem(QObject* sender, TCanvas& canvas, int index, const TRect& rect);
+  void OnItemMove(QObject* sender);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void EnabledChanged() override { SetColor(FEnabled ? clWindow : clBtnFace); }
+
+ private:
+  int RowAt(int y) const;
+  void DeleteRow(int index);
+  void DropAt(int y);
+
+  bool dragging = false;
+};

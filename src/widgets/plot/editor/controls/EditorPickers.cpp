@@ -1,0 +1,123 @@
+#include "widgets/plot/editor/controls/EditorPickers.h"
+
+#include "widgets/plot/editor/controls/PlotDialogs.h"
+#include "widgets/plot/editor/controls/ValueConverterEdit.h"
+
+REGISTER_CLASS(TEditorColorPicker);
+REGISTER_CLASS(TEditorFontPicker);
+REGISTER_CLASS(TEditorOpenPicker);
+REGISTER_CLASS(TEditorSavePicker);
+REGISTER_CLASS(TEditorValueConverterPicker);
+
+namespace {
+
+constexpr int kEllipsisButtonSize = 21;
+
+}  // namespace
+
+TEditorColorPicker::TEditorColorPicker(QWidget* parent) : TControl(parent), button(new TEditorButton(this)) {
+  FColor = clRed;
+  button->SetCaption("...");
+  button->SetFont({.Style = {fsBold}});
+  connect(button, &TControl::OnClick, this, &TEditorColorPicker::PickColor);
+  SetSize(47, kEllipsisButtonSize);
+}
+
+void TEditorColorPicker::PickColor() {
+  TPlotColorDialog dialog(this);
+  dialog.SetColor(FColor);
+  if (!dialog.Execute()) return;
+  SetColor(dialog.Color());
+  NotifyEditorForm(*this);
+  emit OnChange(this);
+}
+
+void TEditorColorPicker::DblClick() {
+  TControl::DblClick();
+  PickColor();
+}
+
+void TEditorColorPicker::Paint(TCanvas& canvas) {
+  canvas.Pen = {clWindowFrame};
+  canvas.Brush = {FEnabled ? FColor : clBtnFace};
+  canvas.Rectangle({0, 0, button->Left() - 1, Height()});
+}
+
+void TEditorColorPicker::Resized() {
+  button->SetBounds(Width() - kEllipsisButtonSize, 0, kEllipsisButtonSize, Height());
+  TControl::Resized();
+}
+
+void TEditorPicker::Click() {
+  TEditorButton::Click();
+  Execute();
+}
+
+void TEditorPicker::ReportPick() {
+  NotifyEditorForm(*this);
+  emit OnChange(this);
+}
+
+TEditorFontPicker::TEditorFontPicker(QWidget* parent) : TEditorPicker(parent) {
+  FCaption = "Font";
+  FParentFont = false;
+}
+
+bool TEditorFontPicker::Execute() {
+  TPlotFontDialog dialog(this);
+  dialog.SetFont(FFont);
+  if (!dialog.Execute()) return false;
+  SetFont(dialog.Font());
+  ReportPick();
+  return true;
+}
+
+void TEditorFilePicker::Prepare(TPlotFileDialog& dialog) {
+  dialog.SetFileName(FFileName.endsWith('/') ? FFileName + "Untitled" : FFileName);
+  dialog.SetFilter(FFilter);
+  dialog.SetDefaultExt(FDefaultExt);
+  if (!std::exchange(defaultDirUsed, true)) dialog.SetDefaultDir(FDefaultDir);
+}
+
+TEditorOpenPicker::TEditorOpenPicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Open"; }
+
+bool TEditorOpenPicker::Execute() {
+  TPlotOpenDialog dialog(this);
+  Prepare(dialog);
+  dialog.SetFileMustExist(FFileMustExist);
+  dialog.SetAllowMultiSelect(FAllowMultiSelect);
+  if (!dialog.Execute()) return false;
+  FFileName = dialog.FileName();
+  FFiles = dialog.Files();
+  ReportPick();
+  return true;
+}
+
+TEditorSavePicker::TEditorSavePicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Save"; }
+
+bool TEditorSavePicker::Execute() {
+  TPlotSaveDialog dialog(this);
+  Prepare(dialog);
+  dialog.SetFilterIndex(FFilterIndex);
+  if (!dialog.Execute()) return false;
+  FFileName = dialog.FileName();
+  ReportPick();
+  return true;
+}
+
+TEditorValueConverterPicker::TEditorValueConverterPicker(QWidget* parent) : TEditorPicker(parent) {
+  FCaption = "...";
+  SetSize(kEllipsisButtonSize, kEllipsisButtonSize);
+}
+
+bool TEditorValueConverterPicker::Execute() {
+  TValueConverterEditForm form(this);
+  form.ShowPage(FDefaultPage);
+  if (TranslationMethod) TranslationMethod(form);
+  form.SetValue(FAssociate ? FAssociate->AsFloat() : FDateTime);
+  if (form.ShowModal() != mrOk) return false;
+  FDateTime = form.GetValue();
+  if (FAssociate) FAssociate->SetDoubleWithEvent(FDateTime);
+  emit OnChange(this);
+  return true;
+}

@@ -1,0 +1,135 @@
+#include "widgets/plot/editor/controls/PlotDialogs.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "platform/Dialogs.h"
+#include "widgets/plot/core/PlotUtilities.h"
+
+REGISTER_CLASS(TPlotColorDialog);
+REGISTER_CLASS(TPlotFontDialog);
+REGISTER_CLASS(TPlotOpenDialog);
+REGISTER_CLASS(TPlotSaveDialog);
+
+namespace {
+
+QWidget* OwnerWindow(const QObject& component) {
+  const auto* owner = qobject_cast<QWidget*>(component.parent());
+  if (!owner) throw EException("Invalid class typecast");
+  return owner->window();
+}
+
+QStringList BuildFilterPatterns(const QString& filter) {
+  return filter.split('|').filter(QRegularExpression(R"(^\*)"));
+}
+
+/// Qt finds a filter's patterns in the brackets that end it, and takes "*.*" to need a dot.
+QStringList MakeDialogFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = QString(parts[i]).remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
+    filters.append(description + " (" + QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ') + ')');
+  }
+  return filters;
+}
+
+void Prepare(QFileDialog& dialog, const TPlotFileDialog& settings) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
+  dialog.setNameFilters(MakeDialogFilter(settings.Filter()));
+  dialog.setDirectory(settings.DefaultDir().isEmpty() ? QDir::currentPath() : settings.DefaultDir());
+  if (!settings.FileName().isEmpty()) dialog.selectFile(settings.FileName());
+}
+
+/// The ending that the chosen filter asks for, with its dot.
+QString ChosenEnding(const QFileDialog& dialog, const QString& filter) {
+  return BuildFilterPatterns(filter).value(dialog.nameFilters().indexOf(dialog.selectedNameFilter())).mid(1);
+}
+
+bool IsDefinite(const QString& ending) { return !ending.isEmpty() && !ending.contains('*'); }
+
+QString Completed(const QString& path, const QString& ending, const QString& defaultExt) {
+  if (IsDefinite(ending)) return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+  return defaultExt.isEmpty() || QFileInfo(path).fileName().contains('.') ? path : path + '.' + defaultExt;
+}
+
+}  // namespace
+
+bool TPlotColorDialog::Execute() {
+  QWidget* const window = OwnerWindow(*this);
+  for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+  const QColor start = ToQColor(FColor).rgb();
+  const QColor chosen = QColorDialog::getColor(start, window, {}, QColorDialog::DontUseNativeDialog);
+  if (chosen.isValid()) FColor = FromQColor(chosen);
+  return chosen.isValid();
+}
+
+bool TPlotFontDialog::Execute() {
+  QFontDialog dialog(OwnerWindow(*this));
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  QFont start = FFont.ToQt();
+  start.setPointSize(std::max(1, FFont.Size));
+  dialog.setCurrentFont(start);
+  const QString startFamily = dialog.currentFont().family();
+
+  // Qt's font dialog has no colour of its own.
+  TPlotColorDialog color(&dialog);
+  color.SetColor(FFont.Color);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    connect(buttons->addButton("Color...", QDialogButtonBox::ResetRole), &QPushButton::clicked, &color,
+            &TPlotColorDialog::Execute);
+  if (dialog.exec() != QDialog::Accepted) return false;
+
+  const QFont chosen = dialog.selectedFont();
+  // An installed font may only stand in for the name, which is kept unless the user picked another.
+  if (chosen.family() != startFamily) FFont.Name = chosen.family();
+  FFont.Size = chosen.pointSize();
+  FFont.Color = color.Color();
+  FFont.Style.Include(fsBold, chosen.weight() > QFont::Normal);
+  FFont.Style.Include(fsItalic, chosen.italic());
+  FFont.Style.Include(fsUnderline, chosen.underline());
+  FFont.Style.Include(fsStrikeOut, chosen.strikeOut());
+  return true;
+}
+
+bool TPlotOpenDialog::Execute() {
+  files.clear();
+  QWidget* const window = iGetParentForm(*this);
+  if (!window) return false;
+  QFileDialog dialog(window);
+  dialog.setFileMode(FAllowMultiSelect ? QFileDialog::ExistingFiles
+                     : FFileMustExist  ? QFileDialog::ExistingFile
+                                       : QFileDialog::AnyFile);
+  Prepare(dialog, *this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  for (const QString& path : dialog.selectedFiles()) {
+    const bool asTyped = FDefaultExt.isEmpty() || QFileInfo::exists(path) || !QFileInfo(path).suffix().isEmpty();
+    files.append(asTyped ? path : Completed(path, ChosenEnding(dialog, FFilter), FDefaultExt));
+  }
+  FFileName = files.value(0);
+  return true;
+}
+
+bool TPlotSaveDialog::Execute() {
+  QWidget* const window = iGetParentForm(*this);
+  if (!window) return false;
+  QFileDialog dialog(window);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  Prepare(dialog, *this);
+  dialog.selectNameFilter(dialog.nameFilters().value(FFilterIndex - 1));
+  while (dialog.exec() == QDialog::Accepted) {
+    const QString ending = ChosenEnding(dialog, FFilter);
+    const QString path = Completed(dialog.selectedFiles().value(0), ending, FDefaultExt);
+    if (!MayOverwrite(window, path)) continue;
+    FFileName = path;
+    FFilterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    returnExt = ending;
+    return true;
+  }
+  return false;
+}
