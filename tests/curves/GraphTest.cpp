@@ -177,6 +177,10 @@ TEST_F(Graph, DrawsTheOldestCurveOnTopAndShowsChangesOnRequest) {
   graph.FFTDraw(flat, 0, clAqua, kLine);
   EXPECT_TRUE(graph.FFTDraw(flat, 12, clWhite, kLine));
   EXPECT_EQ(ColorAt(440, 0), clYellow);
+  graph.FFTDraw(std::vector(kResponsePoints, 9.0), 1, clLime, kLine);
+  EXPECT_NE(ColorAt(440, 9.1), clWell);
+  graph.RemovePlot(1);
+  EXPECT_EQ(ColorAt(440, 9.1), clWell);
 
   QCoreApplication::processEvents();
   const SignalCounter paints(graph, &TPaintBox::OnPaint);

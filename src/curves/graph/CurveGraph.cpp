@@ -48,6 +48,7 @@ bool TCurveGraph::FFTDraw(std::span<const double> x, std::span<const double> y, 
                           TMyPlotStyle style) {
   const bool replaced = plotList.AddOrReplace(x, y, id, color, style);
   FollowData();
+  if (plotList.Oldest()->Id != id) InvalidatePlotPage();
   return replaced;
 }
 
@@ -61,6 +62,7 @@ bool TCurveGraph::FFTDraw(std::span<const double> y, double firstX, double lastX
 bool TCurveGraph::RemovePlot(int id) {
   if (!plotList.Remove(id)) return false;
   FollowData();
+  InvalidatePlotPage();
   return true;
 }
 
@@ -68,14 +70,16 @@ bool TCurveGraph::SetPlotColor(TColor color, int id) {
   TPlotListMember* curve = plotList.Find(id);
   if (!curve) return false;
   curve->Color = color;
-  RedrawScreen();
+  Redraw();
   return true;
 }
 
 bool TCurveGraph::SetPlotStyle(TMyPlotStyle style, int id) {
   TPlotListMember* curve = plotList.Find(id);
-  if (curve) curve->Style = style;
-  return curve != nullptr;
+  if (!curve) return false;
+  curve->Style = style;
+  InvalidatePlotPage();
+  return true;
 }
 
 std::optional<TColor> TCurveGraph::GetPlotColor(int id) const {
@@ -144,9 +148,13 @@ void TCurveGraph::AppendPlotData(const TCurveGraph& other) {
   LayoutChanged();
 }
 
+void TCurveGraph::DrawOnPlotPage(TCanvas& canvas) const {
+  for (const TPlotListMember& curve : plotList)
+    if (&curve != plotList.Oldest()) DrawOnePlot(canvas, curve);
+}
+
 void TCurveGraph::PaintPlotArea(TCanvas& canvas) {
-  if (IsCleared()) return;
-  for (const TPlotListMember& curve : plotList) DrawOnePlot(canvas, curve);
+  if (plotList.Oldest() && !IsCleared()) DrawOnePlot(canvas, *plotList.Oldest());
 }
 
 void TCurveGraph::DrawOnePlot(TCanvas& canvas, const TPlotListMember& curve) const {

@@ -5,7 +5,8 @@
 #include "curves/graph/GraphFrame.h"
 #include "curves/graph/PlotList.h"
 
-/// The layer of the response graphs that holds curves by id and draws them, and that can pan and zoom.
+/// The layer of the response graphs that holds curves by id and draws them, and that can pan and zoom. The
+/// curve on top is the one that is edited, so it alone is drawn at every paint; the others are kept with the grid.
 class TCurveGraph : public TGraphFrame {
   Q_OBJECT
   Q_PROPERTY(double MouseX READ MouseX)
@@ -55,6 +56,7 @@ class TCurveGraph : public TGraphFrame {
   void OnChange(QObject* sender);
 
  protected:
+  void DrawOnPlotPage(TCanvas& canvas) const override;
   void PaintPlotArea(TCanvas& canvas) override;
   std::pair<double, double> DataRange(Qt::Orientation axis) const override;
   void Paint(TCanvas& canvas) override;

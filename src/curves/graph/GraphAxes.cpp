@@ -42,7 +42,8 @@ void TGraphFrame::DrawPage(Page page, TCanvas& canvas) const {
     case PlotPage:
       DrawGrid(canvas);
       DrawTicks(canvas);
-      return DrawAxis(canvas);
+      DrawAxis(canvas);
+      return DrawOnPlotPage(canvas);
     case XLabelPage:
       return DrawTexts(canvas, XAxisLabels());
     case YLabelPage:

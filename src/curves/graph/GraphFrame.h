@@ -111,11 +111,14 @@ class TGraphFrame : public TPaintBox {
   /// Fits the axes that scale themselves to the data. To be called after a change of the data.
   void FollowData();
   void LayoutChanged();
+  void InvalidatePlotPage() { pages[PlotPage].Invalidate(); }
   bool IsCleared() const { return pages[PlotPage].IsErased(); }
 
   /// The least and the greatest value of the data along one axis.
   virtual std::pair<double, double> DataRange(Qt::Orientation axis) const = 0;
-  /// Draws over the grid, in the plot area's coordinates and clipped to it.
+  /// Draws what seldom changes over the grid, on the grid's page. InvalidatePlotPage() has it drawn again.
+  virtual void DrawOnPlotPage(TCanvas& canvas) const = 0;
+  /// Draws over that page at every paint, in the plot area's coordinates and clipped to it.
   virtual void PaintPlotArea(TCanvas& canvas) = 0;
   virtual void PagesResized() {}
   virtual double YLabelFactor() const { return 1; }

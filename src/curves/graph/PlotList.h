@@ -38,6 +38,8 @@ class TPlotList {
   void AppendFrom(const TPlotList& other);
   void Clear() { members.clear(); }
 
+  /// The curve that lies on top; null when there is none.
+  const TPlotListMember* Oldest() const { return members.empty() ? nullptr : &members.back(); }
   auto begin() const { return members.begin(); }
   auto end() const { return members.end(); }
 

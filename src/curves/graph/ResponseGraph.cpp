@@ -91,7 +91,7 @@ void TCustomFFTDraw::AddParameterText(std::vector<TGraphText>& texts, const Band
 }
 
 void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
-  // Beneath the curves, so that it does not dull them.
+  // Beneath the curve on top, so that it does not dull it.
   if (showSelection) PaintFill(canvas);
   TCurveGraph::PaintPlotArea(canvas);
   if (marker) PaintMarker(canvas);
