@@ -162,6 +162,8 @@ class TPlotChannelCustom : public TPlotObject {
   QString GetYValueText(double value) const;
   /// Reads the values under the cursor's pointers, keeps them and reports them to the cursor.
   void UpdateDataCursor(TPlotDataCursor& cursor);
+  /// The axis value under a pointer at `percent` of the data view.
+  double PointerValue(const TPlotAxis& axis, double percent) const;
   double DataCursorXValue() const { return cursorReading.X; }
   double DataCursorYValue() const { return cursorReading.Y; }
   TPlotDataPointStatus DataCursorStatus() const { return cursorReading.Status; }
@@ -193,8 +195,6 @@ class TPlotChannelCustom : public TPlotObject {
   virtual void CalcDrawRange();
   /// The base reads the pointers' own positions on the axes, both of which exist.
   virtual TPlotCursorReading ReadAtCursor(const TPlotDataCursor& cursor) const;
-  /// The axis value under a pointer at `percent` of the data view.
-  double PointerValue(const TPlotAxis& axis, double percent) const;
   /// Where the mouse finds a valid point; nothing for one that shows no marker.
   virtual std::optional<TRect> PointHitRect(int index) const;
   std::optional<TPoint> KeyboardMenuPoint() const override { return LegendRect.Center(); }

@@ -35,6 +35,8 @@ void TPlotComponent::DrawToCanvas(TCanvas& canvas) {
 
 void TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
   usedLabelSpace.clear();
+  // Only a name that a legend draws in this paint can be clicked.
+  for (TPlotChannelCustom* channel : Channels()) channel->LegendRect = {};
   // Labels decide the layout and the layout decides the labels, so both are made twice. Cursors read the first
   // layout, and the legend makes room for their texts in the second.
   for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);

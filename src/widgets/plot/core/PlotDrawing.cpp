@@ -1,5 +1,6 @@
 #include "widgets/plot/core/PlotDrawing.h"
 
+#include <QFontMetrics>
 #include <QScopedValueRollback>
 
 #include "platform/Files.h"
@@ -31,6 +32,18 @@ unsigned TextFormatOf(TPlotDrawTextFlags flags) {
   for (const auto& [flag, bit] : kFormats)
     if (flags.Contains(flag)) format |= bit;
   return format;
+}
+
+/// Cuts short each word that no line of this width could hold.
+QString ElideWords(const TFont& font, const QString& text, int width) {
+  QStringList lines = SplitLines(text);
+  for (QString& line : lines) {
+    QStringList words = line.split(' ');
+    for (QString& word : words)
+      if (font.TextWidth(word) > width) word = QFontMetrics(font.ToQt()).elidedText(word, Qt::ElideRight, width);
+    line = words.join(' ');
+  }
+  return lines.join('\n');
 }
 
 /// Calls `draw` with the offset of each copy of the text: one copy, or the two of the etched look.
@@ -113,9 +126,11 @@ int iDrawText(TCanvas& canvas, const QString& text, TRect& rect, TColor backColo
               TPlotDrawTextFlags flags) {
   const unsigned format = TextFormatOf(flags);
   if (flags.Contains(itfCalcRect)) return canvas.DrawText(text, rect, format);
+  const bool cutsWords = flags.Contains(itfWordBreak) && flags.Contains(itfWordEllipsis);
+  const QString shown = cutsWords ? ElideWords(canvas.Font, text, rect.Width()) : text;
   int height = 0;
   DrawPlainOrEtched(canvas, backColor, enabled,
-                    [&](int offset) { height = canvas.DrawText(text, rect.Offset(offset, offset), format); });
+                    [&](int offset) { height = canvas.DrawText(shown, rect.Offset(offset, offset), format); });
   return height;
 }
 

@@ -1,6 +1,10 @@
+// The data cursor. PlotDataCursor.cpp holds its readings, its snapping and its menu, PlotDataCursorDrawing.cpp its
+// geometry, and PlotDataCursorInput.cpp the mouse and the keys.
 #pragma once
 
 #include "widgets/plot/channels/PlotChannelCustom.h"
+
+class TPlotDataView;
 
 PUBLISHED_ENUM(TPlotDataCursorStyle, ipcsValueXY, ipcsValueX, ipcsValueY, ipcsDeltaX, ipcsDeltaY, ipcsInverseDeltaX);
 
@@ -56,13 +60,76 @@ class TPlotDataCursor : public TPlotObject {
   TPlotDataPointStatus Status() const { return reading.Status; }
   const QString& DisplayText() const { return displayText; }
 
+  /// Moves both pointers onto the nearest points. Only with SnapToDataPoint, and only on a time plot.
+  void DoSnapToDataPoint();
+  /// Reads a channel of a time plot at any X, and leaves the cursor's settings and the axis as they were.
+  /// With UseCachedInterpolatedData it paints nothing, and an X off the axis is empty.
+  TPlotDataPointStatus GetInterpolatedYValue(const QString& channelName, double& yValue, double xValue);
+  /// The value box of the last paint; empty when it showed none.
+  const TRect& HintRect() const { return hintRect; }
+
   void ApplyKindDefaults() override;
+  /// A selected cursor follows the selected channel.
+  void NotificationSetFocus(TPlotObject& sender) override;
+  void Draw(TCanvas& canvas, TColor backGroundColor) override;
+  bool iMouseHitTest(const TPlotMouseData& mouse) override { return PartAt(mouse.Point()).has_value(); }
+  void DoMouseLeft(const TPlotMouseData& mouse) override;
+  void DoMouseMove(const TPlotMouseData& mouse) override;
+  void DoMouseUp(const TPlotMouseData& mouse) override;
+  void iKeyDown(int key, TShiftState shift) override;
+  void AddMenuItems(TPopupMenu& menu) override;
 
  protected:
   void VisibleChanged() override;
+  void DoGotFocus() override;
+  TCursor PreferredCursor(TPoint) override { return crHandPoint; }
 
  private:
+  /// What can be moved. Each has one position, in percent of the data view.
+  enum class TPart { Pointer1, Pointer2, Hint };
+  struct TDrag {
+    TPart Part;
+    int Pixels;  // the part's position at the press
+    TPoint Press;
+  };
+  struct TSnapTarget {
+    TPlotChannelCustom* Channel;
+    int Index;
+  };
+
+  /// Null when the plot has none.
+  const TPlotDataView* DataView() const;
+  std::vector<TPlotChannelCustom*> ChannelsRead() const;
+  bool IsDelta() const { return FStyle == ipcsDeltaX || FStyle == ipcsDeltaY || FStyle == ipcsInverseDeltaX; }
+  bool Shows(TPart part) const;
+  bool MovesSideways(TPart part) const;
+  TPart HintPointer() const { return Shows(TPart::Pointer1) ? TPart::Pointer1 : TPart::Pointer2; }
+  double PositionOf(TPart part) const;
+  void SetPosition(TPart part, double percent);
+  /// The position that puts a pointer on a value of the axis.
+  double PercentAt(const TPlotAxis& axis, double value) const;
+  std::optional<TPart> PartAt(TPoint point) const;
+
+  // These need a data view.
+  int PixelsOf(TPart part) const;
+  TRect GrabRect(TPart pointer) const;
+  void PlaceHint(QSize text, int padding);
+  void DrawHint(TCanvas& canvas, const QString& text, TColor pointerColor, TColor frameColor);
+  void Nudge(TPart part, int pixels);
+  void StepByPixels(TPart pointer, int key);
+  void StepByPoints(TPart pointer, int key);
+
+  std::optional<TSnapTarget> NearestPoint(TPart pointer) const;
+  /// Moves the pointer onto the nearest point, or onto the one that `chooseIndex` picks from there.
+  void Snap(TPart pointer, const std::function<int(const TSnapTarget&)>& chooseIndex = &TSnapTarget::Index);
+
+  void AddChannelItems(TMenuItem& submenu);
+  void AddStyleItems(TMenuItem& submenu);
+  void AddOptionItems(TMenuItem& submenu);
+
   TPlotLink<TPlotChannelCustom> channel{*this, TPlotObjectKind::Channel, FChannelName};
   TPlotCursorReading reading;
   QString displayText;
+  TRect hintRect;
+  std::optional<TDrag> drag;
 };

@@ -23,19 +23,13 @@ void TPlotLabel::ImageClear() {
 
 void TPlotLabel::ImageLoadFromFile(const QString& fileName) { SetImage(LoadPlotPicture(fileName)); }
 
-TRect TPlotLabel::MarginPixels(TCanvas& canvas) const {
-  canvas.Font = FFont;
-  const int width = canvas.TextWidth("0"), height = canvas.TextHeight();
-  return {Round(width * FMarginLeft), Round(height * FMarginTop), Round(width * FMarginRight),
-          Round(height * FMarginBottom)};
-}
-
 int TPlotLabel::GetRequiredWidth(TCanvas& canvas) {
-  const TRect margins = MarginPixels(canvas);
+  canvas.Font = FFont;
+  const TPlotMargins margins(*this, FFont);
   return iTextHeight(canvas, FCaption) + margins.Top + margins.Bottom;
 }
 
-int TPlotLabel::PictureLeft(int width, const TRect& margins) const {
+int TPlotLabel::PictureLeft(int width, const TPlotMargins& margins) const {
   if (FAlignment == iahLeft) return DrawRect.Left + margins.Left;
   if (FAlignment == iahRight) return DrawRect.Right - margins.Right - width;
   return DrawRect.Center().X - width / 2;
@@ -43,7 +37,8 @@ int TPlotLabel::PictureLeft(int width, const TRect& margins) const {
 
 void TPlotLabel::Draw(TCanvas& canvas, TColor) {
   if (!FVisible) return;
-  const TRect margins = MarginPixels(canvas);
+  canvas.Font = FFont;
+  const TPlotMargins margins(*this, FFont);
   const int top = DrawRect.Top + margins.Top;
   const TImageList* list = Plot().ImageList(FImageListIndex);
   if (!image.Empty())
@@ -54,12 +49,10 @@ void TPlotLabel::Draw(TCanvas& canvas, TColor) {
     DrawCaption(canvas, margins);
 }
 
-void TPlotLabel::DrawCaption(TCanvas& canvas, const TRect& margins) const {
+void TPlotLabel::DrawCaption(TCanvas& canvas, const TPlotMargins& margins) const {
   const TRect& band = DrawRect;
   if (IsHorz()) {
-    TRect area{band.Left + margins.Left, band.Top + margins.Top, band.Right - margins.Right,
-               band.Bottom - margins.Bottom};
-    iDrawText(canvas, FCaption, area, clBtnFace, true, {iAlignmentFlag(FAlignment), itfVCenter});
+    iDrawText(canvas, FCaption, margins.Inside(band), clBtnFace, true, {iAlignmentFlag(FAlignment), itfVCenter});
     return;
   }
   // The text reads upwards, so its left is the band's lower end and its top the band's left side.

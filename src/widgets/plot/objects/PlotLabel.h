@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/plot/objects/PlotCharUnits.h"
 #include "widgets/plot/objects/PlotLayoutObject.h"
 
 /// A band that shows its own picture, else a picture of one of the plot's image lists, else its caption.
@@ -32,9 +33,8 @@ class TPlotLabel : public TPlotLayoutObject {
   void Draw(TCanvas& canvas, TColor backGroundColor) override;
 
  private:
-  TRect MarginPixels(TCanvas& canvas) const;
-  int PictureLeft(int width, const TRect& margins) const;
-  void DrawCaption(TCanvas& canvas, const TRect& margins) const;
+  int PictureLeft(int width, const TPlotMargins& margins) const;
+  void DrawCaption(TCanvas& canvas, const TPlotMargins& margins) const;
 
   TBitmap image;
 };

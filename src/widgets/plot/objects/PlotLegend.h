@@ -1,6 +1,9 @@
 #pragma once
 
 #include "widgets/plot/objects/PlotLayoutObject.h"
+#include "widgets/plot/objects/PlotScrollButtons.h"
+
+class TPlotLegendLayout;
 
 PUBLISHED_ENUM(TPlotLegendChannelNameColorStyle, iplcncsFont, iplcncsChannelColor, iplcncsXAxisFontColor,
                iplcncsYAxisFontColor);
@@ -56,11 +59,32 @@ class TPlotLegend : public TPlotLayoutObject {
   PUBLISHED(int, LineColumnWidth, 13)
   PUBLISHED_ALWAYS(int, LineColumnHeight, 3)
 
-  explicit TPlotLegend(TPlotComponent& plot) : TPlotLayoutObject(plot, TPlotObjectKind::Legend) {}
+  explicit TPlotLegend(TPlotComponent& plot);
 
   double WrapRowSpacingMin() const { return FRowSpacing; }
   void SetWrapRowSpacingMin(double value) { SetRowSpacing(value); }
 
   /// Set by each paint: a cursor reads all channels, and the value columns show its readings.
   bool CursorAllChannels = false;
+
+  /// The first item shown, which each layout brings into range.
+  int ViewStartIndex() const { return viewStartIndex; }
+  void SetViewStartIndex(int value) { Store(viewStartIndex, value); }
+  /// The last item that the last layout placed.
+  int ViewStopIndex() const { return viewStopIndex; }
+  const TPlotScrollButtons& ScrollButtons() const { return buttons; }
+
+  int GetRequiredWidth(TCanvas& canvas) override;
+  void Draw(TCanvas& canvas, TColor backGroundColor) override;
+  TPlotObject* GetMouseObject(int x, int y) override;
+  void DoMouseUp(const TPlotMouseData& mouse) override;
+
+ private:
+  TPlotLegendLayout LayOut(TCanvas& canvas);
+  void Scroll(int step);
+
+  TPlotScrollButtons buttons;
+  int itemCount = 0;
+  int viewStartIndex = 0;
+  int viewStopIndex = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/plot/axes/PlotAxis.h"
+#include "widgets/plot/core/PlotClasses.h"
 
 PUBLISHED_ENUM(TPlotLimitStyle, iplsLineX, iplsLineY, iplsBandX, iplsBandY, iplsPolyBandX, iplsPolyBandY);
 
@@ -27,9 +28,43 @@ class TPlotLimit : public TPlotObject {
   /// Filled bands lie beneath the grid.
   bool IsBackground() const;
 
+  /// Appends a station of a poly band; they come in ascending order. Throws EException when the limits are crossed.
+  void AddBandElement(double position, double upperLimit, double lowerLimit);
+  void ClearAllElements();
+
   void ApplyKindDefaults() override;
+  void Draw(TCanvas& canvas, TColor backGroundColor) override;
+  bool iMouseHitTest(const TPlotMouseData& mouse) override;
+  TCursor GetMouseCursor(TPoint point) override;
+  void DoMouseLeft(const TPlotMouseData& mouse) override;
+  void DoMouseMove(const TPlotMouseData& mouse) override;
+  void DoMouseUp(const TPlotMouseData& mouse) override;
+
+ protected:
+  TCursor PreferredCursor(TPoint) override;
 
  private:
+  enum class TLine { First, Second };
+
+  bool IsXStyle() const { return FStyle == iplsLineX || FStyle == iplsBandX || FStyle == iplsPolyBandX; }
+  bool IsBand() const { return FStyle == iplsBandX || FStyle == iplsBandY; }
+  bool IsPolyBand() const { return FStyle == iplsPolyBandX || FStyle == iplsPolyBandY; }
+  bool IsDrawable() const { return FVisible && XAxis() && YAxis(); }
+  bool Shows(TLine line) const;
+  std::optional<TLine> LineAt(TPoint point) const;
+
+  // These need both axes. The limit's values lie on the value axis, and its lines run along the cross axis.
+  const TPlotAxis& ValueAxis() const { return IsXStyle() ? *XAxis() : *YAxis(); }
+  const TPlotAxis& CrossAxis() const { return IsXStyle() ? *YAxis() : *XAxis(); }
+  TPoint PointAt(double value, int crossPixels) const;
+  /// The area between two values, over the whole length of the cross axis.
+  TRect Stretch(double from, double to) const;
+  void DrawLine(TCanvas& canvas, double value) const;
+  void DrawBand(TCanvas& canvas) const;
+  void DrawPolyBand(TCanvas& canvas) const;
+
+  TPlotLimitDataList elements;
+  std::optional<TLine> heldLine;
   TPlotLink<TPlotAxis> xAxis{*this, TPlotObjectKind::XAxis, FXAxisName};
   TPlotLink<TPlotAxis> yAxis{*this, TPlotObjectKind::YAxis, FYAxisName};
 };

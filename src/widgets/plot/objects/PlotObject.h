@@ -35,6 +35,9 @@ enum class TPlotObjectKind {
   ToolBarButton,
 };
 
+/// How many pixels beside a line the mouse still finds it.
+constexpr int kPlotGrabDistance = 5;
+
 struct TPlotMouseData {
   int X = 0;
   int Y = 0;
