@@ -40,7 +40,8 @@ function(korvex_library name folder)
   file(CREATE_LINK ${root} ${link} SYMBOLIC)
 
   add_library(${name}_objects OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
-  set_target_properties(${name}_objects PROPERTIES AUTOMOC ON)
+  # Without the dependency, moc would overlook a new header until one that it already knows has changed.
+  set_target_properties(${name}_objects PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
   target_include_directories(${name}_objects PUBLIC ${CMAKE_BINARY_DIR}/include/${name})
   target_link_libraries(${name}_objects PUBLIC ${arg_USES})
   target_precompile_headers(${name}_objects REUSE_FROM ${arg_HEADERS})

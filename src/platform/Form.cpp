@@ -69,6 +69,7 @@ QMenuBar& TForm::MenuBar() {
     const int clientHeight = ClientHeight();
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
+    menuBar->setContentsMargins(4, 2, 0, 0);
     SetClientHeight(clientHeight);
     if (isVisible()) menuBar->show();
   }

@@ -51,6 +51,7 @@ class Photographer {
     editor.Main().SetOuterSize(size.X, size.Y);
     for (PageIndex page = 0; page < kPageCount; ++page) {
       editor.OpenPage(page);
+      if (IsChannelPage(page) || page == pgEffect) editor.Click("btnEq2" + ChannelSuffix(page));
       const QString name = series + "-page-" + editor.Find(PageNavigator::PageButtonName(page)).Caption();
       Save(editor.Main(), name);
       if (page != pgGain) continue;
@@ -108,6 +109,7 @@ int main(int argc, char** argv) try {
     return 2;
   }
 
+  QCursor::setPos(0, 0);  // or the button beneath it would be lit
   Editor editor;
   editor.Device.Edit([](DeviceState& state) {
     state.StorePreset(1, "Conference");
@@ -116,6 +118,7 @@ int main(int argc, char** argv) try {
   editor.Connect();
   MixAShow(editor.Model());
   editor.Main().Editors().RefreshFromModel();
+  for (const char* curve : {"ledShowCGain", "ledShowFGain", "ledShow3Gain", "ledShow6Gain"}) editor.Click(curve);
   editor.Settle();
 
   Photographer photographer(editor, QDir(argv[1]));
