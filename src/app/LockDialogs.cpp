@@ -39,7 +39,7 @@ TfmLockPassWord::TfmLockPassWord(const LanguageTexts& texts, DeviceLink& link, Q
   THandlers handlers;
   ADD_HANDLER(handlers, FormShow);
   ADD_HANDLER(handlers, FormHide);
-  ADD_HANDLER(handlers, btnOKClick);
+  ADD_HANDLER(handlers, UiBmpButton1Click);
   ADD_HANDLER(handlers, bnCancelClick);
   ADD_HANDLER(handlers, tmCheckTimer);
   ADD_HANDLER(handlers, tmCmdTimer);
@@ -59,7 +59,7 @@ void TfmLockPassWord::FormHide() {
   tmCmd->SetEnabled(false);
 }
 
-void TfmLockPassWord::btnOKClick() {
+void TfmLockPassWord::UiBmpButton1Click() {
   link.SendCommand(CM_MCS_PASS_SUBMIT(link.GetDeviceId(), kOperationLock, Password()));
   checkCount = 0;
   verdict = kWaiting;
@@ -101,7 +101,7 @@ TfmLockSetup::TfmLockSetup(const LanguageTexts& texts, DeviceLink& link, TfmInfo
       information(information) {
   THandlers handlers;
   ADD_HANDLER(handlers, FormShow);
-  ADD_HANDLER(handlers, btnOKClick);
+  ADD_HANDLER(handlers, UiBmpButton1Click);
   ADD_HANDLER(handlers, btnExitClick);
   ADD_HANDLER(handlers, tmCloseTimer);
   Load("LockSetup.xml", handlers);
@@ -114,7 +114,7 @@ TfmLockSetup::TfmLockSetup(const LanguageTexts& texts, DeviceLink& link, TfmInfo
 
 void TfmLockSetup::FormShow() { Offer(kSuggestedPassword); }
 
-void TfmLockSetup::btnOKClick() {
+void TfmLockSetup::UiBmpButton1Click() {
   if (!link.IsConnected()) return information.Inform("SID_INFO_CON_FIRST");
   Enter(State::Queued);
   link.SendThenWhenWritten(CM_MCS_SET_LOCK(link.GetDeviceId(), Password()), [this] { Enter(State::Written); });

@@ -34,7 +34,7 @@ class TfmLockPassWord : public TPasswordDialog {
  private:
   void FormShow();
   void FormHide();
-  void btnOKClick();
+  void UiBmpButton1Click();
   void bnCancelClick();
   void tmCheckTimer();
   void tmCmdTimer();
@@ -57,7 +57,7 @@ class TfmLockSetup : public TPasswordDialog {
   enum class State { Editing, Queued, Written, Lost };
 
   void FormShow();
-  void btnOKClick();
+  void UiBmpButton1Click();
   void btnExitClick() { Close(); }
   void tmCloseTimer();
   void Enter(State next);

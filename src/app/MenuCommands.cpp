@@ -36,7 +36,8 @@ MenuCommands::MenuCommands(const Parts& parts, THandlers& handlers)
   ADD_HANDLER(handlers, FactoryDefaultClick);
   ADD_HANDLER(handlers, LockClick);
   ADD_HANDLER(handlers, MemorizeClick);
-  ADD_HANDLER(handlers, LanguageClick);
+  ADD_HANDLER(handlers, ChineseSimplifiedClick);
+  ADD_HANDLER(handlers, EnglishClick);
   ADD_HANDLER(handlers, Rs232CodeClick);
   ADD_HANDLER(handlers, MemoShowClick);
   ADD_HANDLER(handlers, AboutClick);
@@ -69,7 +70,8 @@ void MenuCommands::MemorizeClick(TMenuItem& item) {
   link.SetReplyTimeout(link.Times().LongReply);
 }
 
-void MenuCommands::LanguageClick(TMenuItem& item) {
+/// The item's tag is the language.
+void MenuCommands::ChineseSimplifiedClick(TMenuItem& item) {
   CheckOnly(item);
   parts.Texts.SetLanguage(static_cast<TLanguage>(item.Tag()));
 }

@@ -32,7 +32,8 @@ class MenuCommands {
   void FactoryDefaultClick();
   void LockClick() { fmLockSetup.ShowModal(); }
   void MemorizeClick(TMenuItem& item);
-  void LanguageClick(TMenuItem& item);
+  void ChineseSimplifiedClick(TMenuItem& item);
+  void EnglishClick(TMenuItem& item) { ChineseSimplifiedClick(item); }
   void Rs232CodeClick();
   void MemoShowClick() { fmMemo.Show(); }
   void AboutClick() { fmAbout.ShowModal(); }

@@ -54,11 +54,6 @@ void PageNavigator::FollowLinkGroups() {
 }
 
 void PageNavigator::ShowPage(PageIndex page) {
-  // A value that is still being typed belongs to the page that is leaving, so it is committed first.
-  if (const TControl* focused = TControl::Of(window.focusWidget());
-      std::ranges::any_of(shownBoxes, [focused](const TControl* box) { return box->isAncestorOf(focused); }))
-    PageButton(page).SetFocus();
-
   PageButton(std::exchange(currentPage, page)).SetFontColor(clWhite);
   PageButton(page).SetFontColor(clLime);
   PageButton(page).SetDown(true);

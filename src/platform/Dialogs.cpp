@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
+
+constexpr int kLeastMessageWidth = 340;
 
 int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
   QMessageBox box(icon, title, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(preferred);
+  // A short message would make the box too narrow for its own title.
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(kLeastMessageWidth);
   return box.exec();
 }
 
