@@ -69,9 +69,9 @@ class MetafileEngine : public QPaintEngine {
  public:
   explicit MetafileEngine(QSize size) : QPaintEngine(AllFeatures), size(size) {}
 
-  QByteArray File(const QString& creator) const {
+  QByteArray File(const QString& creator, const QString& title) const {
     constexpr qint32 kHeaderSize = 88, kSignature = 0x464D4520, kVersion = 0x10000, kHundredthsMmPerInch = 2540;
-    QString names = creator + QChar() + QChar() + QChar();  // the creator, an empty description and the end
+    QString names = creator + QChar() + title + QChar() + QChar();
     const auto nameLength = static_cast<qint32>(names.size());
     names.resize((nameLength + 1) / 2 * 2, QChar());
     QByteArray text(names.size() * 2, Qt::Uninitialized);
@@ -232,11 +232,12 @@ class MetafileDevice : public QPaintDevice {
 
 }  // namespace
 
-QByteArray RecordMetafile(int width, int height, const QString& creator, const std::function<void(TCanvas&)>& draw) {
+QByteArray RecordMetafile(int width, int height, const QString& creator, const std::function<void(TCanvas&)>& draw,
+                          const QString& title) {
   MetafileDevice device({width, height});
   {
     TCanvas canvas(&device);
     draw(canvas);
   }
-  return device.Engine.File(creator);
+  return device.Engine.File(creator, title);
 }

@@ -4,6 +4,7 @@
 #include "widgets/plot/control/PlotEvents.h"
 #include "widgets/plot/control/PlotInput.h"
 #include "widgets/plot/managers/PlotMasterManager.h"
+#include "widgets/plot/output/PlotPrinter.h"
 
 PUBLISHED_ENUM(TPrinterOrientation, poPortrait, poLandscape);
 PUBLISHED_ENUM(TPlotFormStyle, ipfsModal, ipfsStayOnTop);
@@ -100,6 +101,36 @@ class TPlotComponent : public TPlotEvents {
   TPopupMenu& ObjectMenu() { return objectMenu; }
   /// Null unless the number is 0, 1 or 2.
   TImageList* ImageList(int number);
+  // Each throws EException for any other number.
+  void ImageListClear(int imageListIndex);
+  /// The first picture decides the list's size; a smaller one is padded to it, in the caller's bitmap too. The colour
+  /// of the bottom left pixel is transparent.
+  void ImageListAdd(int imageListIndex, TBitmap& bitmap);
+  /// Adds the picture of a folder, such as ":/pictures", whose name without its ending is that name or that number.
+  void ImageListLoadFromResourceName(int imageListIndex, const QString& folder, const QString& name);
+  void ImageListLoadFromResourceID(int imageListIndex, const QString& folder, int id);
+
+  /// Asks for a file and saves the plot's picture in it.
+  void Save();
+  void CopyToClipBoard();
+  /// A recording of the plot as it is now, which the next call replaces.
+  const QPicture& GetSnapShotPicture();
+  /// Throws EException, with "Error Printing : " before the reason.
+  void PrintChart() { printer.Print(); }
+  void PreviewChart();
+  QPrinter& Printer() { return printer.Device(); }
+  /// The part of X axis 0 to print: what it shows, unless a handler of OnBeforePrint sets them otherwise.
+  double PrintXStart = 0;
+  double PrintXStop = 0;
+  // For handlers of OnBeforePrint. The size and the span return to what they were when the print is over.
+  void PrintSizeToFillPage();
+  void PrintAdjustXSpanToMinutesPerMillimeter(double minutesPerMillimeter);
+  double PrinterPaperWidthInches() { return printer.Paper().WidthInches; }
+  double PrinterPaperHeightInches() { return printer.Paper().HeightInches; }
+  double PrinterPaperWidthCentimeters() { return PrinterPaperWidthInches() * TPlotPaper::kCentimetersPerInch; }
+  double PrinterPaperHeightCentimeters() { return PrinterPaperHeightInches() * TPlotPaper::kCentimetersPerInch; }
+  int PrinterPaperWidthPixels() { return printer.Paper().WidthPixels; }
+  int PrinterPaperHeightPixels() { return printer.Paper().HeightPixels; }
 
   PLOT_OBJECT_FAMILY(TPlotChannelCustom, Channel, Channels)
   PLOT_OBJECT_FAMILY(TPlotDataView, DataView, DataViews)
@@ -197,6 +228,8 @@ class TPlotComponent : public TPlotEvents {
   TPlotLogFile log;
   TPlotMasterManager master;
   TPlotInput input{*this};
+  TPlotPrinter printer{*this};
+  QPicture snapShot;
   std::vector<TRect> usedLabelSpace;
   bool paintingActive = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/plot/objects/PlotLayoutObject.h"
+#include "widgets/plot/objects/PlotToolBarButton.h"
 
 PUBLISHED_ENUM(TPlotToolBarButtonType, iptbbtResume, iptbbtPause, iptbbtScrollAxesMode, iptbbtZoomAxesMode,
                iptbbtSelect, iptbbtZoomBox, iptbbtZoomOut, iptbbtZoomIn, iptbbtCursor, iptbbtEdit, iptbbtCopy,
@@ -10,36 +11,69 @@ PUBLISHED_ENUM(TPlotToolBarButtonType, iptbbtResume, iptbbtPause, iptbbtScrollAx
 class TPlotToolBar : public TPlotLayoutObject {
   Q_OBJECT
   NO_DECLARED_DEFAULT(Horizontal)
-  PUBLISHED(bool, ShowResumeButton, true)
-  PUBLISHED(bool, ShowPauseButton, true)
-  PUBLISHED(bool, ShowAxesModeButtons, true)
-  PUBLISHED(bool, ShowZoomInOutButtons, true)
-  PUBLISHED(bool, ShowSelectButton, false)
-  PUBLISHED(bool, ShowZoomBoxButton, true)
-  PUBLISHED(bool, ShowCursorButton, true)
-  PUBLISHED(bool, ShowEditButton, true)
-  PUBLISHED(bool, ShowCopyButton, true)
-  PUBLISHED(bool, ShowSaveButton, true)
-  PUBLISHED(bool, ShowPrintButton, true)
-  PUBLISHED(bool, ShowPreviewButton, false)
+  PUBLISHED_THEN(bool, ShowResumeButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowPauseButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowAxesModeButtons, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowZoomInOutButtons, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowSelectButton, UpdateButtons(), false)
+  PUBLISHED_THEN(bool, ShowZoomBoxButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowCursorButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowEditButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowCopyButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowSaveButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowPrintButton, UpdateButtons(), true)
+  PUBLISHED_THEN(bool, ShowPreviewButton, UpdateButtons(), false)
   PUBLISHED_WITH_SETTER(double, ZoomInOutFactor, 2)
   PUBLISHED(bool, FlatBorder, false)
-  PUBLISHED(bool, FlatButtons, false)
-  PUBLISHED(bool, SmallButtons, false)
+  PUBLISHED_THEN(bool, FlatButtons, UpdateButtons(), false)
+  PUBLISHED_THEN(bool, SmallButtons, UpdateButtons(), false)
 
   explicit TPlotToolBar(TPlotComponent& plot);
 
-  bool SelectActive() const { return selectActive; }
-  bool ZoomBoxActive() const { return zoomBoxActive; }
-  void DoButtonClickSelect();
-  void DoButtonClickZoomBox();
+  TPlotToolBarButton& Button(TPlotToolBarButtonType type) const { return *buttons[type]; }
+  bool SelectActive() const { return Button(iptbbtSelect).Down(); }
+  bool ZoomBoxActive() const { return Button(iptbbtZoomBox).Down(); }
+  bool CursorActive() const { return Button(iptbbtCursor).Down(); }
+  void TurnOffCursor() { Button(iptbbtCursor).SetDown(false); }
 
-  int GetRequiredWidth(TCanvas&) override { return FSmallButtons ? 28 : 36; }
+  /// Runs a button's action between the plot's two toolbar events, unless the first cancels it. The properties button
+  /// raises only the first.
+  void DoButtonClick(TPlotToolBarButtonType type);
+  void DoButtonClickResume() { DoButtonClick(iptbbtResume); }
+  void DoButtonClickPause() { DoButtonClick(iptbbtPause); }
+  void DoButtonClickScrollAxesMode() { DoButtonClick(iptbbtScrollAxesMode); }
+  void DoButtonClickZoomAxesMode() { DoButtonClick(iptbbtZoomAxesMode); }
+  void DoButtonClickZoomOut() { DoButtonClick(iptbbtZoomOut); }
+  void DoButtonClickZoomIn() { DoButtonClick(iptbbtZoomIn); }
+  void DoButtonClickSelect() { DoButtonClick(iptbbtSelect); }
+  void DoButtonClickZoomBox() { DoButtonClick(iptbbtZoomBox); }
+  void DoButtonClickCursor() { DoButtonClick(iptbbtCursor); }
+  void DoButtonClickEdit() { DoButtonClick(iptbbtEdit); }
+  void DoButtonClickCopy() { DoButtonClick(iptbbtCopy); }
+  void DoButtonClickSave() { DoButtonClick(iptbbtSave); }
+  void DoButtonClickPrint() { DoButtonClick(iptbbtPrint); }
+  void DoButtonClickPreview() { DoButtonClick(iptbbtPreview); }
+
+  int GetRequiredWidth(TCanvas&) override;
+  void Draw(TCanvas& canvas, TColor backGroundColor) override;
+  TPlotObject* GetMouseObject(int x, int y) override;
 
  private:
-  /// Runs a button's action between the plot's two toolbar events, unless the first cancels it.
-  void RunAction(TPlotToolBarButtonType button, const std::function<void()>& action);
+  TPlotToolBarButton& AppendEntry();
+  void UpdateButtons();
+  void UpdateTrackingButtons();
+  int ButtonSize() const;
 
-  bool selectActive = false;
-  bool zoomBoxActive = false;
+  void UserClick(TPlotToolBarButtonType type);
+  void ReleaseGroup(const TPlotToolBarButton& clicked);
+  void RunAction(TPlotToolBarButtonType type);
+  void Resume();
+  void SetAxesMode(TPlotToolBarButtonType type);
+  void ZoomAxes(bool in);
+  void Toggle(TPlotToolBarButtonType type) { Button(type).SetDown(!Button(type).Down()); }
+  void CursorDownChanged();
+  void SelectDownChanged();
+
+  std::vector<std::unique_ptr<TPlotToolBarButton>> entries;  // buttons and spacers, from left to right
+  std::array<TPlotToolBarButton*, iptbbtPreview + 1> buttons{};
 };

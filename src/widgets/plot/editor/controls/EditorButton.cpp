@@ -33,6 +33,7 @@ void TEditorButton::Paint(TCanvas& canvas) {
   painter.setBrush(face);
   painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
   painter.restore();
+  canvas.Draw((Width() - FGlyph.Width()) / 2, (Height() - FGlyph.Height()) / 2, FGlyph);
   canvas.Font = CaptionFont();
   if (!isEnabled()) canvas.Font.Color = clGrayText;
   canvas.DrawText(FCaption, ClientRect(), dtSingleLine | dtCenter | dtVCenter | dtNoPrefix);

@@ -7,6 +7,7 @@
 class TEditorButton : public TControl {
   Q_OBJECT
   PUBLISHED_THEN(TModalResult, ModalResult, , mrNone)  // given to the form by a click
+  PUBLISHED(TBitmap, Glyph, {})                        // drawn in the middle, for a button without a caption
   DECLARED_DEFAULT(TabStop, true)
 
   explicit TEditorButton(QWidget* parent = nullptr);

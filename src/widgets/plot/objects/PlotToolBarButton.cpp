@@ -1,0 +1,56 @@
+#include "widgets/plot/objects/PlotToolBarButton.h"
+
+#include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/core/PlotDrawing.h"
+
+namespace {
+
+constexpr TColor kDownFace = Rgb(0xEF, 0xEF, 0xEF);
+constexpr double kDisabledOpacity = 0.3;
+constexpr int kHintGap = 3;
+
+}  // namespace
+
+TPlotToolBarButton::TPlotToolBarButton(TPlotObject& toolBar)
+    : TPlotButton(toolBar.Plot(), TPlotObjectKind::ToolBarButton), toolBar(toolBar) {
+  connect(this, &TPlotButton::OnChange, &toolBar, &TPlotObject::DoChange);
+  connect(this, &TPlotButton::OnInvalidate, &toolBar, &TPlotObject::DoInvalidateNow);
+}
+
+void TPlotToolBarButton::Draw(TCanvas& canvas, TColor) {
+  if (Style == iptbbsSpacer) return;
+  const bool sunken = Pressed() || Down();
+  DrawFace(canvas, sunken);
+  DrawPicture(canvas, sunken && (FEnabled || !Flat) ? 1 : 0);
+}
+
+void TPlotToolBarButton::DrawFace(TCanvas& canvas, bool sunken) const {
+  if (sunken && !(Flat && mouseOver)) canvas.FillRect(DrawRect, kDownFace);
+  if (!Flat)
+    iDrawEdge(canvas, DrawRect, sunken ? iesSunken : iesRaised);
+  else if (FEnabled && sunken)
+    canvas.Frame3D(DrawRect, clBtnShadow, clBtnHighlight);
+  else if (FEnabled && mouseOver)
+    canvas.Frame3D(DrawRect, clBtnHighlight, clBtnShadow);
+}
+
+void TPlotToolBarButton::DrawPicture(TCanvas& canvas, int shift) const {
+  if (ImageName.isEmpty()) return;
+  const TBitmap picture = TBitmap::FromResource("toolbar/" + ImageName.toLower() + ".svg");
+  const TCanvas::Clip clip(canvas, DrawRect);  // its end also restores the opacity
+  if (!FEnabled) canvas.Painter().setOpacity(kDisabledOpacity);
+  canvas.Draw(DrawRect.Left + DrawRect.Width() / 2 - picture.Width() / 2 + shift,
+              DrawRect.Top + DrawRect.Height() / 2 - picture.Height() / 2 + shift, picture);
+}
+
+void TPlotToolBarButton::iMouseMove(TPlotHintData& hint, const TPlotMouseData& mouse) {
+  TPlotButton::iMouseMove(hint, mouse);
+  Store(mouseOver, true);
+}
+
+void TPlotToolBarButton::DoMouseHint(const TPlotMouseData&, TPlotHintData& hint) {
+  if (Style == iptbbsSpacer) return;
+  QString text = TranslateString(Hint);
+  Plot().Raise(&TPlotEvents::OnToolBarCustomizeHint, toolBar, text);
+  hint = MakeHint(text, {DrawRect.Left, DrawRect.Bottom + kHintGap});
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgets/plot/objects/PlotButton.h"
+
+enum TPlotToolBarButtonStyle { iptbbsButton, iptbbsSpacer };
+
+/// A picture button of a toolbar, or the gap between two groups of them.
+class TPlotToolBarButton : public TPlotButton {
+  Q_OBJECT
+
+ public:
+  explicit TPlotToolBarButton(TPlotObject& toolBar);
+
+  TPlotToolBarButtonStyle Style = iptbbsButton;
+  QString Hint;
+  /// Names a file under resources/pictures/toolbar, which is read when it is first drawn.
+  QString ImageName;
+  /// It has an edge only under the mouse and while it is down.
+  bool Flat = false;
+
+  void Draw(TCanvas& canvas, TColor backGroundColor) override;
+  void iMouseMove(TPlotHintData& hint, const TPlotMouseData& mouse) override;
+  void DoMouseHint(const TPlotMouseData& mouse, TPlotHintData& hint) override;
+  void DoMouseNotOver() override { Store(mouseOver, false); }
+
+ private:
+  void DrawFace(TCanvas& canvas, bool sunken) const;
+  void DrawPicture(TCanvas& canvas, int shift) const;
+
+  TPlotObject& toolBar;
+  bool mouseOver = false;
+};

@@ -1,0 +1,142 @@
+#include "widgets/plot/output/PlotPreview.h"
+
+#include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/core/PlotUtilities.h"
+#include "widgets/plot/editor/controls/EditorButton.h"
+#include "widgets/plot/editor/controls/EditorChoices.h"
+#include "widgets/plot/editor/controls/EditorEdit.h"
+#include "widgets/plot/output/PlotOutputScope.h"
+
+namespace {
+
+constexpr QSize kLeastFormSize{500, 300};
+constexpr int kSheetBorder = 20, kSheetShift = -5, kShadowShift = 7;
+/// The printer drivers' numbers for Letter, Legal, A3, A4 and A5.
+constexpr int kPaperCodes[] = {1, 5, 8, 9, 11};
+
+struct MarginEdit {
+  const char* Name;
+  const double& (TPlotComponent::*Get)() const;
+  void (TPlotComponent::*Set)(const double&);
+};
+
+constexpr MarginEdit kMarginEdits[] = {
+    {"PrintMarginLeftEdit", &TPlotComponent::PrintMarginLeft, &TPlotComponent::SetPrintMarginLeft},
+    {"PrintMarginTopEdit", &TPlotComponent::PrintMarginTop, &TPlotComponent::SetPrintMarginTop},
+    {"PrintMarginRightEdit", &TPlotComponent::PrintMarginRight, &TPlotComponent::SetPrintMarginRight},
+    {"PrintMarginBottomEdit", &TPlotComponent::PrintMarginBottom, &TPlotComponent::SetPrintMarginBottom},
+};
+
+void Translate(TForm& form, const TPlotComponent& plot) {
+  TranslateForm(form, [&plot](const QString& text) { return plot.Translations().FindReplacement(text); });
+}
+
+}  // namespace
+
+TPlotPreviewPage::TPlotPreviewPage(QSize box, QSizeF paper, const QMarginsF& margins) {
+  const QSize room = box - QSize(kSheetBorder, kSheetBorder);
+  if (room.isEmpty()) return;
+  const double fit = std::min(room.width() / paper.width(), room.height() / paper.height());
+  const int width = Round(fit * paper.width()), height = Round(fit * paper.height());
+  Sheet = TRect::Bounds(box.width() / 2 + kSheetShift, box.height() / 2 + kSheetShift, 0, 0)
+              .Inflated(width / 2, height / 2);
+
+  // The limit keeps the sums within an int, whatever was typed as a margin.
+  const auto pixels = [perInch = Round(width / paper.width())](double inches) {
+    constexpr int kFarOutside = 1 << 20;
+    return std::clamp(Round(inches * perInch), -kFarOutside, kFarOutside);
+  };
+  Printable = TRect::Bounds(Sheet.Left + pixels(margins.left()), Sheet.Top + pixels(margins.top()),
+                            width - pixels(margins.left() + margins.right()),
+                            height - pixels(margins.top() + margins.bottom()));
+}
+
+TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot) : TCustomEditorForm(plot.window()), plot(plot) {
+  THandlers handlers;
+  ADD_HANDLER(handlers, PreviewPaint);
+  ADD_HANDLER(handlers, PrintButtonClick);
+  ADD_HANDLER(handlers, SettingsButtonClick);
+  Load("plot/Preview.xml", handlers);
+  setMinimumSize(kLeastFormSize);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  ShowDocumentName();
+  Translate(*this, plot);
+}
+
+void TPlotPreviewForm::ShowDocumentName() { SetCaption(plot.PrintDocumentName() + " (Preview)"); }
+
+QSizeF TPlotPreviewForm::PaperInches() const {
+  QSizeF paper;
+  const bool listed = printSize >= 0 && printSize < std::ssize(kPaperCodes);
+  iPaperSize(kPaperCodes[listed ? printSize : 0], paper.rwidth(), paper.rheight());
+  return plot.PrintOrientation() == poLandscape ? paper.transposed() : paper;
+}
+
+void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
+  canvas.FillRect(box.ClientRect(), clBtnFace);
+  try {
+    {
+      const TPlotOutputScope output(plot);
+      emit plot.OnBeforePrint(this);
+      const TPlotPreviewPage page(
+          box.size(), PaperInches(),
+          {plot.PrintMarginLeft(), plot.PrintMarginTop(), plot.PrintMarginRight(), plot.PrintMarginBottom()});
+      canvas.FillRect(page.Sheet.Offset(kShadowShift, kShadowShift), clBlack);
+      canvas.Pen = {clBlack};
+      canvas.Brush = {clWhite};
+      canvas.Rectangle(page.Sheet);
+      const TCanvas::Clip clip(canvas, page.Sheet);
+      DrawPlot(canvas, page.Printable);
+    }
+    emit plot.OnAfterPrint(this);
+  } catch (const EException& error) {
+    // A message box would be painted over, and fail, again and again.
+    canvas.FillRect(box.ClientRect(), clBtnFace);
+    canvas.DrawText(error.Message(), box.ClientRect().Inflated(-kSheetBorder, -kSheetBorder), dtWordBreak | dtNoPrefix);
+  }
+}
+
+/// As large as fits, in the area's top left corner.
+void TPlotPreviewForm::DrawPlot(TCanvas& canvas, const TRect& area) {
+  if (area.IsEmpty() || plot.ClientRect().IsEmpty()) return;
+  const QPicture picture = plot.GetSnapShotPicture();
+  const QSizeF size = picture.boundingRect().size();
+  const double scale = std::min(area.Width() / size.width(), area.Height() / size.height());
+  QPainter& painter = canvas.Painter();
+  painter.translate(area.Left, area.Top);
+  painter.scale(scale, scale);
+  painter.drawPicture(0, 0, picture);
+}
+
+void TPlotPreviewForm::PrintButtonClick() {
+  plot.PrintChart();
+  Invalidate();
+}
+
+void TPlotPreviewForm::SettingsButtonClick() {
+  if (!TPlotPreviewSettingsForm(this).Execute(plot, printSize)) return;
+  ShowDocumentName();
+  Invalidate();
+}
+
+TPlotPreviewSettingsForm::TPlotPreviewSettingsForm(QWidget* parent) : TCustomEditorForm(parent) {
+  Load("plot/PreviewSettings.xml");
+}
+
+bool TPlotPreviewSettingsForm::Execute(TPlotComponent& plot, int& printSize) {
+  auto& orientation = Find<TEditorRadioGroup>("PrintOrientationRadioGroup");
+  auto& documentName = Find<TEditorEdit>("PrintDocumentNameEdit");
+  auto& paperSize = Find<TEditorComboBox>("PaperSizeComboBox");
+  for (const MarginEdit& margin : kMarginEdits) Find<TEditorEdit>(margin.Name).SetAsFloat((plot.*margin.Get)());
+  orientation.SetAsInteger(plot.PrintOrientation());
+  documentName.SetAsString(plot.PrintDocumentName());
+  paperSize.SetAsInteger(printSize);
+  Translate(*this, plot);
+  if (ShowModal() != mrOk) return false;
+
+  for (const MarginEdit& margin : kMarginEdits) (plot.*margin.Set)(Find<TEditorEdit>(margin.Name).AsFloat());
+  plot.SetPrintOrientation(orientation.AsInteger() == poLandscape ? poLandscape : poPortrait);
+  plot.SetPrintDocumentName(documentName.AsString());
+  printSize = paperSize.AsInteger();
+  return true;
+}
