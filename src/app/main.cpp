@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "common/ConstantTexts.h"
 #include "platform/Application.h"
+#include "widgets/faders/splash/StartupSplash.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ void RunEditor() {
   SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
   if (!instance.Claim()) return;
 
+  StartupSplash splash;
   TfmMain fmMain(LinkEnvironment::OfThisMachine());
+  splash.CloseWith(fmMain);
   QObject::connect(&instance, &SingleInstance::AnotherCopyStarted, &fmMain, [&] { BringWindowToFront(fmMain); });
   QObject::connect(&fmMain, &TForm::OnHide, &fmMain, [] { TApplication::exit(); });
   fmMain.Show();

@@ -15,6 +15,11 @@
   QString Version() const { return QStringLiteral(text); } \
   void SetVersion(const QString&) {}
 
+/// An owned sub-object, whose setter copies the given one by its Assign.
+#define PUBLISHED_PART(Type, Name) \
+  PUBLISHED_OBJECT(Type, Name)     \
+  void Set##Name(const Type* source) { F##Name.Assign(source); }
+
 /// Copies the published properties through the target's setters, pictures and other sub-objects included.
 void CopyPublished(QObject& target, const QObject& source, const QStringList& except = {});
 
@@ -41,9 +46,18 @@ class TNotifyingPersistent : public TPersistent {
   int updateCount = 0;
 };
 
+/// The signal of TPartCollection, which as a template cannot declare one.
+class TPartCollectionEvents : public TNotifyingPersistent {
+  Q_OBJECT
+
+ signals:
+  /// Just before the item goes.
+  void OnDeleteItem(QObject* sender, int index);
+};
+
 /// An owned list of parts that raises OnChange when the list or one of its items changes.
 template <class Item>
-class TPartCollection : public TNotifyingPersistent {
+class TPartCollection : public TPartCollectionEvents {
  public:
   int Count() const { return static_cast<int>(items.size()); }
   /// Throws EException for an index out of range.
@@ -57,12 +71,14 @@ class TPartCollection : public TNotifyingPersistent {
     return item;
   }
   void Delete(int index) {
+    emit OnDeleteItem(this, Checked(index, Count()));
     items.erase(items.begin() + Checked(index, Count()));
     Changed();
   }
   void Clear() {
-    items.clear();
-    Changed();
+    BeginUpdate();
+    while (!items.empty()) Delete(Count() - 1);
+    EndUpdate();
   }
   void Assign(const TPartCollection& source) {
     if (&source != this) Refill(source.items, [](Item& item, const auto& other) { item.Assign(other.get()); });

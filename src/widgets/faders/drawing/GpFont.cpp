@@ -87,7 +87,7 @@ TGPStringLayout::TGPStringLayout(const QString& text, const TGPFont& font, const
   const qsizetype hotkey = format.HotkeyPrefix == HotkeyPrefixNone ? -1 : StripHotkeyPrefix(plain);
   if (plain.isEmpty()) return;
   const QFontMetricsF metrics(font.ToQt());
-  const double margin = font.ToQt().pixelSize() / 6.0, lineHeight = std::ceil(metrics.height());
+  const double margin = std::max(font.ToQt().pixelSize() / 4.0 - 1, 1.0), lineHeight = std::ceil(metrics.height());
   const double room = rect.width() > 0 ? rect.width() - 2 * margin : kUnlimited;
   QList<Span> spans =
       BreakIntoLines(plain, font.ToQt(), format.FormatFlags & StringFormatFlagsNoWrap ? kUnlimited : room);

@@ -65,7 +65,7 @@ struct TGPStringLayout {
   TGPStringLayout(const QString& text, const TGPFont& font, const TGPRectF& rect, const TGPStringFormat& format);
 
   QList<Line> Lines;
-  /// Includes a margin of a sixth of the font's size on either side.
+  /// Includes a margin of about a fifth of the font's size on either side.
   TGPRectF Bounds;
   int FittedCharacters = 0;
   TGPRectF HotkeyUnderline;

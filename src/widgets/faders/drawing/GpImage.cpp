@@ -89,8 +89,8 @@ TGPImage::TGPImage(const QByteArray& bytes) {
   const QImage image = DecodeImage(bytes);
   if (StoreStatus(image.isNull() ? UnknownImageFormat : Ok) != Ok) return;
   bitmap = TBitmap(image);
-  pixelFormat = PixelFormatOf(image);
   format = ImageFormatOf(bytes);
+  pixelFormat = format == ifGIF ? 8 << 8 | kPixelFormatIndexed : PixelFormatOf(image);  // Qt expands a GIF
 }
 
 TGPImage::TGPImage(const TBitmap& picture) : bitmap(picture) {

@@ -1,7 +1,7 @@
 // The fader's value, keys and wheel.
 #include "widgets/faders/fader/Fader.h"
 
-#include "widgets/faders/FormatIntegers.h"
+#include "widgets/faders/FormatNumbers.h"
 #include "widgets/faders/fader/FacePainter.h"
 #include "widgets/faders/fader/FaderPainter.h"
 #include "widgets/faders/fader/TickPainter.h"
@@ -75,7 +75,7 @@ void TCustomTrackBar::SetTickImages(TImageList* images) {
 TRect TCustomTrackBar::ThumbRect() const { return FaderLayout(*this).ThumbRect(position); }
 
 QString TCustomTrackBar::GetTrackLabelText() {
-  QString text = FormatIntegers(FTrackLabel.Format(), {position});
+  QString text = FormatNumbers(FTrackLabel.Format(), {1.0 * position});
   emit OnGetTrackLabelText(this, position, text);
   return text;
 }

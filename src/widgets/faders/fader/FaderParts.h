@@ -81,10 +81,10 @@ class TTrackBarThumb : public TTrackBarFace {
   PUBLISHED(TColor, ColorMirrorDisabled, clBlack)
   PUBLISHED(TColor, ColorMirrorDisabledTo, clBlack)
   PUBLISHED(TColor, BorderColorDisabled, clBlack)
-  PUBLISHED_PICTURE(TGDIPPicture, Picture)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureHot)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureDown)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureDisabled)
+  PUBLISHED_PART(TGDIPPicture, Picture)
+  PUBLISHED_PART(TGDIPPicture, PictureHot)
+  PUBLISHED_PART(TGDIPPicture, PictureDown)
+  PUBLISHED_PART(TGDIPPicture, PictureDisabled)
   PUBLISHED_WITH_SETTER(int, Width, 10)  // along the track
   PUBLISHED_WITH_SETTER(int, Size, 15)   // across the track
   PUBLISHED(TThumbShape, Shape, tsPointer)
@@ -122,10 +122,10 @@ class TTrackBarSlider : public TTrackBarPart {
   PUBLISHED(bool, Rounded, false)
   PUBLISHED(bool, Border3D, true)
   PUBLISHED(bool, Visible, true)
-  PUBLISHED_PICTURE(TGDIPPicture, Picture)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureDisabled)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureCompleted)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureCompletedDisabled)
+  PUBLISHED_PART(TGDIPPicture, Picture)
+  PUBLISHED_PART(TGDIPPicture, PictureDisabled)
+  PUBLISHED_PART(TGDIPPicture, PictureCompleted)
+  PUBLISHED_PART(TGDIPPicture, PictureCompletedDisabled)
   PUBLISHED(bool, PictureStretched, false)
   PUBLISHED(int, Offset, 10)  // from the fader's inner left or top edge
 
@@ -142,8 +142,8 @@ class TTrackBarTick : public TTrackBarPart {
   Q_OBJECT
   PUBLISHED(TColor, Color, clBlack)
   PUBLISHED(TColor, ColorDisabled, clBlack)
-  PUBLISHED_PICTURE(TGDIPPicture, Picture)
-  PUBLISHED_PICTURE(TGDIPPicture, PictureDisabled)
+  PUBLISHED_PART(TGDIPPicture, Picture)
+  PUBLISHED_PART(TGDIPPicture, PictureDisabled)
   PUBLISHED(TTickMark, Position, tmBottomRight)
   PUBLISHED(TTickStyle, Style, tsAuto)
   PUBLISHED(bool, ShowText, false)
@@ -182,12 +182,12 @@ class TTrackBarLabel : public TTrackBarPart {
 class TTrackBarButtons : public TTrackBarFace {
   Q_OBJECT
   PUBLISHED(bool, Visible, false)
-  PUBLISHED_PICTURE(TGDIPPicture, MinPicture)
-  PUBLISHED_PICTURE(TGDIPPicture, MinPictureHot)
-  PUBLISHED_PICTURE(TGDIPPicture, MinPictureDown)
-  PUBLISHED_PICTURE(TGDIPPicture, MaxPicture)
-  PUBLISHED_PICTURE(TGDIPPicture, MaxPictureHot)
-  PUBLISHED_PICTURE(TGDIPPicture, MaxPictureDown)
+  PUBLISHED_PART(TGDIPPicture, MinPicture)
+  PUBLISHED_PART(TGDIPPicture, MinPictureHot)
+  PUBLISHED_PART(TGDIPPicture, MinPictureDown)
+  PUBLISHED_PART(TGDIPPicture, MaxPicture)
+  PUBLISHED_PART(TGDIPPicture, MaxPictureHot)
+  PUBLISHED_PART(TGDIPPicture, MaxPictureDown)
   PUBLISHED(TTrackButtonShape, Shape, bsRound)
   PUBLISHED_THEN(bool, RepeatClick, , true)
   PUBLISHED_THEN(int, InitRepeatPause, , 400)  // ms

@@ -48,7 +48,7 @@ class TGDIPFill : public TPersistent {
   PUBLISHED(TGlowMode, Glow, TGlowMode(gmNone))
   PUBLISHED(TColor, GlowGradientColor, clWhite)
   PUBLISHED(TColor, GlowRadialColor, clWhite)
-  PUBLISHED_PICTURE(TKeyedPicture, Picture)
+  PUBLISHED_PART(TKeyedPicture, Picture)
   PUBLISHED(TFillPicturePosition, PicturePosition, ppTopLeft)
   PUBLISHED(int, PictureLeft, 0)
   PUBLISHED(int, PictureTop, 0)
@@ -57,7 +57,7 @@ class TGDIPFill : public TPersistent {
   PUBLISHED(int, PictureHeight, 50)
   PUBLISHED(bool, PictureAspectRatio, false)
   PUBLISHED(TPictureMode, PictureAspectMode, pmStretch)
-  PUBLISHED_PICTURE(TKeyedPicture, BackGroundPicture)  // shown by gtTexture only
+  PUBLISHED_PART(TKeyedPicture, BackGroundPicture)  // shown by gtTexture only
   PUBLISHED(TFillPictureMode, BackGroundPictureMode, pmOutsideFill)
   PUBLISHED(TFillPicturePosition, BackGroundPicturePosition, ppTopLeft)
   PUBLISHED(int, BackGroundPictureLeft, 0)

@@ -60,13 +60,12 @@ class TLedToggleButton : public TLedButtonControl {
   PUBLISHED(bool, Active, false)
   PUBLISHED(int, LedWidth, 12)
   PUBLISHED(int, LedHeight, 12)
-  PUBLISHED_OBJECT(TLedPalette, Palette)
+  PUBLISHED_PART(TLedPalette, Palette)
   PUBLISHED(int, Spacing, 5)  // from the LED to the caption; -1 shares out the free room
   PUBLISHED(int, Margin, -1)  // from the edge to the LED; -1 centres LED and caption
   PUBLISHED(TImageTextLayout, Layout, ImageLeft)
 
   explicit TLedToggleButton(QWidget* parent = nullptr);
-  void SetPalette(const TLedPalette& palette) { FPalette.Assign(&palette); }
   TRect ImageRect() const { return Arrange().Led; }
   TRect TextBounds() const { return Arrange().Caption; }
 
@@ -88,7 +87,7 @@ class TLedPushButton : public TLedButtonControl {
   PUBLISHED(TFont, FontLeave, CaptionFont(clBlack))
   PUBLISHED(TTextAlignment, TextAlignment, vtaCenter)
   PUBLISHED(TColor, DisabledTextColor, clInactiveCaption)
-  PUBLISHED_OBJECT(TFont3D, Font3D)
+  PUBLISHED_PART(TFont3D, Font3D)
   PUBLISHED(bool, Flat, false)  // raised only under the pointer
 
   explicit TLedPushButton(QWidget* parent = nullptr);

@@ -4,17 +4,12 @@
 #include <QRectF>
 
 #include "platform/Canvas.h"
-#include "platform/Component.h"
+#include "widgets/faders/Parts.h"
 #include "widgets/faders/drawing/ImageFile.h"
 
 class QIODevice;
 class TGPGraphics;
 class TGPGraphicsPath;
-
-/// An owned picture, whose setter copies the given one; null empties it.
-#define PUBLISHED_PICTURE(Type, Name) \
-  PUBLISHED_OBJECT(Type, Name)        \
-  void Set##Name(const Type* source) { F##Name.Assign(source); }
 
 /// The bytes of a BMP, PNG, JPEG, GIF, TIFF, icon or SVG file, decoded once when they are set. Bytes that cannot be
 /// decoded leave the picture empty. In a form it is a file under resources/pictures; in a stream, the property "Data".

@@ -9,12 +9,11 @@ class TPictureBox : public TControl {
   Q_OBJECT
   PUBLISHED(bool, Center, true)
   PUBLISHED(bool, Stretch, false)
-  PUBLISHED_PICTURE(TGDIPPicture, Picture)
-  PUBLISHED_OBJECT(TRichHint, RichHint)
+  PUBLISHED_PART(TGDIPPicture, Picture)
+  PUBLISHED_PART(TRichHint, RichHint)
   PUBLISHED_VERSION("1.1.0.0")
 
   explicit TPictureBox(QWidget* parent = nullptr);
-  void SetRichHint(const TRichHint* hint) { FRichHint.Assign(hint); }
 
  protected:
   void Paint(TCanvas& canvas) override { PaintPicture(canvas); }

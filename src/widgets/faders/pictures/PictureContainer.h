@@ -6,7 +6,7 @@
 
 class TPictureItem : public TPersistent {
   Q_OBJECT
-  PUBLISHED_PICTURE(TKeyedPicture, Picture)
+  PUBLISHED_PART(TKeyedPicture, Picture)
   PUBLISHED(QString, Name, {})
   PUBLISHED(int, Tag, 0)
 

@@ -10,7 +10,7 @@ class TRichHint : public TPersistent {
   PUBLISHED(QString, Title, {})
   PUBLISHED(QStringList, Notes, {})
   PUBLISHED(bool, ShowHelp, false)
-  PUBLISHED_PICTURE(TGDIPPicture, Picture)
+  PUBLISHED_PART(TGDIPPicture, Picture)
 
   QString WideTitle;
   QString WideNotes;

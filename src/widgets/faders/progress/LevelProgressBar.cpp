@@ -1,7 +1,7 @@
 #include "widgets/faders/progress/LevelProgressBar.h"
 
 #include "platform/Timer.h"
-#include "widgets/faders/FormatIntegers.h"
+#include "widgets/faders/FormatNumbers.h"
 #include "widgets/faders/drawing/ColorBands.h"
 
 REGISTER_CLASS(TLevelProgressBar);
@@ -138,7 +138,7 @@ int TLevelProgressBar::Percentage() const {
 }
 
 QString TLevelProgressBar::Text() const {
-  if (!FFormat.isEmpty()) return FormatIntegers(FFormat, {FPosition, FMax});
+  if (!FFormat.isEmpty()) return FormatNumbers(FFormat, {1.0 * FPosition, 1.0 * FMax});
   return FShowPercentage ? QString::number(FInfinite ? 100 : Percentage()) + '%' : QString::number(FPosition);
 }
 

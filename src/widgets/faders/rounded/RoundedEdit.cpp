@@ -106,8 +106,12 @@ void TRoundedEdit::ApplyToEdit() {
   QLineEdit& line = edit->Body();
   line.setPlaceholderText(FTextHint);
   line.setContextMenuPolicy(PopupMenu() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
-  if (!FPasswordChar.isNull())
-    line.setStyleSheet(QString("lineedit-password-character: %1").arg(int{FPasswordChar.unicode()}));
+  // Only a style sheet can choose the character, and it also takes the place of the palette.
+  const auto name = [](TColor color) { return ToQColor(color).name(); };
+  line.setStyleSheet(FPasswordChar.isNull()
+                         ? QString()
+                         : QString("lineedit-password-character: %1; color: %2; background: %3; border: none")
+                               .arg(QString::number(FPasswordChar.unicode()), name(FFont.Color), name(FColor)));
   UpdateEditBounds();
 }
 

@@ -32,9 +32,9 @@ class TRoundedControl : public TPersistent {
   PUBLISHED(int, ImageIndex, -1)
   PUBLISHED_THEN(int, ImageIndexHover, , -1)
   PUBLISHED_THEN(int, ImageIndexDown, , -1)
-  PUBLISHED_PICTURE(TKeyedPicture, Picture)
-  PUBLISHED_PICTURE(TKeyedPicture, PictureHover)
-  PUBLISHED_PICTURE(TKeyedPicture, PictureDown)
+  PUBLISHED_PART(TKeyedPicture, Picture)
+  PUBLISHED_PART(TKeyedPicture, PictureHover)
+  PUBLISHED_PART(TKeyedPicture, PictureDown)
   PUBLISHED_THEN(QString, Hint, , {})
   PUBLISHED(bool, DropDown, false)  // shows a triangle, and a press opens PopupMenu
   PUBLISHED(TControlPosition, Position, cpRightInControl)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/faders/html/MiniHtml.h"
+#include "widgets/faders/splash/SplashScreen.h"
+
+struct TProgramInfoRects {
+  QRect Name, Version, CopyRight;
+};
+
+/// Where the three texts go in `area`. Texts with the same location make room for each other.
+TProgramInfoRects PlaceProgramInfo(const TBasicProgramInfo& info, const TRect& area);
+
+/// Draws the layers of a splash screen, from the back: fill, program texts, list, panels and picture items.
+class SplashPainter {
+ public:
+  SplashPainter(TSplashScreen& splash, TCanvas& canvas, const TRect& bounds);
+  void Paint();
+
+ private:
+  void DrawProgramInfo();
+  void DrawHeadingText(const TSplashHeadingText& heading, TGPPoint at);
+  void DrawPlainText(const QString& text, const TFont& font, TGPPoint at);
+  void DrawListItems();
+  void DrawTopLayerItem(TSplashTopLayerItem& item);
+  void DrawItem(const TSplashItem& item);
+  MiniHtmlOptions HtmlOptions(TColor urlColor, TColor shadowColor, int shadowOffset) const;
+  QSize MeasureHtml(const TFont& font, const QString& html, QSize room, MiniHtmlOptions options);
+
+  TSplashScreen& splash;
+  TCanvas& canvas;
+  TGPGraphics graphics;
+  const TRect bounds;
+  const TGPRect inside;
+};

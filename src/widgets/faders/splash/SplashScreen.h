@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "widgets/faders/pictures/PictureContainer.h"
+#include "widgets/faders/splash/SplashParts.h"
+#include "widgets/faders/splash/SplashProgress.h"
+
+class TSplashScreenWindow;
+
+PUBLISHED_ENUM(TDisplayStyle, dsNormal, dsFadeInOut);
+PUBLISHED_ENUM(TDisplayLocation, dlFixedPos, dlCenter);
+PUBLISHED_ENUM(TSplashScreenTextRenderingHint, tAntiAlias, tAntiAliasGridFit, tClearType);
+
+/// Holds the settings of a splash screen and shows it in a window of its own, without waiting for the event loop.
+/// It goes when the main form is shown or its time is up, whichever comes first.
+class TSplashScreen : public TComponent, public IComponentStyle {
+  Q_OBJECT
+  PUBLISHED(bool, AutoShow, true)              // shows as soon as its form has loaded
+  PUBLISHED(bool, AutoAdaptPictureSize, true)  // Fill.Picture sizes the window, instead of Width and Height
+  PUBLISHED(int, Width, 600)
+  PUBLISHED(int, Height, 400)
+  PUBLISHED(bool, CloseOnMainFormShow, true)
+  PUBLISHED(bool, CloseOnTimeout, false)
+  PUBLISHED(int, TimeOut, 1000)  // ms
+  PUBLISHED(TDisplayStyle, DisplayStyle, dsFadeInOut)
+  PUBLISHED(TDisplayLocation, DisplayLocation, dlCenter)
+  PUBLISHED(int, DisplayPosX, 0)
+  PUBLISHED(int, DisplayPosY, 0)
+  PUBLISHED(quint8, MaxOpacity, 255)  // of a window whose fill is opaque
+  PUBLISHED_THEN(bool, StayOnTop, Refresh(), true)
+  PUBLISHED_THEN(TSplashScreenTextRenderingHint, TextRendering, Refresh(), tClearType)
+  PUBLISHED_PART(TGDIPFill, Fill)
+  PUBLISHED_PART(TBasicProgramInfo, BasicProgramInfo)
+  PUBLISHED_PART(TGDIPSplashProgress, ProgressBar)
+  PUBLISHED_PART(TSplashListItemsSettings, ListItemsSettings)
+  PUBLISHED(int, PictureGap, 5)  // between an item's picture and its text
+  PUBLISHED_REFERENCE(TGDIPPictureContainer, PictureContainer)
+  PUBLISHED_REFERENCE(TImageList, Images)
+  PUBLISHED_VERSION("1.2.0.0")
+
+  explicit TSplashScreen(QObject* owner = nullptr);
+  ~TSplashScreen() override;
+
+  // In a form, collections of the same names.
+  TSplashItems& Items() { return items; }
+  TSplashListItems& ListItems() { return listItems; }
+  TSplashTopLayerItems& TopLayerItems() { return topLayerItems; }
+
+  /// The form whose showing ends the splash. Show takes the owner for it when that is a form.
+  TForm* MainForm() const { return mainForm; }
+  void SetMainForm(TForm* form);
+  /// Activates the main form shortly after the splash has gone by itself.
+  bool FocusParentForm = false;
+  void SetFocusToForm(TForm* form);
+
+  void Show();
+  void Hide();
+  bool Showing() const { return SplashWindow() != nullptr; }
+  /// Null unless it is showing.
+  TSplashScreenWindow* SplashWindow() const { return window.get(); }
+  /// Both return when the opacity has been reached, in steps of `step` with a pause of about `wait` ms.
+  void FadeIn(int step, int wait, int max);
+  void FadeOut(int step, int wait, int min);
+
+  void Refresh();
+  void BeginUpdate() { ++updateCount; }
+  void EndUpdate();
+  void SetComponentStyle(TComponentStyle style) override;
+  static QString GetThemeID() { return staticMetaObject.className(); }
+
+  void DefineProperties(TFiler& filer) override;
+
+ signals:
+  void OnBeforeShow(QObject* sender);
+  void OnClose(QObject* sender);
+  void OnClick(QObject* sender);
+  void OnProgressPositionChanged(QObject* sender, double value);
+
+ protected:
+  void Loaded() override;
+
+ private:
+  void CloseByItself();
+  void ProgressBarChanged();
+
+  TSplashItems items;
+  TSplashListItems listItems;
+  TSplashTopLayerItems topLayerItems;
+  TTimer closeTimer;
+  QPointer<TForm> mainForm;
+  QMetaObject::Connection mainFormShow;
+  std::unique_ptr<TSplashScreenWindow> window;
+  bool hiding = false;
+  int updateCount = 0;
+};

@@ -1,0 +1,5 @@
+#include "widgets/faders/splash/StartupSplash.h"
+
+#include "platform/Streaming.h"
+
+StartupSplash::StartupSplash() { LoadComponent(screen, ReadFormResource("Splash.xml")).Bind({}); }

@@ -1,0 +1,303 @@
+// The value box, the LED buttons and the progress bar.
+#include <QLineEdit>
+
+#include "Sheet.h"
+#include "widgets/faders/led/LedButtons.h"
+#include "widgets/faders/progress/LevelProgressBar.h"
+#include "widgets/faders/rounded/RoundedEdit.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes the names of a control's events in the order in which it sends them.
+class EventLog : public QObject {
+ public:
+  explicit EventLog(TControl& control) : control(control) {}
+  void Watch(auto event, const char* name) {
+    connect(&control, event, this,
+            [=, this](QObject* sender) { names.push_back(sender == &control ? name : "other"); });
+  }
+  std::vector<std::string> Take() { return std::exchange(names, {}); }
+
+ private:
+  TControl& control;
+  std::vector<std::string> names;
+};
+
+TEST(ValueBox, RaisesTheEventsOfItsEditAsItsOwn) {
+  TestForm form;
+  form.LoadXml(R"(<TRoundedEdit Name="a" style="ValueBox" bounds="0 0 56 30" Rounding="6" Text="5"/>
+                  <TRoundedEdit Name="b" style="ValueBox" bounds="0 40 56 24" ReadOnly="true" Text="7"/>)");
+  auto &a = form.Find<TRoundedEdit>("a"), &b = form.Find<TRoundedEdit>("b");
+  EXPECT_EQ(a.Edit().BoundsRect(), TRect::Bounds(6, 5, 42, 18));
+  EventLog log(a);
+  log.Watch(&TControl::OnEnter, "enter");
+  log.Watch(&TControl::OnMouseDown, "down");
+  log.Watch(&TControl::OnClick, "click");
+  log.Watch(&TControl::OnKeyDown, "key");
+  log.Watch(&TControl::OnExit, "exit");
+  SignalCounter changes(a, &TRoundedEdit::OnChange), keysOfB(b, &TControl::OnKeyDown);
+
+  MouseClick(a, {1, 12});
+  QKeyEvent toTheRim(QEvent::KeyPress, Qt::Key_End, {});
+  qApp->sendEvent(&a, &toTheRim);
+  EXPECT_THAT(log.Take(), ElementsAre());
+  MouseClick(a, {45, 12});
+  TypeText(a, "0");
+  EXPECT_THAT(log.Take(), ElementsAre("enter", "down", "click", "key"));
+  EXPECT_EQ(a.Text(), "50");
+  a.SetText("+3.0dB");
+  a.SetText("+3.0dB");
+  EXPECT_EQ(changes.Count, 2);
+
+  QObject::connect(&a, &TControl::OnKeyDown, [](QObject*, int& key, TShiftState) { key = key == Qt::Key_X ? 0 : key; });
+  TypeText(a, "x");
+  KeyClick(a, Qt::Key_Tab);
+  EXPECT_THAT(log.Take(), ElementsAre("key", "key", "exit"));
+  EXPECT_EQ(a.Text(), "+3.0dB");
+  EXPECT_TRUE(b.Focused());
+  EXPECT_FALSE(b.Edit().Body().hasSelectedText());
+  TypeText(b, "1");
+  EXPECT_EQ(keysOfB.Count, 1);
+  EXPECT_EQ(b.Text(), "7");
+  KeyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(a.Focused());
+}
+
+TEST(ValueBox, NeedsNoEditWhileHiddenAndCannotBeFocusedThen) {
+  TestForm form;
+  auto& page = form.Add<TRoundedPanel>();
+  page.SetVisible(false);
+  TRoundedEdit box(&page);
+  SignalCounter changes(box, &TRoundedEdit::OnChange);
+  box.SetText("500ms");
+  EXPECT_EQ(ErrorOf([&] { box.SetFocus(); }), "Cannot focus a disabled or invisible window");
+  EXPECT_EQ(box.findChild<QLineEdit*>(), nullptr);
+  page.SetVisible(true);
+  ASSERT_NE(box.findChild<QLineEdit*>(), nullptr);
+  box.SetFocus();
+  EXPECT_EQ(box.Edit().Body().selectedText(), "500ms");
+  EXPECT_EQ(changes.Count, 1);
+}
+
+TEST(ValueBox, ShowsItsParentAtTheCornersAndAHintWhileEmpty) {
+  TestForm form(240, 34);
+  form.SetColor(clTeal);
+  form.LoadXml(R"(<TRoundedEdit Name="a" bounds="5 5 100 24" Color="clWhite" Font.Color="clBlack"/>
+    <TRoundedEdit Name="secret" bounds="115 5 100 24" Color="clWhite" Font.Color="clBlack" Text="abc" PasswordChar="#">
+      <Collection name="Controls"><Item DropDown="true"/></Collection></TRoundedEdit>)");
+  auto& box = form.Find<TRoundedEdit>("a");
+  const TBitmap plain = Render(box);
+  for (const auto& [at, color] : {std::pair(TPoint{0, 0}, clTeal),
+                                  {{50, 0}, clGray},
+                                  {{50, 1}, Rgb(217, 217, 217)},
+                                  {{4, 12}, clWhite},
+                                  {{50, 23}, clGray},
+                                  {{99, 12}, clGray}})
+    EXPECT_EQ(plain.Pixel(at.X, at.Y), color) << at.X << ' ' << at.Y;
+  EXPECT_EQ(form.Find<TRoundedEdit>("secret").Edit().Body().displayText(), "###");
+  box.SetEmptyText("value");
+  EXPECT_NE(Render(box).Image(), plain.Image());
+  SaveSheet(form, "value-box");
+  box.SetText(" ");
+  EXPECT_EQ(Render(box).Image(), plain.Image());
+}
+
+TEST(ValueBox, ClicksOnlyTheSideButtonThatWasPressed) {
+  TestForm form;
+  form.LoadXml(R"(<TPopupMenu Name="menu"/><TImageList Name="images" Width="10" Height="10"/>
+    <TRoundedEdit Name="box" bounds="0 0 120 24" Images="images"><Collection name="Controls">
+      <Item Position="cpLeft" Hint="left"/><Item Position="cpRightInControl" PopupMenu="menu"/>
+    </Collection></TRoundedEdit>)");
+  auto& box = form.Find<TRoundedEdit>("box");
+  box.SideButtons()[1].Picture().Assign(SolidPicture(16, 16, clRed));
+  box.SideButtons()[1].PictureDown().Assign(SolidPicture(16, 16, clBlue));
+  EXPECT_EQ(box.Edit().BoundsRect(), (TRect{20, 5, 92, 23}));
+  EXPECT_EQ(ExtentOf(Render(box), clRed), TRect::Bounds(96, 4, 16, 16));
+  EXPECT_EQ(box.HintAt(5), "left");
+  std::vector<int> clicks;
+  QObject::connect(&box, &TRoundedEdit::OnControlClick, [&](QObject*, int index) { clicks.push_back(index); });
+  MousePress(box, {100, 12});
+  EXPECT_EQ(Render(box).Pixel(100, 12), clBlue);
+  MouseRelease(box, {5, 12});
+  EXPECT_EQ(Render(box).Pixel(100, 12), clRed);
+  MouseClick(box, {5, 12});
+  EXPECT_THAT(clicks, ElementsAre(0));
+
+  TRoundedEdit copy;
+  copy.SideButtons().Assign(box.SideButtons());
+  EXPECT_EQ(copy.SideButtons()[1].PopupMenu, form.FindComponent("menu"));
+  EXPECT_EQ(copy.SideButtons()[1].PictureDown().Width(), 16);
+}
+
+template <class Button>
+class LedButtonTest : public testing::Test {};
+using LedButtonTypes = testing::Types<TLedToggleButton, TLedPushButton>;
+TYPED_TEST_SUITE(LedButtonTest, LedButtonTypes);
+
+TYPED_TEST(LedButtonTest, ClicksOnceForEachCompletedPress) {
+  const TPoint inside{5, 5}, outside{500, 5};
+  const struct {
+    const char* Name;
+    std::function<void(TControl&)> Act;
+    int Clicks;
+  } cases[] = {
+      {"double click", [&](TControl& b) { MouseDoubleClick(b, inside); }, 2},
+      {"released outside", [&](TControl& b) { MouseDrag(b, inside, outside); }, 0},
+      {"out and back", [&](TControl& b) { MousePress(b, inside), MouseMoveTo(b, outside), MouseRelease(b, inside); },
+       1},
+      {"other button", [&](TControl& b) { MousePress(b, inside), MouseClick(b, inside, Qt::RightButton); }, 0},
+      {"capture lost", [&](TControl& b) { MousePress(b, inside), b.hide(), b.show(), MouseRelease(b, inside); }, 0},
+      {"space", [](TControl& b) { KeyClick(b, Qt::Key_Space); }, 1},
+      {"space released only", [](TControl& b) { KeyReleaseOnly(b, Qt::Key_Space); }, 0},
+      {"accelerator", [](TControl& b) { b.DialogChar('r'), b.DialogChar('e'); }, 1}};
+  for (const auto& [name, act, expected] : cases) {
+    TestForm form;
+    auto& button = form.Add<TypeParam>();
+    button.SetCaption("&Reset");
+    SignalCounter clicks(button, &TControl::OnClick);
+    act(button);
+    EXPECT_EQ(clicks.Count, expected) << name;
+  }
+}
+
+TEST(LedButtons, AToggleClicksAfterSwitchingAndNeverFromCode) {
+  TestForm form;
+  auto& toggle = form.Add<TLedToggleButton>({0, 0, 100, 25});
+  auto& push = form.Add<TLedPushButton>({0, 30, 100, 55});
+  EventLog toggleLog(toggle), pushLog(push);
+  for (EventLog* log : {&toggleLog, &pushLog}) {
+    log->Watch(&TControl::OnMouseUp, "up");
+    log->Watch(&TControl::OnClick, "click");
+  }
+  std::vector<bool> seen;
+  QObject::connect(&toggle, &TControl::OnClick, [&] { seen.push_back(toggle.Active()); });
+  toggle.SetActive(true);
+  EXPECT_EQ(ExtentOf(Render(toggle), clLime), toggle.ImageRect().Inflated(-2, -2));
+  MouseClick(toggle);
+  MouseClick(push);
+  EXPECT_THAT(toggleLog.Take(), ElementsAre("up", "click"));
+  EXPECT_THAT(pushLog.Take(), ElementsAre("click", "up"));
+  KeyClick(toggle, Qt::Key_Space);
+  EXPECT_THAT(seen, ElementsAre(false, true));
+}
+
+template <class Control>
+struct CountsPaints : Control {
+  using Control::Control;
+  void Paint(TCanvas& canvas) override {
+    ++Paints;
+    Control::Paint(canvas);
+  }
+  int Paints = 0;
+};
+
+TEST(LedButtons, AnUnmatchedEndUpdateDoesNotStopRepainting) {
+  TestForm form;
+  auto& button = form.Add<CountsPaints<TLedToggleButton>>();
+  button.EndUpdate();
+  ASSERT_TRUE(WaitFor([&] { return button.Paints > 0; }));
+  button.Paints = 0;
+  button.SetActive(true);
+  EXPECT_TRUE(WaitFor([&] { return button.Paints > 0; }));
+}
+
+TEST(LedButtons, LayOutLedAndCaption) {
+  const struct {
+    TImageTextLayout Layout;
+    int Margin, Spacing;
+    QSize Caption;
+    TPoint Led, Text;
+  } cases[] = {{ImageLeft, -1, 5, {22, 13}, {4, 18}, {21, 17}},
+               {ImageRight, 2, 3, {22, 13}, {33, 18}, {8, 17}},
+               {ImageTop, -1, -1, {22, 13}, {18, 7}, {13, 26}},
+               {ImageBottom, 2, -1, {22, 13}, {18, 33}, {13, 10}},
+               {ImageLeft, -1, 5, {0, 0}, {18, 18}, {30, 24}}};
+  for (const auto& c : cases) {
+    const TLedAndCaption places =
+        LayoutLedAndCaption({0, 0, 47, 47}, c.Caption, c.Layout, c.Margin, c.Spacing, {12, 12});
+    EXPECT_EQ(places.Led.TopLeft(), c.Led) << c.Layout;
+    EXPECT_EQ(places.Caption.TopLeft(), c.Text) << c.Layout;
+  }
+}
+
+TEST(LedButtons, APaletteRecoloursBothColoursAtOnce) {
+  TLedPalette palette, swapped;
+  swapped.SetLow(clWhite);
+  swapped.SetHigh(clBlack);
+  SignalCounter changes(palette, &TPersistent::OnChange);
+  palette.Assign(&swapped);
+  EXPECT_EQ(changes.Count, 1);
+  TBitmap bitmap = SolidPicture(2, 1, clBlack);
+  TCanvas(bitmap).SetPixel(1, 0, clWhite);
+  palette.ToBMP(bitmap, clBlack, clWhite);
+  EXPECT_EQ(std::pair(bitmap.Pixel(0, 0), bitmap.Pixel(1, 0)), std::pair(clWhite, clBlack));
+}
+
+TEST(ProgressBar, FillsInBlocksOfItsLevelsColour) {
+  TestForm form;
+  auto& bar = form.Add<TLevelProgressBar>(TRect::Bounds(0, 0, 431, 41));
+  bar.SetShowGradient(false);
+  bar.SetMin(100);
+  bar.SetMax(200);
+  const std::tuple<int, const char*, TColor, int> cases[] = {{102, "2%", clLime, 10},
+                                                             {160, "60%", clLime, 258},
+                                                             {170, "70%", clYellow, 301},
+                                                             {190, "90%", Rgb(255, 169, 83), 387},
+                                                             {999, "100%", clRed, 429}};
+  for (const auto& [position, text, color, right] : cases) {
+    bar.SetPosition(position);
+    EXPECT_EQ(bar.Text(), text);
+    EXPECT_EQ(ExtentOf(Render(bar), color), (TRect{2, 2, right, 39})) << text;
+  }
+  EXPECT_EQ(Render(bar).Pixel(9, 20), clWhite);
+  bar.SetMax(150);
+  EXPECT_EQ(bar.Text(), "100%");
+  bar.SetFormat("%d of %d");
+  EXPECT_EQ(bar.Text(), "200 of 150");
+}
+
+TEST(ProgressBar, PaintsAtOnceWhenItsPictureChanges) {
+  TestForm form;
+  auto& bar = form.Add<CountsPaints<TLevelProgressBar>>();
+  bar.SetMax(1000);
+  ASSERT_TRUE(WaitFor([&] { return bar.Paints > 0; }));
+  for (const auto& [position, paints] : {std::pair(0, 1), {4, 0}, {6, 1}, {2000, 1}, {-5, 1}}) {
+    bar.Paints = 0;
+    bar.SetPosition(position);
+    EXPECT_EQ(bar.Paints, paints) << position;
+  }
+  EXPECT_EQ(bar.Position(), 0);
+
+  bar.SetInfiniteInterval(1);
+  bar.SetInfinite(true);
+  bar.SetAnimated(true);
+  EXPECT_TRUE(WaitFor([&] { return bar.InfinitePos() > 50; }));
+  EXPECT_TRUE(WaitFor([&] { return bar.InfinitePos() < 50; }));
+}
+
+TEST(ProgressBar, StacksItsLevelsInEitherDirection) {
+  TestForm form(480, 180);
+  form.SetColor(clSilver);
+  form.LoadXml(R"(<Style name="Bar" Position="95" Font.Color="clBlack"/>
+    <TLevelProgressBar style="Bar" bounds="5 5 202 24" Position="60"/>
+    <TLevelProgressBar style="Bar" Name="row" bounds="5 35 202 24" Stacked="true" ShowGradient="false"/>
+    <TLevelProgressBar style="Bar" bounds="5 65 202 24" Position="30" CompletionSmooth="true" Level0BkColor="clMoneyGreen"
+                       Level1BkColor="clCream" Level2BkColor="clSkyBlue" Rounded="false"/>
+    <TLevelProgressBar style="Bar" bounds="5 95 202 24" Infinite="true" ShowPosition="false"/>
+    <TLevelProgressBar style="Bar" Name="column" bounds="215 5 24 102" Stacked="true" ShowGradient="false"
+                       Orientation="goVertical"/>
+    <TLevelProgressBar style="Bar" bounds="245 5 24 102" Position="75" Orientation="goVertical"/>
+    <TLedToggleButton bounds="5 130 125 25" Caption="Toggle" Active="true"/>
+    <TLedToggleButton bounds="140 120 60 50" Caption="Top" Layout="ImageTop"/>
+    <Repeat var="look" values="f3dNone|f3dRaised|f3dSunken|f3dShadow">
+      <TLedPushButton bounds="300 {5 + 40 * lookIndex} 150 34" Caption="{look}" Color="clGray" Font3D.Style="{look}"
+                      Font3D.HighlightColor="clWhite"/>
+    </Repeat>)");
+  SaveSheet(form, "bars-and-buttons");
+  EXPECT_EQ(ExtentOf(Render(form.Find<TControl>("row")), clYellow), (TRect{142, 1, 182, 23}));
+  EXPECT_EQ(ExtentOf(Render(form.Find<TControl>("column")), clYellow), (TRect{1, 10, 23, 30}));
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// Smooth drawing and the fill description.
+#include <QImageReader>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <set>
+
+#include "Sheet.h"
+#include "platform/Properties.h"
+#include "platform/Streaming.h"
+#include "widgets/faders/fill/Fill.h"
+
+namespace {
+
+using enum TGPStatus;
+
+const TArgb kRed = OpaqueArgb(clRed), kBlue = OpaqueArgb(clBlue);
+
+TEST(Drawing, AFailureIsRememberedUntilItIsAskedFor) {
+  TGPMatrix flat({0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(flat.Invert(), InvalidParameter);
+  flat.Reset();
+  EXPECT_EQ(flat.Invert(), Ok);
+  EXPECT_FALSE(flat.Clone());
+  EXPECT_EQ(flat.GetLastStatus(), InvalidParameter);
+  EXPECT_TRUE(flat.Clone());
+
+  TGPImage broken(QByteArray("no picture"));
+  TGPGraphics nowhere(broken);
+  EXPECT_EQ(nowhere.Clear(kRed), InvalidParameter);
+  EXPECT_EQ(nowhere.GetSmoothingMode(), SmoothingModeInvalid);
+
+  TGPPathGradientBrush brush(CreateFillRoundPath({0, 0, 10, 10}, 0));
+  EXPECT_EQ(brush.SetSurroundColors({kRed, kBlue}), Ok);
+  EXPECT_EQ(brush.SetSurroundColors(QList<TArgb>(5)), InvalidParameter);
+  EXPECT_EQ(brush.SetInterpolationColors({}, {}), InvalidParameter);
+  TArgb room[1];
+  int count = 1;
+  EXPECT_EQ(brush.GetSurroundColors(room, count), InsufficientBuffer);
+}
+
+TEST(Drawing, MatricesActInTheirOrder) {
+  const auto moved = [](const TGPMatrix& matrix, TGPPoint point) {
+    matrix.TransformPoints(std::span(&point, 1));
+    return TPoint::From(point);
+  };
+  for (const auto& [order, expected] : {std::pair(MatrixOrderAppend, TPoint{10, 22}), {MatrixOrderPrepend, {20, 22}}}) {
+    TGPMatrix matrix;
+    matrix.Scale(2, 2);
+    matrix.RotateAt(90, {10, 10}, order);
+    EXPECT_EQ(moved(matrix, {11, order == MatrixOrderAppend ? 5 : 10}), expected);
+  }
+  EXPECT_EQ(moved(TGPMatrix({10, 10, 10, 10}, {{{0, 0}, {0, 100}, {50, 0}}}), {20, 12}), (TPoint{10, 100}));
+}
+
+TEST(Drawing, ShapesLandOnTheirPixelsWithinTheClip) {
+  const TGPSolidBrush red(kRed);
+  const TGPImage square(SolidPicture(4, 4, clRed));
+  const std::pair<std::function<void(TGPGraphics&)>, TRect> cases[] = {
+      {[&](TGPGraphics& g) {
+         g.FillRectangle(red, {2, 3, 5, 6});
+       },
+       {2, 3, 7, 9}},
+      {[&](TGPGraphics& g) {
+         g.DrawRectangle(TGPPen(kRed), {2, 3, 5, 6});
+       },
+       {2, 3, 8, 10}},
+      {[&](TGPGraphics& g) {
+         g.DrawImageRect(square, {0.5, 1.5, 10.5, 2.5});
+       },
+       {0, 2, 10, 4}},
+      {[&](TGPGraphics& g) {
+         g.DrawImage(square, {0, 0, 16, 16}, {2, 0, 4, 8}, UnitPixel);
+       },
+       {0, 0, 8, 8}},
+      {[&](TGPGraphics& g) {
+         g.FillRectangle(TGPTextureBrush(square, WrapModeClamp), {1, 1, 20, 20});
+       },
+       {1, 1, 4, 4}},
+      {[&](TGPGraphics& g) {
+         TGPGraphicsPath pie;
+         pie.AddPie({0, 0, 20, 20}, 0, 90);
+         g.FillPath(red, pie);
+       },
+       {10, 10, 20, 20}},
+      {[&](TGPGraphics& g) {
+         g.SetTransform(TGPMatrix({1, 0, 0, 1, 5, 0}));
+         g.SetClip(TGPRegion(TGPRectF(0, 0, 10, 10)));
+         g.ExcludeClip(TGPRectF(0, 0, 10, 4));
+         g.Clear(kRed);
+       },
+       {5, 4, 15, 10}}};
+  for (const auto& [draw, extent] : cases) EXPECT_EQ(ExtentOf(Drawn(30, 30, draw)), extent);
+}
+
+TEST(Drawing, GradientsRunTheirWay) {
+  const auto blueAt = [](const TGPBrush& brush, TPoint at) {
+    return BlueOf(Drawn(100, 40, [&](TGPGraphics& g) { g.FillRectangle(brush, {0, 0, 100, 40}); }).Pixel(at.X, at.Y));
+  };
+  const std::tuple<TGPLinearGradientMode, TPoint, TPoint, TPoint> cases[] = {
+      {LinearGradientModeHorizontal, {0, 39}, {50, 0}, {99, 0}},
+      {LinearGradientModeVertical, {99, 0}, {0, 20}, {0, 39}},
+      {LinearGradientModeForwardDiagonal, {0, 0}, {99, 0}, {99, 39}},
+      {LinearGradientModeBackwardDiagonal, {99, 0}, {0, 0}, {0, 39}}};
+  for (const auto& [mode, start, middle, end] : cases) {
+    TGPLinearGradientBrush brush({0, 0, 100, 40}, kRed, kBlue, mode);
+    EXPECT_NEAR(blueAt(brush, start), 0, 6) << mode;
+    EXPECT_NEAR(blueAt(brush, middle), 128, 6) << mode;
+    EXPECT_NEAR(blueAt(brush, end), 255, 6) << mode;
+    brush.SetGammaCorrection(true);
+    EXPECT_NEAR(blueAt(brush, middle), 186, 6) << mode;
+  }
+  const TGPPathGradientBrush round = EllipseGradient({0, 0, 100, 40}, {50, 20}, kBlue, kRed);
+  EXPECT_NEAR(blueAt(round, {50, 20}), 255, 12);
+  EXPECT_NEAR(blueAt(round, {75, 20}), 128, 12);
+  EXPECT_NEAR(blueAt(round, {50, 30}), 128, 12);
+}
+
+TEST(Drawing, TextIsMeasuredWrappedAndAligned) {
+  const TFont missing{"No Such Face", 14, clRed, {fsBold, fsStrikeOut}};
+  const TGPFont font = TGPGraphics::MakeFont(missing);
+  EXPECT_EQ(TGPFontFamily(missing.Name).Status(), FontFamilyNotFound);
+  EXPECT_EQ(font.ToQt(), (TFont{"Arial", 14, clRed, {fsBold}}.ToQt()));
+  EXPECT_EQ(TGPGraphics::TextWidth("", missing), 0);
+
+  const TGPRectF line = TGPGraphics::MeasureString("one two", font);
+  const TGPRectF wrapped =
+      TGPGraphics::MeasureString("one two", font, {0, 0, line.width() - 5, 100}, {.Alignment = StringAlignmentFar});
+  EXPECT_EQ(wrapped.height(), 2 * line.height());
+  EXPECT_DOUBLE_EQ(wrapped.right(), line.width() - 5);
+
+  TRect box{3, 4, 3, 4};
+  EXPECT_TRUE(ExtentOf(Drawn(99, 40, [&](TGPGraphics& g) { g.DrawText("one ", box, missing, dtCalcRect); })).IsEmpty());
+  EXPECT_EQ(box.Width(), TGPGraphics::TextWidth("onei", missing) - 6);
+  const TRect ink = ExtentOf(Drawn(99, 40, [&](TGPGraphics& g) { g.DrawText("one ", box, missing, 0); }));
+  EXPECT_TRUE(!ink.IsEmpty() && ink.Intersected(box) == ink);
+}
+
+TEST(Drawing, AttributesAdjustColours) {
+  constexpr TGPColorMatrix kSwapAndFade = {{{0, 0, 1}, {0, 1}, {1}, {0, 0, 0, 0.5}, {0, 0, 0, 0, 1}}};
+  const std::pair<std::function<void(TGPColorAdjustment&)>, TArgb> cases[] = {
+      {[](auto& a) {
+         a.ColorKey = {0xFF700000, 0xFF905020};
+       },
+       0},
+      {[](auto& a) {
+         a.RemapTable = {{0xFF804000, kBlue}};
+       },
+       kBlue},
+      {[&](auto& a) { a.ColorMatrix = kSwapAndFade; }, 0x80004080},
+      {[](auto& a) { a.Gamma = 2; }, 0xFF401000},
+      {[](auto& a) { a.Threshold = 0.4; }, kRed},
+      {[](auto& a) { a.OutputChannel = ColorChannelFlagsY; }, 0xFF000000},
+      {[](auto& a) { a.Threshold = 0.4, a.NoOp = true; }, 0xFF804000}};
+  for (const auto& [set, expected] : cases) {
+    TGPImageAttributes attributes;
+    set(attributes.Adjustment());
+    attributes.SetToIdentity(ColorAdjustTypePen);
+    TArgb color = 0xFF804000;
+    attributes.GetAdjustedPalette({&color, 1}, ColorAdjustTypePen);
+    attributes.GetAdjustedPalette({&color, 1}, ColorAdjustTypeBitmap);
+    EXPECT_EQ(color, expected) << std::hex << color;
+  }
+}
+
+TEST(Drawing, BitmapsTurnAndAreSavedPageByPage) {
+  EXPECT_EQ(MakeArgb(128, TColor(0x336699)), 0x80996633);
+  TGPBitmap bitmap(3, 2);
+  bitmap.SetPixel(0, 0, kRed);
+  bitmap.RotateFlip(Rotate90FlipNone);
+  TArgb color = 0;
+  EXPECT_EQ(bitmap.GetPixel(1, 0, color), Ok);
+  EXPECT_EQ(color, kRed);
+  EXPECT_EQ(bitmap.GetPixel(2, 0, color), InvalidParameter);
+  EXPECT_EQ(bitmap.GetHBITMAP(kBlue).Pixel(0, 0), clBlue);
+
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("pages.tiff");
+  const TGPImage second(SolidPicture(5, 5, clLime));
+  EXPECT_EQ(bitmap.SaveAdd(&second), InvalidParameter);
+  ASSERT_EQ(bitmap.Save(path, ifTIFF), Ok);
+  ASSERT_EQ(bitmap.SaveAdd(&second), Ok);
+  EXPECT_EQ(TGPImage::FromFile(path).Bitmap().Pixel(1, 0), clRed);
+  QImageReader reader(path);
+  ASSERT_TRUE(reader.jumpToImage(1));
+  EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clLime);
+}
+
+void Configure(TGDIPFill& fill, const QByteArray& attributes) {
+  ReadProperties(fill, ReadFormXml("<Fill " + attributes + "/>", "test.xml").Properties);
+}
+
+TEST(Fill, EveryKindLooksDifferent) {
+  std::vector<QByteArray> kinds = {
+      R"(ColorMirror="clGreen" ColorMirrorTo="clLime" GradientMirrorType="gtVertical")",
+      R"(GradientType="gtRadial" ColorMirror="clGreen" ColorMirrorTo="clLime" GradientMirrorType="gtRadial")",
+      R"(GradientType="gtTexture" BackGroundPicturePosition="ppTiled")",
+      R"(GradientType="gtTexture" BackGroundPicturePosition="ppStretched" BackGroundPictureMode="pmInsideFill")",
+      R"(Picture="icon.svg" PicturePosition="ppStretched" PictureAspectRatio="true")",
+      R"(Opacity="40" BorderWidth="3")",
+      R"(ShadowOffset="5")",
+      R"(ShadowOffset="5" ShadowType="stBottom")",
+      R"(ShadowOffset="5" ShadowType="stSurround")"};
+  for (const char* kind : {"gtSolid", "gtRadial", "gtVertical", "gtHorizontal", "gtForwardDiagonal",
+                           "gtBackwardDiagonal", "gtAngle", "gtHatch", "gtNone"})
+    kinds.push_back(QByteArray("GradientType='") + kind + "'");
+  for (const char* corners : {"rtNone", "rtTop", "rtBottom", "rtLeft", "rtRight"})
+    kinds.push_back(QByteArray("RoundingType='") + corners + "'");
+  for (const char* glow : {"gmGradient", "gmRadial", "gmRadialGradient"})
+    kinds.push_back(QByteArray("Glow='") + glow + "'");
+  const auto draw = [&](TGPGraphics& graphics, int kind, TGPPoint at) {
+    TGDIPFill fill;
+    Configure(fill, R"(Color="clNavy" ColorTo="clAqua" BorderColor="clBlack" Rounding="10" Angle="200"
+                       BackGroundPicture="thumb-disabled.svg")");
+    Configure(fill, kinds[kind]);
+    fill.Focus = kind == 5;
+    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    fill.Fill(graphics, {at, QSizeF(90, 50)});
+  };
+  std::set<QByteArray> looks;
+  for (int i = 0; i < std::ssize(kinds); ++i)
+    looks.insert(Drawn(91, 51, [&](TGPGraphics& g) { draw(g, i, {}); }).ToBytes());
+  for (int i = 0; i <= HatchStyleTotal; ++i) looks.insert(TBitmap(HatchTile(TGPHatchStyle(i), kRed, kBlue)).ToBytes());
+  EXPECT_EQ(looks.size(), kinds.size() + 54);
+
+  Sheet sheet(705, 380, [&](TCanvas& canvas) {
+    TGPGraphics graphics(canvas);
+    for (int i = 0; i < std::ssize(kinds); ++i) draw(graphics, i, {5 + i % 7 * 100, 5 + i / 7 * 60});
+    for (int i = 0; i <= HatchStyleTotal; ++i)
+      graphics.FillRectangle(TGPHatchBrush(TGPHatchStyle(i), kBlue, 0),
+                             TGPRect(5 + i % 18 * 39, 250 + i / 18 * 42, 34, 34));
+  });
+  SaveSheet(sheet, "fills");
+}
+
+TEST(Fill, PlacesItsPictureAndLeavesRoomForItsShadow) {
+  const std::pair<const char*, TRect> cases[] = {
+      {"PicturePosition='ppBottomCenter'", {95, 94, 105, 100}},
+      {"PicturePosition='ppCenterRight'", {190, 47, 200, 53}},
+      {"PicturePosition='ppCustom' PictureLeft='3' PictureTop='4'", {3, 4, 13, 10}},
+      {"PicturePosition='ppStretched' PictureSize='psCustom' PictureAspectRatio='true'", {50, 0, 150, 100}},
+      {"PicturePosition='ppStretched' PictureAspectRatio='true' PictureAspectMode='pmNormal'", {95, 47, 105, 53}},
+      {"PicturePosition='ppTiled'", {}}};
+  for (const auto& [attributes, extent] : cases) {
+    TGDIPFill fill;
+    fill.SetColor(clNone);
+    fill.Picture().Assign(SolidPicture(10, 6, clRed));
+    Configure(fill, attributes);
+    EXPECT_EQ(ExtentOf(Drawn(200, 100, [&](TGPGraphics& g) { fill.Fill(g, {0, 0, 200, 100}); })), extent) << attributes;
+  }
+  TGDIPFill fill;
+  EXPECT_TRUE(ExtentOf(Drawn(50, 9, [&](TGPGraphics& g) { fill.Fill(g, {0, 0, 40, 1}); })).IsEmpty());
+  Configure(fill, "ShadowOffset='4' ShadowType='stSurround'");
+  Drawn(100, 40, [&](TGPGraphics& g) { EXPECT_EQ(fill.Fill(g, {0, 0, 100, 40}), TGPRectF(4, 4, 92, 32)); });
+}
+
+TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
+  TGDIPFill fill, fromFile, pasted;
+  Configure(fill, R"(Color="clBtnFace" Opacity="7" PictureSize="psCustom" Glow="gmRadial" Picture="icon.svg")");
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("fills.ini");
+  fill.SaveToFile(path, "Box");
+  SignalCounter changes(fromFile, &TPersistent::OnChange);
+  fromFile.LoadFromFile(path, "Box");
+  EXPECT_EQ(changes.Count, 1);
+  fill.SaveToClipBoard();
+  pasted.SetRounding(9);  // a property without a declared default is always carried
+  pasted.LoadFromClipBoard();
+  for (TGDIPFill* copy : {&fromFile, &pasted})
+    EXPECT_EQ(WriteBinary(WriteProperties(*copy)), WriteBinary(WriteProperties(fill)));
+
+  QSettings ini(path, QSettings::IniFormat);
+  EXPECT_EQ(ini.value("Box/PictureSize").toInt(), 2 * fill.Picture().Bytes().size());
+  ini.setValue("Box/Glow", 99);
+  ini.setValue("Box/PictureSize", INT_MAX);
+  fromFile.LoadFromFile(ini, "Box");
+  fromFile.LoadFromFile(ini, "Other");
+  EXPECT_EQ(fromFile.Glow(), gmRadial);
+  EXPECT_EQ(fromFile.Picture().Width(), 64);
+  ini.setValue("Box/Picture", "4G");
+  EXPECT_EQ(ErrorOf([&] { fromFile.LoadFromFile(ini, "Box"); }), "No Hex-Number");
+  EXPECT_THROW(fill.SaveToFile(path + "/below-a-file.ini", "Box"), EFileError);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <QScreen>
+
+#include "Sheet.h"
+#include "widgets/faders/splash/SplashPainter.h"
+#include "widgets/faders/splash/SplashWindow.h"
+#include "widgets/faders/splash/StartupSplash.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StartupSplash, ShowsTheProgramsTextsApartAndGoesByItself) {
+  StartupSplash startup;
+  TSplashScreen& splash = startup.Screen();
+  ASSERT_TRUE(splash.Showing());
+  TSplashScreenWindow& window = *splash.SplashWindow();
+  EXPECT_TRUE(window.isVisible() && window.IsLayered());
+  EXPECT_EQ(window.size(), QSize(622, 352));
+  EXPECT_EQ(window.geometry().center(), window.screen()->geometry().center());
+  EXPECT_TRUE(window.mask().contains(QPoint(300, 1)) && !window.mask().contains(QPoint(0, 1)));
+  SaveSheet(window, "splash");
+
+  const TBasicProgramInfo& info = splash.BasicProgramInfo();
+  EXPECT_EQ(info.ProgramName().Text(), "KORVEX44 DSP Processor Editor");
+  EXPECT_EQ(info.ProgramVersion().Text(), "Ver 1.2");
+  const TProgramInfoRects places = PlaceProgramInfo(info, window.ClientRect());
+  const QRect loading = splash.ListItems()[0].DisplayRect.ToQt();
+  EXPECT_TRUE(places.Name.right() < places.Version.left() && places.Version.right() < 620);
+  EXPECT_LT(places.Name.bottom(), loading.top());
+  for (const QRect& text : {places.Name, places.Version, loading})
+    EXPECT_GT(ExtentOf(TBitmap(Render(window).Image().copy(text)), clWhite).Width(), 40);
+  EXPECT_TRUE(WaitFor([&] { return !splash.Showing(); }));
+}
+
+TEST(StartupSplash, GoesWhenTheMainFormIsShown) {
+  StartupSplash startup;
+  TForm mainForm;
+  startup.CloseWith(mainForm);
+  mainForm.Show();
+  EXPECT_FALSE(startup.Screen().Showing());
+}
+
+class SplashTest : public testing::Test {
+ protected:
+  SplashTest() {
+    splash.SetDisplayStyle(dsNormal);
+    splash.SetWidth(400);
+    splash.SetHeight(300);
+  }
+  TBitmap Shown() { return Render(*splash.SplashWindow()); }
+
+  TForm form;
+  TSplashScreen& splash = *new TSplashScreen(&form);
+};
+
+TEST_F(SplashTest, TheMainFormsOwnHandlerRunsOnceAfterItHasGone) {
+  splash.SetMainForm(&form);
+  splash.Show();
+  splash.Show();
+  SignalCounter closes(splash, &TSplashScreen::OnClose);
+  std::vector<bool> showing;
+  QObject::connect(&form, &TForm::OnShow, [&] { showing.push_back(splash.Showing()); });
+  form.Show();
+  EXPECT_THAT(showing, ElementsAre(false));
+  EXPECT_EQ(closes.Count, 1);
+
+  form.Hide();
+  splash.SetCloseOnMainFormShow(false);
+  splash.Show();
+  form.Show();
+  EXPECT_TRUE(splash.Showing());
+}
+
+TEST_F(SplashTest, CanBeDestroyedWhileItShowsOrFades) {
+  splash.Show();
+  const QPointer<QWidget> window = splash.SplashWindow();
+  delete &splash;
+  EXPECT_TRUE(window.isNull());
+  form.Show();
+
+  const QPointer<TSplashScreen> fading = new TSplashScreen;
+  const auto destroy = When([&] { return fading->Showing(); }, [&] { delete fading.data(); });
+  fading->Show();
+  EXPECT_TRUE(fading.isNull());
+}
+
+TEST_F(SplashTest, FadesEndWhateverTheirStep) {
+  splash.SetDisplayStyle(dsFadeInOut);
+  splash.SetMaxOpacity(33);
+  splash.Show();
+  const TSplashScreenWindow& window = *splash.SplashWindow();
+  EXPECT_EQ(window.Opacity(), 33);
+  for (const int step : {0, -5, 70}) {
+    splash.FadeIn(step, 0, 200);
+    EXPECT_EQ(window.Opacity(), 200);
+    splash.FadeOut(step, 0, 20);
+    EXPECT_EQ(window.Opacity(), 20);
+  }
+  QObject::connect(&splash, &TSplashScreen::OnClick, [&] { splash.Hide(); });
+  MouseClick(*splash.SplashWindow());
+  EXPECT_FALSE(splash.Showing());
+}
+
+TEST_F(SplashTest, ActivatesTheMainFormWhenAskedTo) {
+  form.Show();
+  TestForm other;
+  splash.FocusParentForm = true;
+  splash.SetCloseOnTimeout(true);
+  splash.SetTimeOut(1);
+  splash.Show();
+  EXPECT_TRUE(WaitFor([&] { return form.isActiveWindow(); }));
+}
+
+TEST_F(SplashTest, ALayeredWindowDrawsListImagesAndHonoursStayOnTop) {
+  TImageList images;
+  images.Add(SolidPicture(16, 16, clLime));
+  splash.SetImages(&images);
+  splash.Items().Add().SetImageIndex(0);
+  splash.Fill().SetOpacityTo(100);
+  splash.SetStayOnTop(false);
+  splash.SetDisplayLocation(dlFixedPos);
+  splash.SetDisplayPosX(30);
+  splash.Show();
+  QWidget& window = *splash.SplashWindow();
+  EXPECT_EQ(window.geometry(), QRect(30, 0, 400, 300));
+  EXPECT_EQ(ExtentOf(Shown(), clLime), TRect::Bounds(80, 130, 16, 16));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  splash.SetStayOnTop(true);
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && window.isVisible());
+}
+
+TEST_F(SplashTest, LaterListLinesPushEarlierOnesOut) {
+  splash.ListItemsSettings().Rect().SetHeight(45);
+  for (int i = 0; i < 4; ++i) splash.ListItems().Add().SetHTMLText("line");
+  splash.Show();
+  const int pitch = TGPGraphics::TextHeight("gh", {}) + 2 + 8;
+  for (const auto& [index, top] : {std::pair(0, -1), {1, -1}, {2, 150}, {3, 150 + pitch}})
+    EXPECT_EQ(splash.ListItems()[index].DisplayRect.Top, top);
+}
+
+TEST_F(SplashTest, PanelsTakeTheirPlaces) {
+  TSplashTopLayerItem& panel = splash.TopLayerItems().Add();
+  panel.Fill().SetColors(clRed, clNone, clNone, clNone, clNone);
+  panel.SetLeft(7);
+  splash.Show();
+  const std::pair<TAlign, TRect> cases[] = {{alNone, {7, 0, 107, 101}},    {alCustom, {7, 0, 107, 101}},
+                                            {alTop, {0, 0, 399, 101}},     {alBottom, {0, 199, 399, 300}},
+                                            {alRight, {299, 0, 399, 300}}, {alClient, {0, 0, 399, 300}}};
+  for (const auto& [align, extent] : cases) {
+    panel.SetAlign(align);
+    EXPECT_EQ(ExtentOf(Shown(), clRed), extent) << align;
+  }
+}
+
+TEST_F(SplashTest, TextsAtOneLocationMakeRoomForEachOther) {
+  TBasicProgramInfo& info = splash.BasicProgramInfo();
+  info.ProgramName().SetText("Name");
+  info.ProgramVersion().SetText("1.0");
+  info.SetCopyRight("Copyright");
+  const QRect area(10, 10, 300, 200);
+  for (int location = ilTopLeft; location < ilCustom; ++location) {
+    info.ProgramName().SetLocation(TItemLocation(location));
+    info.ProgramVersion().SetLocation(TItemLocation(location));
+    info.SetCopyRightLocation(TItemLocation(location));
+    const auto [name, version, copyRight] = PlaceProgramInfo(info, TRect::From(area));
+    EXPECT_FALSE(name.intersects(version) || name.intersects(copyRight) || version.intersects(copyRight)) << location;
+    EXPECT_TRUE(area.contains(name | version | copyRight)) << location;
+    EXPECT_EQ(name.top() > area.center().y(), location >= ilBottomLeft);
+    EXPECT_EQ(copyRight.center().x() / 105, location % 3);
+  }
+}
+
+TEST_F(SplashTest, ItsProgressSettingsDriveTheBar) {
+  splash.SetComponentStyle(tsOffice2007Luna);
+  splash.Fill().SetRounding(12);
+  TSplashHeadingText& name = splash.BasicProgramInfo().ProgramName();
+  name.SetText("Name");
+  name.SetColorEnd(clRed);
+  TSplashTopLayerItem& panel = splash.TopLayerItems().Add();
+  panel.SetAlign(alBottom);
+  panel.HTMLText().SetText("A <b>centred</b> panel text");
+  panel.HTMLText().SetLocation(TSplashScreenLocation::cpCenterCenter);
+  TGDIPSplashProgress& progress = splash.ProgressBar();
+  progress.ProgressFill().SetColors(clBlue, clNone, clNone, clNone, clNone);
+  progress.SetValueVisible(true);
+  splash.Show();
+  EXPECT_FALSE(splash.SplashWindow()->mask().contains(QPoint(1, 1)));
+  std::vector<double> reported;
+  progress.SetVisible(true);
+  QObject::connect(&splash, &TSplashScreen::OnProgressPositionChanged,
+                   [&](QObject*, double v) { reported.push_back(v); });
+  progress.SetPosition(400);
+  progress.SetPosition(60);
+  EXPECT_THAT(reported, ElementsAre(100, 60));
+  EXPECT_NEAR(ExtentOf(Shown(), clBlue).Right, 50 + 180 - 10, 2);
+  SaveSheet(*splash.SplashWindow(), "splash-parts");
+
+  progress.SetValueType(vtPercentage);
+  EXPECT_EQ(progress.ValueText(10, 30, 15), "25%");
+  EXPECT_EQ(progress.ValueText(7, 7, 7), "7%");
+  QObject::connect(&splash, &TSplashScreen::OnProgressPositionChanged, [&] { splash.Hide(); });
+  progress.SetPosition(100);
+  EXPECT_FALSE(splash.Showing());
+}
+
+TEST(SplashProgressBar, EasesToItsTargetAndThenFallsSilent) {
+  TSplashProgressBar bar;
+  std::vector<double> reported;
+  QObject::connect(&bar, &TSplashProgressBar::OnPositionChanged, [&](QObject*, double v) { reported.push_back(v); });
+  bar.GoToEnd();
+  bar.SetMaximum(90);
+  bar.Previous();
+  EXPECT_THAT(std::exchange(reported, {}), ElementsAre(100, 80));
+
+  bar.SetProgressAnimation(true);
+  bar.GoToValue(50);
+  EXPECT_TRUE(bar.AnimationInProgress());
+  ASSERT_TRUE(WaitFor([&] { return !reported.empty(); }));
+  EXPECT_EQ(reported.front(), 78);
+  for (int i = 0; i < 1000; ++i) bar.AnimationTimerTick();
+  EXPECT_EQ(reported.back(), 50);
+  EXPECT_EQ(std::ranges::count(reported, 50), 1);
+  EXPECT_FALSE(bar.AnimationInProgress());
+}
+
+TEST(SplashProgressBar, TheGlowSweepsOverTheFilledPart) {
+  TestForm form;
+  auto& bar = form.Add<TSplashProgressBar>();
+  bar.SetComponentStyle(tsOffice2010Black);
+  bar.SetPosition(50);
+  const TBitmap plain = Render(bar);
+  bar.SetGlowAnimation(true);
+  for (int i = 0; i < 33; ++i) bar.AnimationTimerTick();
+  EXPECT_GT(RedOf(Render(bar).Pixel(58, 9)), RedOf(plain.Pixel(58, 9)) + 30);
+  EXPECT_EQ(Render(bar).Pixel(80, 9), plain.Pixel(80, 9));
+}
+
+}  // namespace
