@@ -305,7 +305,12 @@ TEST_F(PlotPreview, ShowsThePlotInsideItsMarginsAndPrintsIt) {
   InPreview([&](TForm& preview) {
     EXPECT_EQ(preview.Caption(), "Untitled (Preview)");
     EXPECT_EQ(preview.Find<TEditorButton>("CloseButton").Caption(), "Zu");
-    EXPECT_THAT(Extent(Page(preview), clNavy), IsAbout(TRect::Bounds(273, 46, 264, 158)));
+    const TBitmap page = Page(preview);
+    EXPECT_THAT(Extent(page, clNavy), IsAbout(TRect::Bounds(273, 46, 264, 158)));
+    for (const int gridLine : {2, 4, 6, 8}) {
+      const int column = 273 + x.PositionToPixels(gridLine) * 264 / 500;
+      EXPECT_LT(CountPixels(page, clNavy, {column - 1, 56, column + 2, 176}), 2 * 120 + 1) << "no line is dropped";
+    }
     SaveSheet(preview, "preview-portrait");
     EXPECT_EQ(sender, &preview);
     EXPECT_TRUE(bar.Visible());

@@ -31,6 +31,14 @@ void Translate(TForm& form, const TPlotComponent& plot) {
   TranslateForm(form, [&plot](const QString& text) { return plot.Translations().FindReplacement(text); });
 }
 
+/// Played at a whole multiple of its size and then shrunk, because any other scale drops some one-pixel lines.
+QImage Rasterize(const QPicture& picture, QSize pixels) {
+  const QSize size = picture.boundingRect().size();
+  TBitmap whole(size.width(), size.height(), std::ceil(static_cast<double>(pixels.width()) / size.width()));
+  TCanvas(whole).Painter().drawPicture(0, 0, picture);
+  return whole.Image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 TPlotPreviewPage::TPlotPreviewPage(QSize box, QSizeF paper, const QMarginsF& margins) {
@@ -85,8 +93,7 @@ void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
       canvas.Pen = {clBlack};
       canvas.Brush = {clWhite};
       canvas.Rectangle(page.Sheet);
-      const TCanvas::Clip clip(canvas, page.Sheet);
-      DrawPlot(canvas, page.Printable);
+      DrawPlot(canvas, page.Printable.Intersected(page.Sheet));
     }
     emit plot.OnAfterPrint(this);
   } catch (const EException& error) {
@@ -99,13 +106,10 @@ void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
 /// As large as fits, in the area's top left corner.
 void TPlotPreviewForm::DrawPlot(TCanvas& canvas, const TRect& area) {
   if (area.IsEmpty() || plot.ClientRect().IsEmpty()) return;
-  const QPicture picture = plot.GetSnapShotPicture();
-  const QSizeF size = picture.boundingRect().size();
-  const double scale = std::min(area.Width() / size.width(), area.Height() / size.height());
-  QPainter& painter = canvas.Painter();
-  painter.translate(area.Left, area.Top);
-  painter.scale(scale, scale);
-  painter.drawPicture(0, 0, picture);
+  const QPicture& picture = plot.GetSnapShotPicture();
+  const QSize size = picture.boundingRect().size().scaled(area.Width(), area.Height(), Qt::KeepAspectRatio);
+  if (size.isEmpty()) return;
+  canvas.Painter().drawImage(QRect(area.TopLeft().ToQt(), size), Rasterize(picture, size * devicePixelRatio()));
 }
 
 void TPlotPreviewForm::PrintButtonClick() {
