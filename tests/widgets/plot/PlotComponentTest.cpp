@@ -105,7 +105,8 @@ TEST_F(PlotObjects, TransferCopiesPointsWithTheirMarks) {
 
 TEST_F(PlotObjects, FileSettingsAreFixedWhileThePlotLogs) {
   const QTemporaryDir folder;
-  plot.Log().Activate(folder.filePath("plot.log"), false);
+  plot.SetLogFileName(folder.filePath("plot.log"));
+  plot.LogActivate(false);
   EXPECT_THROW(plot.SetLogFileName("other"), EException);
   EXPECT_THROW(plot.SetDataFileColumnSeparator(ipdfcsComma), EException);
   EXPECT_THROW(plot.SetDataFileFormat(ipdffText), EException);

@@ -40,8 +40,14 @@ TPlotCursorReading TPlotChannelCustom::ReadAtCursor(const TPlotDataCursor& curso
   }
 }
 
-QString TPlotChannelCustom::CursorYText() const {
-  if (!YAxis() || cursorReading.Status == ipdpsValid) return GetYValueText(cursorReading.Y);
+QString TPlotChannelCustom::CursorXText(bool isFrequency) const {
+  if (!XAxis() || !isFrequency) return GetXValueText(cursorReading.X);
+  return cursorReading.X < 1e301 ? CursorFrequencyText(cursorReading.X) : TranslateString("Infinite");
+}
+
+QString TPlotChannelCustom::CursorYText(bool isDistance) const {
+  if (!YAxis() || isDistance) return GetYValueText(cursorReading.Y);
+  if (cursorReading.Status == ipdpsValid) return CursorPointText(cursorReading.Y);
   return TranslateString(cursorReading.Status == ipdpsNull ? "Null" : "Empty");
 }
 
@@ -50,9 +56,8 @@ void TPlotChannelCustom::UpdateDataCursor(TPlotDataCursor& cursor) {
   const TPlotDataCursorStyle style = cursor.Style();
   const bool showsY = XAxis() && (style == ipcsValueXY || style == ipcsValueY || style == ipcsDeltaY);
   const bool showsX = !showsY || style == ipcsValueXY;
-  const bool infinite = style == ipcsInverseDeltaX && !(cursorReading.X < 1e301);
-  cursorXText = !showsX ? QString() : infinite ? TranslateString("Infinite") : GetXValueText(cursorReading.X);
-  cursorYText = showsY ? CursorYText() : QString();
+  cursorXText = showsX ? CursorXText(style == ipcsInverseDeltaX) : QString();
+  cursorYText = showsY ? CursorYText(style == ipcsDeltaY) : QString();
   cursor.Report(cursorReading, cursorXText + (showsX && showsY ? ", " : "") + cursorYText);
 }
 

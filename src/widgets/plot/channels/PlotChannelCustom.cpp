@@ -1,7 +1,6 @@
 #include "widgets/plot/channels/PlotChannelCustom.h"
 
 #include "widgets/plot/control/PlotComponent.h"
-#include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/data/PlotDataLists.h"
 
 namespace {
@@ -30,8 +29,6 @@ std::unique_ptr<TPlotDataCustomList> MakePointList(TPlotDataStyle style) {
       return std::make_unique<TPlotDataNullList>();
   }
 }
-
-bool IsValid(const TPlotDataPoint& point) { return !point.Null && !point.Empty; }
 
 QVariant ToVariant(const TValue& value) {
   if (value.GetKind() == TValue::Kind::Integer) return qlonglong{value.AsInteger()};
@@ -106,6 +103,7 @@ void TPlotChannelCustom::SetRingBufferSize(int value) {
 }
 
 void TPlotChannelCustom::SetCount(int value) {
+  if (value < Count()) press.reset();
   points->SetCapacity(value);
   DoChange();
 }
@@ -119,17 +117,23 @@ void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
   for (const TDoublePoint& point : data) AddDataPoint({point.X, point.Y});
 }
 
-int TPlotChannelCustom::AddUntrackedPoint(const TPlotDataPoint& point) {
+int TPlotChannelCustom::StorePoint(const TPlotDataPoint& point) {
   const int index = points->Add(point.X, point.Y, point.Null, point.Empty);
+  ++storedPoints;
+  return index;
+}
+
+int TPlotChannelCustom::AddUntrackedPoint(const TPlotDataPoint& point) {
+  const int index = StorePoint(point);
   DoChange();
-  if (LoggingActive())
-    log.AddRow((iFloatToText(point.X) + Plot().ColumnSeparator() + iFloatToText(point.Y) + "\r\n").toUtf8(),
-               FLogBufferSize);
+  // The log holds numbers only, whatever the flags.
+  if (LoggingActive()) log.AddRow(plot_text::ChannelLine({point.X, point.Y}, Plot().ColumnSeparator()));
+  log.FlushAt(FLogBufferSize);
   return index;
 }
 
 int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
-  if (IsValid(point)) {
+  if (point.IsValid()) {
     runningX.Add(point.X);
     runningY.Add(point.Y);
   }
@@ -146,7 +150,7 @@ void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
     axis->NewTrackingData(value - MarkerMargin(axis, ""));
   };
   if (FXAxisTrackingEnabled && !(point.Null && MarkersVisible())) track(XAxis(), point.X);
-  if (FYAxisTrackingEnabled && IsValid(point)) track(YAxis(), point.Y);
+  if (FYAxisTrackingEnabled && point.IsValid()) track(YAxis(), point.Y);
 }
 
 TPlotDataPoint TPlotChannelCustom::TrackedPoint(int index) const {
@@ -178,8 +182,6 @@ void TPlotChannelCustom::ForgetPoints() {
   DoChange();
 }
 
-bool TPlotChannelCustom::PointIsValid(int index) const { return IsValid(GetPoint(index)); }
-
 void TPlotChannelCustom::SetPointX(int index, double value) {
   points->SetX(index, value);
   DoChange();
@@ -208,7 +210,7 @@ void TPlotChannelCustom::SetPointStyle(int index, const TPlotPointStyle& style) 
 TPlotStatistics TPlotChannelCustom::Scan(TCoordinate coordinate) const {
   TPlotStatistics statistics;
   for (int i = 0; i < Count(); ++i)
-    if (const TPlotDataPoint point = GetPoint(i); IsValid(point)) statistics.Add(point.*coordinate);
+    if (const TPlotDataPoint point = GetPoint(i); point.IsValid()) statistics.Add(point.*coordinate);
   return statistics;
 }
 

@@ -1,5 +1,6 @@
 // The base of the channels. PlotChannelCustom.cpp holds the points and their statistics, PlotChannelDrawing.cpp the
-// trace and the markers, and PlotChannelCursor.cpp what a data cursor and the mouse find.
+// trace and the markers, PlotChannelCursor.cpp what a data cursor and the mouse find, PlotChannelInput.cpp the editing
+// of points, and files/ChannelFiles.cpp its files.
 #pragma once
 
 #include <memory>
@@ -94,6 +95,10 @@ class TPlotChannelCustom : public TPlotObject {
   int AddDataPoint(const TPlotDataPoint& point);
   /// Adds and logs a point that neither the statistics nor the axes see.
   int AddUntrackedPoint(const TPlotDataPoint& point);
+  /// Adds a null or an empty point as the kind of channel does.
+  virtual int AddGap(const TPlotDataPoint& point) { return AddUntrackedPoint(point); }
+  /// Throws EException if AddXY would refuse these points for the order of their X. The base takes any.
+  virtual void CheckXOrder(std::span<const TPlotDataPoint>) const {}
   /// Removes the `size` oldest points; throws EException when there are fewer.
   void DeletePoints(int size);
   /// Also ends the log.
@@ -118,7 +123,7 @@ class TPlotChannelCustom : public TPlotObject {
   double GetPointY(int index) const { return GetPoint(index).Y; }
   bool GetPointNull(int index) const { return GetPoint(index).Null; }
   bool GetPointEmpty(int index) const { return GetPoint(index).Empty; }
-  bool PointIsValid(int index) const;
+  bool PointIsValid(int index) const { return GetPoint(index).IsValid(); }
   TPlotPointStyle GetPointStyle(int index) const { return points->GetStyle(index); }
   void SetPointX(int index, double value);
   void SetPointY(int index, double value);
@@ -152,6 +157,14 @@ class TPlotChannelCustom : public TPlotObject {
   virtual double GetDrawMinX() { return DrawExtremes(&TPlotDataPoint::X).Min; }
   virtual double GetDrawMaxY() { return DrawExtremes(&TPlotDataPoint::Y).Max; }
   virtual double GetDrawMinY() { return DrawExtremes(&TPlotDataPoint::Y).Min; }
+
+  // Each throws EException, and a load that fails has changed nothing.
+  void SavePropertiesToFile(const QString& fileName);
+  void LoadPropertiesFromFile(const QString& fileName);
+  /// Empty points are left out.
+  void SaveDataToFile(const QString& fileName) const;
+  /// Also ends the log.
+  void LoadDataFromFile(const QString& fileName, bool clearPreviousData);
 
   bool LoggingActive() const { return log.Active(); }
   void LogActivate(bool append) { log.Activate(FLogFileName, append); }
@@ -187,35 +200,53 @@ class TPlotChannelCustom : public TPlotObject {
   bool iMouseHitTest(const TPlotMouseData& mouse) override;
   /// The point that the last hit test found, or -1.
   int SelectDataIndex() const { return selectDataIndex; }
+  void DoMouseHint(const TPlotMouseData& mouse, TPlotHintData& hint) override;
+  void DoMouseLeft(const TPlotMouseData& mouse) override;
+  void DoMouseMove(const TPlotMouseData& mouse) override;
+  void DoMouseUp(const TPlotMouseData& mouse) override;
 
  protected:
   explicit TPlotChannelCustom(TPlotComponent& plot);
 
+  /// Puts the point into the list, and does no more.
+  int StorePoint(const TPlotDataPoint& point);
   /// Sets startIndex and stopIndex to the points that the axes may show, or to -1. The base takes them all.
   virtual void CalcDrawRange();
   /// The base reads the pointers' own positions on the axes, both of which exist.
   virtual TPlotCursorReading ReadAtCursor(const TPlotDataCursor& cursor) const;
+  // The cursor's texts for a valid point and for the inverse of a period; the axis in question exists.
+  virtual QString CursorPointText(double y) const { return GetYValueText(y); }
+  virtual QString CursorFrequencyText(double frequency) const { return GetXValueText(frequency); }
   /// Where the mouse finds a valid point; nothing for one that shows no marker.
   virtual std::optional<TRect> PointHitRect(int index) const;
   std::optional<TPoint> KeyboardMenuPoint() const override { return LegendRect.Center(); }
+  TCursor PreferredCursor(TPoint) override { return crHandPoint; }
 
   // Drawing needs both axes.
-  virtual void DrawTrace(TCanvas& canvas) const;
-  virtual void DrawMarkers(TCanvas& canvas) const;
-  void SelectTracePen(TCanvas& canvas, int index) const;
+  virtual void DrawLayers(TCanvas& canvas);
+  void DrawTrace(TCanvas& canvas) const;
+  void DrawMarkers(TCanvas& canvas) const;
   /// Cut to the X axis's range, and with ClipToAxes to the Y axis's. With `yIsPercent`, Y is in percent of the view.
   void DrawSegment(TCanvas& canvas, TDoublePoint from, TDoublePoint to, bool yIsPercent = false) const;
   bool MarkerDrawable(int index) const;
-  TPoint PointToPixels(TDoublePoint point) const;
+  TPoint PointToPixels(TDoublePoint point, bool yIsPercent = false) const;
 
   std::unique_ptr<TPlotDataCustomList> points;
   int startIndex = 0;
   int stopIndex = 0;
+  bool canDraw = false;
   int selectDataIndex = -1;
   TRect selectHitTestRect;
 
  private:
   using TCoordinate = double TPlotDataPoint::*;
+  /// The point under the left button, as it was at the press.
+  struct TPointPress {
+    qint64 Serial;  // how many points were added before it: unlike its index, this stays while older points go
+    TPlotDataPoint Point;
+    TRect Rect;
+    TPoint AxisPixels;
+  };
 
   void TrackPoint(const TPlotDataPoint& point);
   TPlotDataPoint TrackedPoint(int index) const;
@@ -227,14 +258,19 @@ class TPlotChannelCustom : public TPlotObject {
   TPlotStatistics DrawExtremes(TCoordinate coordinate) const;
   void ForgetPoints();
   TPlotPointStyle MarkerStyleOf(int index) const;
-  QString CursorYText() const;
+  QString CursorXText(bool isFrequency) const;
+  QString CursorYText(bool isDistance) const;
+  bool IsOverSelectedPoint(const TPlotMouseData& mouse) const;
+  /// -1 when no point is pressed, or when it is gone.
+  int PressedIndex() const;
 
   TPlotLink<TPlotXAxis> xAxis{*this, TPlotObjectKind::XAxis, FXAxisName};
   TPlotLink<TPlotYAxis> yAxis{*this, TPlotObjectKind::YAxis, FYAxisName};
   TPlotStatistics runningX;
   TPlotStatistics runningY;
   TPlotLogFile log;
-  bool canDraw = false;
+  qint64 storedPoints = 0;  // all that were ever added
+  std::optional<TPointPress> press;
   TPlotCursorReading cursorReading;
   QString cursorXText;
   QString cursorYText;

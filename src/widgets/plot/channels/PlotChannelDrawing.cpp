@@ -22,10 +22,6 @@ class SmoothWhenWide {
   QPainter* painter;
 };
 
-bool IsDrawable(const TPlotDataPoint& point) {
-  return !point.Null && !point.Empty && std::isfinite(point.X) && std::isfinite(point.Y);
-}
-
 /// Moves the ends along the segment until their coordinate `cut` lies in the axis's range; false when none of it does.
 bool CutToAxis(TDoublePoint& a, TDoublePoint& b, double TDoublePoint::*cut, const TPlotAxis& axis) {
   if (std::max(a.*cut, b.*cut) < axis.Min() || std::min(a.*cut, b.*cut) > axis.Max()) return false;
@@ -95,18 +91,20 @@ void TPlotChannelCustom::Draw(TCanvas& canvas, TColor) {
   if (!canDraw) return;
   std::optional<TCanvas::Clip> clip;
   if (FClipToAxes) clip.emplace(canvas, AxesPixelRect(*XAxis(), *YAxis()));
+  DrawLayers(canvas);
+}
+
+void TPlotChannelCustom::DrawLayers(TCanvas& canvas) {
   DrawTrace(canvas);
   DrawMarkers(canvas);
 }
 
-TPoint TPlotChannelCustom::PointToPixels(TDoublePoint point) const {
-  return iPointXY(XYAxesReversed(), XAxis()->PositionToPixels(point.X), YAxis()->PositionToPixels(point.Y));
-}
-
-void TPlotChannelCustom::SelectTracePen(TCanvas& canvas, int index) const {
-  const TPlotPointStyle style = GetPointStyle(index);
-  // The line styles are the first five pen styles.
-  canvas.Pen = {style.TraceLineColor, static_cast<TPenStyle>(style.TraceLineStyle), style.TraceLineWidth};
+TPoint TPlotChannelCustom::PointToPixels(TDoublePoint point, bool yIsPercent) const {
+  const int along = XAxis()->PositionToPixels(point.X);
+  if (!yIsPercent) return iPointXY(XYAxesReversed(), along, YAxis()->PositionToPixels(point.Y));
+  const TPlotDataView& view = Plot().GetDataView(0);
+  return XYAxesReversed() ? TPoint{view.PositionPercentToPixelsX(point.Y), along}
+                          : TPoint{along, view.PositionPercentToPixelsY(point.Y)};
 }
 
 void TPlotChannelCustom::DrawTrace(TCanvas& canvas) const {
@@ -115,9 +113,9 @@ void TPlotChannelCustom::DrawTrace(TCanvas& canvas) const {
   for (int i = startIndex; i <= stopIndex; ++i) {
     const TPlotDataPoint point = GetPoint(i);
     if (point.Null && !point.Empty) previous.reset();
-    if (!IsDrawable(point)) continue;
+    if (!point.IsDrawable()) continue;
     if (previous) {
-      SelectTracePen(canvas, i);
+      canvas.Pen = GetPointStyle(i).TracePen();
       DrawSegment(canvas, *previous, {point.X, point.Y});
     }
     previous = {point.X, point.Y};
@@ -128,21 +126,14 @@ void TPlotChannelCustom::DrawSegment(TCanvas& canvas, TDoublePoint from, TDouble
   if (to.X < from.X) std::swap(from, to);
   if (!CutToAxis(from, to, &TDoublePoint::X, *XAxis())) return;
   if (FClipToAxes && !yIsPercent && !CutToAxis(from, to, &TDoublePoint::Y, *YAxis())) return;
-  const auto toPixels = [&](TDoublePoint point) {
-    if (!yIsPercent) return PointToPixels(point);
-    const TPlotDataView& view = Plot().GetDataView(0);
-    const int along = XAxis()->PositionToPixels(point.X);
-    return XYAxesReversed() ? TPoint{view.PositionPercentToPixelsX(point.Y), along}
-                            : TPoint{along, view.PositionPercentToPixelsY(point.Y)};
-  };
-  const TPoint a = toPixels(from), b = toPixels(to);
+  const TPoint a = PointToPixels(from, yIsPercent), b = PointToPixels(to, yIsPercent);
   const SmoothWhenWide smooth(canvas);
   canvas.Line(a.X, a.Y, b.X, b.Y);
 }
 
 bool TPlotChannelCustom::MarkerDrawable(int index) const {
   const TPlotDataPoint point = GetPoint(index);
-  if (!MarkersVisible() || !IsDrawable(point) || !XAxis() || !YAxis()) return false;
+  if (!MarkersVisible() || !point.IsDrawable() || !XAxis() || !YAxis()) return false;
   if (FMarkersAllowIndividual && !GetPointStyle(index).MarkerVisible) return false;
   return !FClipToAxes || (XAxis()->ValueOnScale(point.X) && YAxis()->ValueOnScale(point.Y));
 }

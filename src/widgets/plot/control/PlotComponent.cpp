@@ -93,6 +93,11 @@ void TPlotComponent::RemoveAllTranslations() {
   InvalidateNow();
 }
 
+void TPlotComponent::LoadTranslationsFromFile(const QString& fileName) {
+  master.TranslationManager.LoadFromFile(fileName);
+  InvalidateNow();
+}
+
 void TPlotComponent::RefreshLayoutManager() {
   DisableLayoutManager();
   EnableLayoutManager();

@@ -3,6 +3,7 @@
 
 #include "widgets/plot/control/PlotEvents.h"
 #include "widgets/plot/control/PlotInput.h"
+#include "widgets/plot/files/PlotDataFormats.h"
 #include "widgets/plot/managers/PlotMasterManager.h"
 #include "widgets/plot/output/PlotPrinter.h"
 
@@ -151,6 +152,8 @@ class TPlotComponent : public TPlotEvents {
   int AddTranslation(const QString& original, const QString& replacement);
   void DeleteTranslation(int index);
   void RemoveAllTranslations();
+  void SaveTranslationsToFile(const QString& fileName) const { Translations().SaveToFile(fileName); }
+  void LoadTranslationsFromFile(const QString& fileName);
   int TranslationCount() const { return Translations().Count(); }
   QString GetTranslationOriginalString(int index) const { return Translations().GetItem(index).OriginalString(); }
   QString GetTranslationReplacementString(int index) const { return Translations().GetItem(index).ReplacementString(); }
@@ -185,7 +188,26 @@ class TPlotComponent : public TPlotEvents {
   bool GetSelectActive() const;
   void SetSelectActive(bool value);
 
-  TPlotLogFile& Log() { return log; }
+  // The files, in files/. Each operation throws EException, and a load that fails has changed nothing.
+  /// All the objects but the annotations. Loading removes those, and the data.
+  void SavePropertiesToFile(const QString& fileName) override;
+  void LoadPropertiesFromFile(const QString& fileName) override;
+  void SaveAnnotationsToFile(const QString& fileName);
+  void LoadAnnotationsFromFile(const QString& fileName);
+  void SaveDataToFile(const QString& fileName);
+  /// Adds the points of a data file or a log, in either format, to the channels that there are.
+  void LoadDataFromFile(const QString& fileName);
+  const QString& LastPropertiesFileName() const { return lastPropertiesFileName; }
+  const QString& LastDataFileName() const { return lastDataFileName; }
+
+  /// Adds and logs one value for each of the first channels. 0.5e-300 stands for a null point, 0.5e-301 for an empty.
+  void AddDataArray(double xValue, std::span<const double> data);
+  /// The same with equally many values for each; every point lies one interval after its channel's last.
+  void AddDataArray(double xInterval, std::span<const std::vector<double>> data);
+  /// With `append` the file must exist.
+  void LogActivate(bool append);
+  void LogDeactivate() { log.Deactivate(); }
+  int LogBufferCount() const { return log.BufferCount(); }
   bool LoggingActive() const { return log.Active(); }
   QChar ColumnSeparator() const { return FDataFileColumnSeparator == ipdfcsTab ? u'\t' : u','; }
 
@@ -216,6 +238,7 @@ class TPlotComponent : public TPlotEvents {
   TPlotLabel* Title() const { return master.LabelManager.First(); }
   void DeleteObject(TPlotObjectManagerCustom& manager, int index);
   void RemoveAllObjects(TPlotObjectManagerCustom& manager);
+  void AddDataRow(double x, TPlotRow row);
 
   void PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
   void UpdateDataCursors();
@@ -226,6 +249,9 @@ class TPlotComponent : public TPlotEvents {
   TPopupMenu objectMenu;
   std::array<TImageList, 3> imageLists;
   TPlotLogFile log;
+  plot_compact::TProgress compactLog;
+  QString lastPropertiesFileName;
+  QString lastDataFileName;
   TPlotMasterManager master;
   TPlotInput input{*this};
   TPlotPrinter printer{*this};

@@ -29,6 +29,8 @@ struct TPlotPointStyle {
   TBrushStyle BarBrushStyle = bsSolid;
 
   bool operator==(const TPlotPointStyle&) const = default;
+  /// The line styles are the first five pen styles.
+  TPen TracePen() const { return {TraceLineColor, static_cast<TPenStyle>(TraceLineStyle), TraceLineWidth}; }
 };
 
 struct TPlotDataPoint {
@@ -38,6 +40,8 @@ struct TPlotDataPoint {
   bool Empty = false;  // the trace runs on over the point
 
   bool operator==(const TPlotDataPoint&) const = default;
+  bool IsValid() const { return !Null && !Empty; }
+  bool IsDrawable() const { return IsValid() && std::isfinite(X) && std::isfinite(Y); }
 };
 
 struct TPlotHighLow {

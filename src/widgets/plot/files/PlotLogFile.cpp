@@ -23,9 +23,13 @@ void TPlotLogFile::Deactivate() {
   if (!buffer.isEmpty()) Append(std::exchange(buffer, {}));
 }
 
-void TPlotLogFile::AddRow(const QByteArray& row, int bufferSize) {
+void TPlotLogFile::AddRow(const QByteArray& row) {
   buffer += row;
-  if (++bufferedRows >= bufferSize) Flush();
+  ++bufferedRows;
+}
+
+void TPlotLogFile::FlushAt(int bufferSize) {
+  if (bufferedRows >= bufferSize) Flush();
 }
 
 void TPlotLogFile::Flush() {

@@ -17,8 +17,9 @@ class TPlotLogFile {
   /// With `append` the file must exist; otherwise it is begun anew with `header`.
   void Activate(const QString& fileName, bool append, const QByteArray& header = {});
   void Deactivate();
-  /// Writes the buffer out once it holds `bufferSize` rows.
-  void AddRow(const QByteArray& row, int bufferSize);
+  void AddRow(const QByteArray& row);
+  /// Writes the buffer out if it holds `bufferSize` rows.
+  void FlushAt(int bufferSize);
   /// After a failure the rows stay in the buffer.
   void Flush();
 

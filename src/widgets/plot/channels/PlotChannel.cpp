@@ -1,0 +1,194 @@
+#include "widgets/plot/channels/PlotChannel.h"
+
+#include <ranges>
+
+#include "widgets/plot/channels/PlotChannelPainter.h"
+#include "widgets/plot/control/PlotComponent.h"
+
+TPlotChannel::TPlotChannel(TPlotComponent& plot) : TOPCPlotChannel(plot) {
+  TPlotPointStyle& style = points->Stored;
+  style.BarWidth = 5;
+  style.BarPenColor = style.BarBrushColor = clRed;
+  connect(&opcItems, &TOPCItemManager::OnNewData, this, [this](TOPCItem* item) { OPCItemNewData(*item); });
+}
+
+void TPlotChannel::BeginAdd() {
+  if (FResetStartTimeOnFirstDataPoint && Count() == 0) ResetElapsedStartTime();
+}
+
+void TPlotChannel::CheckXOrder(std::span<const TPlotDataPoint> newPoints) const {
+  if (FAllowOutOfOrderXValues) return;
+  const auto xAt = [&](qsizetype i) { return i < Count() ? GetPointX(static_cast<int>(i)) : newPoints[i - Count()].X; };
+  for (qsizetype i = std::max(Count(), 2); i < Count() + std::ssize(newPoints); ++i) {
+    const bool increasing = xAt(1) >= xAt(0);
+    if (increasing && xAt(i) < xAt(i - 1)) throw EException("New Data-Point X-Value is out of order");
+    if (!increasing && xAt(i) > xAt(i - 1)) throw EException("New Data-Point X-Value is out of order.");
+  }
+}
+
+int TPlotChannel::AddInOrder(const TPlotDataPoint& point) {
+  BeginAdd();
+  CheckXOrder({&point, 1});
+  return AddDataPoint(point);
+}
+
+int TPlotChannel::AddHighLow(double x, double high, double low, double open, double close) {
+  const TPlotDataPoint point{x};
+  BeginAdd();
+  CheckXOrder({&point, 1});
+  const int index = StorePoint(point);
+  points->SetHighLow(index, {high, low, open, close});
+  DoChange();
+  if (FXAxisTrackingEnabled && XAxis()) XAxis()->NewTrackingData(x);
+  for (const double y : {high, low, open, close})
+    if (FYAxisTrackingEnabled && YAxis()) YAxis()->NewTrackingData(y);
+  return index;
+}
+
+int TPlotChannel::AddYNow(double y) {
+  BeginAdd();
+  return AddDataPoint({Now(), y});
+}
+
+int TPlotChannel::AddYElapsed(double y, double unitsPerDay) {
+  BeginAdd();
+  return AddDataPoint({(Now() - ElapsedStartTime) * unitsPerDay, y});
+}
+
+void TPlotChannel::AddYArray(double xInterval, std::span<const double> yData) {
+  BeginAdd();
+  const double firstX = Count() == 0 ? 0 : XLast() + xInterval;
+  for (std::size_t i = 0; i < yData.size(); ++i) AddDataPoint({firstX + static_cast<double>(i) * xInterval, yData[i]});
+}
+
+void TPlotChannel::OPCSubscribe() {
+  if (FOPCXValueSource != iopcxvsOPCItem) return opcItems.Item(0).Activate();
+  if (!OPCServerName().trimmed().isEmpty()) return OPCSubscribePair();
+  opcItems.Item(1).SetGroupName(OPCGroupName());
+  for (int i = 0; i < opcItems.Count(); ++i) opcItems.Item(i).Activate();
+}
+
+void TPlotChannel::OPCItemNewData(const TOPCItem& item) {
+  const double y = item.Data().toDouble();
+  if (FOPCXValueSource == iopcxvsOPCServerTimeStamp) AddDataPoint({item.TimeStamp(), y});
+  if (FOPCXValueSource == iopcxvsSystemTimeStamp) AddDataPoint({Now(), y});
+  if (FOPCXValueSource == iopcxvsElapsedTime) AddYElapsedTime(y);
+  if (FOPCXValueSource == iopcxvsElapsedSeconds) AddYElapsedSeconds(y);
+}
+
+bool TPlotChannel::IsStepped() const {
+  return FInterpolationStyle == ipistDifferential || FInterpolationStyle == ipistDifferentialTerminated;
+}
+
+bool TPlotChannel::DataSpans(double x) const {
+  return Count() > 0 && (XIncreasing() ? x >= XFirst() && x <= XLast() : x >= XLast() && x <= XFirst());
+}
+
+int TPlotChannel::CountBefore(double x, bool includeEqual) const {
+  const bool increasing = XIncreasing();
+  const auto indexes = std::views::iota(0, Count());
+  const auto isBefore = [&](int index) {
+    const double own = GetPointX(index);
+    return own == x ? includeEqual : (own < x) == increasing;
+  };
+  return static_cast<int>(std::ranges::partition_point(indexes, isBefore) - indexes.begin());
+}
+
+int TPlotChannel::CalcIndex(double targetValue) const {
+  if (!XAxis() || !DataSpans(targetValue)) return -1;
+  return std::clamp(XIncreasing() ? CountBefore(targetValue) : CountBefore(targetValue, true) - 1, 0, IndexLast());
+}
+
+void TPlotChannel::CalcDrawRange() {
+  startIndex = stopIndex = -1;
+  if (!XAxis() || Count() == 0) return;
+  if (FDrawOutOfOrderXValues) return CalcUnorderedDrawRange();
+  double entry = XAxis()->Min(), exit = XAxis()->Max();
+  if (!XIncreasing()) std::swap(entry, exit);
+  // Unless a point lies on an end of the axis, the next one outside belongs to the range, for the segment across it.
+  startIndex = std::min(CountBefore(entry), IndexLast());
+  if (startIndex > 0 && CountBefore(entry, true) == startIndex) --startIndex;
+  stopIndex = std::max(CountBefore(exit, true) - 1, 0);
+  if (stopIndex < IndexLast() && CountBefore(exit) == stopIndex + 1) ++stopIndex;
+}
+
+void TPlotChannel::CalcUnorderedDrawRange() {
+  const auto onScale = [this](int index) { return XAxis()->PointOnScale(GetPointX(index)); };
+  int first = 0, last = IndexLast();
+  while (first < IndexLast() && !onScale(first)) ++first;
+  while (last >= first && !onScale(last)) --last;
+  startIndex = std::max(first - 1, 0);
+  stopIndex = last < first ? -1 : std::min(last + 1, IndexLast());
+}
+
+std::optional<int> TPlotChannel::OutermostValidIndex(bool largestX) const {
+  if (!XAxis() || !YAxis() || !FVisible) return std::nullopt;
+  const bool fromLast = largestX == XIncreasing();
+  for (int i = 0; i < Count(); ++i)
+    if (const int index = fromLast ? IndexLast() - i : i; PointIsValid(index)) return index;
+  return std::nullopt;
+}
+
+double TPlotChannel::GetDrawMaxX() {
+  const std::optional<int> index = OutermostValidIndex(true);
+  return index ? GetTrackingXHigh(*index) : -kPlotValueLimit;
+}
+
+double TPlotChannel::GetDrawMinX() {
+  const std::optional<int> index = OutermostValidIndex(false);
+  return index ? GetTrackingXLow(*index) : kPlotValueLimit;
+}
+
+TPlotStatistics TPlotChannel::VisibleYExtremes() {
+  TPlotStatistics extremes;
+  if (!XAxis() || !YAxis() || !FVisible) return extremes;
+  CalcDrawRange();
+  for (int i = std::max(startIndex, 0); i <= stopIndex; ++i) {
+    if (!PointIsValid(i)) continue;
+    extremes.Add(GetTrackingYHigh(i));
+    extremes.Add(GetTrackingYLow(i));
+  }
+  return extremes;
+}
+
+void TPlotChannel::DrawSetup(TCanvas&) {
+  canDraw = false;
+  pixelList.clear();
+  if (!XAxis() || !YAxis() || !FVisible || Count() == 0) return;
+  const TPlotAxis& axis = *XAxis();
+  const auto [lowX, highX] = XIncreasing() ? std::pair(XFirst(), XLast()) : std::pair(XLast(), XFirst());
+  if (!FDrawOutOfOrderXValues && (highX < axis.Min() || lowX > axis.Max())) return;
+  CalcDrawRange();
+  canDraw = stopIndex != -1 || IsStepped();
+  pixelListStart = std::min(axis.MinPixels(), axis.MaxPixels());
+  pixelList.resize(std::abs(axis.MaxPixels() - axis.MinPixels()) + 1);
+}
+
+void TPlotChannel::DrawLayers(TCanvas& canvas) {
+  // A curve that does not exist, as through two points with one X, must not end the paint of the whole plot.
+  IgnoringErrors([&] { TPlotChannelPainter(*this, canvas).Draw(); });
+}
+
+TRect TPlotChannel::BarRect(int index) const {
+  const TPlotDataPoint point = GetPoint(index);
+  const TPlotPointStyle style = GetPointStyle(index);
+  const TPoint foot = PointToPixels({point.X - style.BarWidth / 2, style.BarReference});
+  const TPoint head = PointToPixels({point.X + style.BarWidth / 2, point.Y});
+  TRect rect = TRect{foot.X, foot.Y, head.X, head.Y}.Normalized();
+  if (XYAxesReversed() && rect.Height() == 0) ++rect.Bottom;
+  if (!XYAxesReversed() && rect.Width() == 0) ++rect.Right;
+  return rect;
+}
+
+std::optional<TRect> TPlotChannel::PointHitRect(int index) const {
+  return FBarEnabled ? BarRect(index) : TOPCPlotChannel::PointHitRect(index);
+}
+
+bool TPlotChannel::iMouseHitTest(const TPlotMouseData& mouse) {
+  constexpr int kTraceReach = 10;  // pixels
+  if (TOPCPlotChannel::iMouseHitTest(mouse)) return true;
+  double y = 0;
+  return mouse.Button == mbRight && XAxis() && YAxis() &&
+         GetYInterpolated(XAxis()->PixelsToPosition(mouse.XAxisPixels), y) &&
+         std::abs(YAxis()->PositionToPixels(y) - mouse.YAxisPixels) <= kTraceReach;
+}

@@ -1,0 +1,138 @@
+// The data file and the log of a plot.
+#include <QFile>
+
+#include "platform/Files.h"
+#include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/core/PlotClasses.h"
+
+namespace {
+
+QStringList TitlesOf(const TPlotComponent& plot) {
+  QStringList titles;
+  for (const TPlotChannelCustom* channel : plot.Channels()) titles << channel->TitleText();
+  return titles;
+}
+
+/// Calls `write` with the points of each index, up to the end of the longest channel.
+void ForEachRow(const TPlotComponent& plot, const std::function<void(TPlotRow&)>& write) {
+  const std::vector<TPlotChannelCustom*> channels = plot.Channels();
+  int rows = 0;
+  for (const TPlotChannelCustom* channel : channels) rows = std::max(rows, channel->Count());
+  for (int i = 0; i < rows; ++i) {
+    TPlotRow row;
+    for (const TPlotChannelCustom* channel : channels)
+      row.push_back(i < channel->Count() ? std::optional(channel->GetPoint(i)) : std::nullopt);
+    write(row);
+  }
+}
+
+QByteArray TextData(const TPlotComponent& plot) {
+  QByteArray bytes = plot_text::PairHeader(TitlesOf(plot), plot.ColumnSeparator());
+  ForEachRow(plot, [&](const TPlotRow& row) { bytes += plot_text::PairLine(row, plot.ColumnSeparator()); });
+  return bytes;
+}
+
+QByteArray CompactData(const TPlotComponent& plot) {
+  QByteArray bytes = plot_compact::Header(plot.ChannelCount());
+  plot_compact::TProgress progress{plot.ChannelCount()};
+  ForEachRow(plot, [&](TPlotRow& row) {
+    // The format has no flags, and the 0 of such a point is no value.
+    for (auto& point : row)
+      if (point && !point->IsValid()) point->Y = plot_compact::kNoValue;
+    bytes += plot_compact::Row(progress, row);
+  });
+  return bytes + plot_compact::EndMark();
+}
+
+/// How far the compact log in a file has come; nothing for another file.
+std::optional<plot_compact::TProgress> CompactProgressOf(const QString& fileName) {
+  constexpr int kLongestHead = 64;
+  QFile file(fileName);
+  const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(kLongestHead) : QByteArray();
+  if (!plot_compact::Matches(start)) return std::nullopt;
+  return plot_compact::ProgressOf(start, file.size());
+}
+
+/// Two tiny ranges of values stand for the flags.
+TPlotDataPoint PointOf(double x, double value) {
+  if (value > 1e-301 && value < 1e-300) return {.X = x, .Null = true};
+  if (value > 1e-302 && value < 1e-301) return {.X = x, .Empty = true};
+  return {x, value};
+}
+
+/// The first `count` channels; throws EException when there are fewer.
+std::vector<TPlotChannelCustom*> FirstChannels(const TPlotComponent& plot, std::size_t count) {
+  std::vector<TPlotChannelCustom*> channels = plot.Channels();
+  if (count > 0) iCheckIndex(static_cast<int>(count) - 1, plot.ChannelCount());
+  channels.resize(count);
+  return channels;
+}
+
+}  // namespace
+
+void TPlotComponent::SaveDataToFile(const QString& fileName) {
+  PrefixingErrors("Error Saving Data - ",
+                  [&] { SaveFile(fileName, FDataFileFormat == ipdffText ? TextData(*this) : CompactData(*this)); });
+  lastDataFileName = fileName;
+  RaiseOwn(&TPlotEvents::OnAfterSaveData);
+}
+
+void TPlotComponent::LoadDataFromFile(const QString& fileName) {
+  PrefixingErrors("Error Loading Data - ", [&] {
+    const std::vector<TPlotSeries> data = CompactProgressOf(fileName)
+                                              ? plot_compact::Parse(ReadFile(fileName), ChannelCount())
+                                              : plot_text::Parse(ReadLines(fileName), ChannelCount());
+    const std::vector<TPlotChannelCustom*> channels = Channels();
+    for (std::size_t i = 0; i < data.size(); ++i) channels[i]->CheckXOrder(data[i]);
+
+    const TPlotMasterManager::Delivery delivery(master);
+    BeginUpdate();
+    const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
+    for (std::size_t i = 0; i < data.size(); ++i)
+      for (const TPlotDataPoint& point : data[i])
+        point.IsValid() ? channels[i]->AddXY(point.X, point.Y) : channels[i]->AddDataPoint(point);
+  });
+  lastDataFileName = fileName;
+  RaiseOwn(&TPlotEvents::OnAfterLoadData);
+}
+
+void TPlotComponent::LogActivate(bool append) {
+  const bool compact = FDataFileFormat == ipdffCompactInterval;
+  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
+  log.Activate(
+      FLogFileName, append,
+      compact ? plot_compact::Header(ChannelCount()) : plot_text::LogHeader(TitlesOf(*this), ColumnSeparator()));
+  compactLog = earlier.value_or(plot_compact::TProgress{ChannelCount()});
+}
+
+void TPlotComponent::AddDataRow(double x, TPlotRow row) {
+  const TPlotMasterManager::Delivery delivery(master);
+  const std::vector<TPlotChannelCustom*> channels = FirstChannels(*this, row.size());
+  for (std::size_t i = 0; i < row.size(); ++i) channels[i]->CheckXOrder({&*row[i], 1});
+  for (std::size_t i = 0; i < row.size(); ++i)
+    row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]);
+  if (!LoggingActive()) return;
+  row.resize(ChannelCount());
+  log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, row, ColumnSeparator())
+                                          : plot_compact::Row(compactLog, row, x));
+}
+
+void TPlotComponent::AddDataArray(double xValue, std::span<const double> data) {
+  TPlotRow row;
+  for (const double value : data) row.push_back(PointOf(xValue, value));
+  AddDataRow(xValue, std::move(row));
+  log.FlushAt(FLogBufferSize);
+}
+
+void TPlotComponent::AddDataArray(double xInterval, std::span<const std::vector<double>> data) {
+  const std::size_t rows = data.empty() ? 0 : data.front().size();
+  if (std::ranges::any_of(data, [rows](const auto& values) { return values.size() != rows; }))
+    throw EException("Data Array must be 1 or 2 Dimensions");
+  for (std::size_t i = 0; i < rows; ++i) {
+    TPlotRow row;
+    for (const TPlotChannelCustom* channel : FirstChannels(*this, data.size()))
+      row.push_back(TPlotDataPoint{channel->Count() == 0 ? 0 : channel->XLast() + xInterval, data[row.size()][i]});
+    AddDataRow(row.front()->X, row);
+  }
+  log.FlushAt(FLogBufferSize);
+}
