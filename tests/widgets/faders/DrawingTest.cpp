@@ -1,4 +1,5 @@
 // Smooth drawing and the fill description.
+#include <QColorSpace>
 #include <QImageReader>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -183,6 +184,14 @@ TEST(Drawing, BitmapsTurnAndAreSavedPageByPage) {
   QImageReader reader(path);
   ASSERT_TRUE(reader.jumpToImage(1));
   EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clLime);
+}
+
+TEST(Drawing, AnEmbeddedProfileCountsOnlyWhenAskedFor) {
+  TBitmap gray = SolidPicture(1, 1, clGray);
+  gray.MutableImage().setColorSpace(QColorSpace::SRgbLinear);
+  const QByteArray file = Encoded(gray, "png");
+  EXPECT_EQ(TGPImage(file).Bitmap().Pixel(0, 0), clGray);
+  EXPECT_NEAR(RedOf(TGPImage(file, true).Bitmap().Pixel(0, 0)), 188, 1);
 }
 
 void Configure(TGDIPFill& fill, const QByteArray& attributes) {

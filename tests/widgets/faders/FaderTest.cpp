@@ -287,6 +287,10 @@ TEST_F(FaderTest, LabelAndHintShowThePosition) {
   fader.SetPosition(7);
   EXPECT_EQ(fader.GetTrackLabelText(), "007% %s");
   EXPECT_EQ(FaderLayout(fader).Track().Left, 13 + TFont().TextHeight() + 4 + 1);
+  fader.Buttons().SetVisible(true);
+  const FaderLayout layout(fader);
+  for (const TTrackEnd end : {TTrackEnd::Min, TTrackEnd::Max})
+    EXPECT_TRUE(layout.TrackLabelRect().Intersected(layout.ButtonRect(end)).IsEmpty());
 
   fader.SetTrackHint(true);
   QObject::connect(&fader, &TFader::OnGetTrackHint, [](QObject*, int, QString& hint) { hint += " dB"; });

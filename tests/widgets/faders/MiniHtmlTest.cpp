@@ -62,6 +62,7 @@ TEST_F(MiniHtmlTest, BreaksLinesBetweenWordsOnly) {
       {"a muchtoolongforanyline", 40, line},
       {R"(text <img src="DOT">)", 35, line + 2 + 30},
       {R"(<img src="none"><img src="idx:5">)", 300, line},
+      {R"(<li type="image" name="dot">a)", 300, 2 + 30},
       {"<li>a<li>b", 300, 2 * line + 2}};
   for (const auto& [html, width, height] : cases) EXPECT_EQ(Draw(html, width).Height, height + 2) << html;
   options.WordWrap = false;

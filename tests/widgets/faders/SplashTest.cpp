@@ -1,6 +1,7 @@
 #include <QScreen>
 
 #include "Sheet.h"
+#include "platform/Streaming.h"
 #include "widgets/faders/splash/SplashPainter.h"
 #include "widgets/faders/splash/SplashWindow.h"
 #include "widgets/faders/splash/StartupSplash.h"
@@ -150,6 +151,17 @@ TEST_F(SplashTest, PanelsTakeTheirPlaces) {
     panel.SetAlign(align);
     EXPECT_EQ(ExtentOf(Shown(), clRed), extent) << align;
   }
+}
+
+TEST_F(SplashTest, APanelsTextKeepsItsLocationInAStream) {
+  using enum TSplashScreenLocation;
+  splash.SetAutoShow(false);
+  for (const auto location : {cpTopLeft, cpCenterLeft}) splash.TopLayerItems().Add().HTMLText().SetLocation(location);
+  TSplashScreen copy;
+  LoadComponent(copy, ReadBinary(WriteBinary(SaveComponent(splash)))).Bind({});
+  ASSERT_EQ(copy.TopLayerItems().Count(), 2);
+  EXPECT_EQ(copy.TopLayerItems()[0].HTMLText().Location(), cpTopLeft);
+  EXPECT_EQ(copy.TopLayerItems()[1].HTMLText().Location(), cpCenterLeft);
 }
 
 TEST_F(SplashTest, TextsAtOneLocationMakeRoomForEachOther) {

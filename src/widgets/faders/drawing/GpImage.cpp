@@ -85,10 +85,11 @@ QColorSpace ReadProfile(const QString& fileName) {
 
 }  // namespace
 
-TGPImage::TGPImage(const QByteArray& bytes) {
+TGPImage::TGPImage(const QByteArray& bytes, bool useEmbeddedColorManagement) {
   const QImage image = DecodeImage(bytes);
   if (StoreStatus(image.isNull() ? UnknownImageFormat : Ok) != Ok) return;
-  bitmap = TBitmap(image);
+  const bool converts = useEmbeddedColorManagement && image.colorSpace().isValid();
+  bitmap = TBitmap(converts ? image.convertedToColorSpace(QColorSpace::SRgb) : image);
   format = ImageFormatOf(bytes);
   pixelFormat = format == ifGIF ? 8 << 8 | kPixelFormatIndexed : PixelFormatOf(image);  // Qt expands a GIF
 }
@@ -99,9 +100,9 @@ TGPImage::TGPImage(const TBitmap& picture) : bitmap(picture) {
   format = ifMemoryBMP;
 }
 
-TGPImage TGPImage::FromFile(const QString& fileName) {
+TGPImage TGPImage::FromFile(const QString& fileName, bool useEmbeddedColorManagement) {
   try {
-    return TGPImage(ReadFile(fileName));
+    return TGPImage(ReadFile(fileName), useEmbeddedColorManagement);
   } catch (const EFileError&) {
     TGPImage missing;
     missing.StoreStatus(FileError);

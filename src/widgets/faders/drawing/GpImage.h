@@ -30,10 +30,10 @@ enum TGPRotateFlipType {
 class TGPImage : public TGdiplusBase {
  public:
   TGPImage() = default;
-  /// From the bytes of a picture file.
-  explicit TGPImage(const QByteArray& bytes);
+  /// From the bytes of a picture file. With colour management, a profile in the file converts its colours to sRGB.
+  explicit TGPImage(const QByteArray& bytes, bool useEmbeddedColorManagement = false);
   explicit TGPImage(const TBitmap& picture);
-  static TGPImage FromFile(const QString& fileName);
+  static TGPImage FromFile(const QString& fileName, bool useEmbeddedColorManagement = false);
 
   int Width() const { return bitmap.Width(); }
   int Height() const { return bitmap.Height(); }

@@ -77,7 +77,7 @@ TRect FaderLayout::TrackLabelRect() const {
   if (!fader.TrackLabel().Visible()) return {};
   int left = inner.Left + fader.Slider().Offset();
   if (!fader.TrackLabel().IsAtTop()) left = fader.TickMark().HasSide(tmBottomRight) ? BottomRightTicks().Right + 1 : 0;
-  return Upright(TRect{left, inner.Top, left + LabelBreadth(), inner.Bottom});
+  return Upright(TRect{left, track.Top, left + LabelBreadth(), track.Bottom});
 }
 
 TRect FaderLayout::ButtonRect(TTrackEnd end) const {

@@ -149,6 +149,7 @@ class LineBuilder {
       bullet.Type = Begins(type, "SQUARE") ? Kind::Square : Begins(type, "CIRCLE") ? Kind::Circle : Kind::Picture;
     if (Begins(type, "IMAGE")) bullet.Picture = NamedPicture(tag.Text("NAME").value_or(""));
     if (bullet.Picture) size = bullet.Picture->Size();
+    if (bullet.Picture && !hidden) line.Height = std::max(line.Height, kBulletTop + size.height());
     if (!hidden) Place(std::move(bullet), size, type ? kBulletTop : 0);
     Advance(std::max(kListIndent, size.width()));
     return true;

@@ -128,7 +128,7 @@ class LevelGauge {
 }  // namespace
 
 TLevelProgressBar::TLevelProgressBar(QWidget* parent) : TControl(parent) {
-  SetFont({.Name = "Verdana", .Size = 10});
+  SetFont({.Name = "Verdana", .Size = 10, .Color = clBlack});
   SetSize(128, 18);
 }
 

@@ -14,8 +14,8 @@ class TGDIPSplashProgress : public TNotifyingPersistent {
   Q_OBJECT
   PUBLISHED_PART(TGDIPFill, BackGroundFill)
   PUBLISHED_PART(TGDIPFill, ProgressFill)
-  PUBLISHED(TFont, Font, {})
-  PUBLISHED(TFont, ProgressFont, {})  // of the value once the progress has passed its middle
+  PUBLISHED(TFont, Font, TFont{.Color = clBlack})          // the fills and their presets are light
+  PUBLISHED(TFont, ProgressFont, TFont{.Color = clBlack})  // of the value once the progress has passed its middle
   PUBLISHED(bool, ValueVisible, false)
   PUBLISHED(QString, ValueFormat, QStringLiteral("%.0f%%"))
   PUBLISHED(TGDIPProgressValueType, ValueType, vtAbsolute)
