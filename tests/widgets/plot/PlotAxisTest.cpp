@@ -290,9 +290,9 @@ TEST_F(PlotAxis, OffersATranslatedMenu) {
   EXPECT_FALSE(items[1]->Enabled());
   items[2]->Click();
   EXPECT_EQ(RangeOf(x), Range(3, 6));
-  const SignalCounter edits(plot.Master(), &TPlotMasterManager::OnEdit);
+  plot.SetEditorFormStyle(ipfsStayOnTop);
   items[3]->Click();
-  EXPECT_EQ(edits.Count, 1);
+  EXPECT_NE(plot.EditorForm(), nullptr);
 
   plot.SetUserCanEditObjects(false);
   EXPECT_EQ(openMenu(), "Tracking Enabled|Update Resume Values|Einpassen");

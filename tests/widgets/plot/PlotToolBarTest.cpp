@@ -174,9 +174,8 @@ TEST_F(ToolBar, ModeButtonsReleaseEachOther) {
 
 TEST_F(ToolBar, PropertiesOpensTheEditorAndRaisesOnlyItsFirstEvent) {
   plot.SetEditorFormStyle(ipfsStayOnTop);
-  const SignalCounter opened(plot.Master(), &TPlotMasterManager::OnEdit);
   Click(iptbbtEdit);
-  EXPECT_EQ(opened.Count, 1);
+  EXPECT_NE(plot.EditorForm(), nullptr);
   EXPECT_EQ(TakeEvents(), "before edit");
 }
 

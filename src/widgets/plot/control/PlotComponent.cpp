@@ -1,6 +1,7 @@
 #include "widgets/plot/control/PlotComponent.h"
 
 #include "platform/DateTime.h"
+#include "widgets/plot/editor/controls/EditorForm.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TPlotComponent::TPlotComponent(QWidget* parent, TPlotObjectManagerCustom::TFacto
   }
   connect(&master, &TPlotMasterManager::OnChange, this, &TPlotComponent::InvalidateChange);
   connect(&master, &TPlotMasterManager::OnInvalidateNow, this, &TPlotComponent::InvalidateNow);
+  connect(&master, &TPlotMasterManager::OnEdit, this, [this](const TPlotObject* object) { editor.Open(object); });
   connect(&master, &TPlotMasterManager::OnInsert, this, &TPlotComponent::DoAddEvent);
   connect(&master, &TPlotMasterManager::OnRemove, this, [this](TPlotObject& object) {
     input.NotificationRemove(object);
@@ -96,6 +98,10 @@ void TPlotComponent::RemoveAllTranslations() {
 void TPlotComponent::LoadTranslationsFromFile(const QString& fileName) {
   master.TranslationManager.LoadFromFile(fileName);
   InvalidateNow();
+}
+
+void TPlotComponent::TranslateForm(TForm& form) const {
+  ::TranslateForm(form, [this](const QString& text) { return Translations().FindReplacement(text); });
 }
 
 void TPlotComponent::RefreshLayoutManager() {

@@ -3,6 +3,7 @@
 
 #include "widgets/plot/control/PlotEvents.h"
 #include "widgets/plot/control/PlotInput.h"
+#include "widgets/plot/editor/PlotEditorHost.h"
 #include "widgets/plot/files/PlotDataFormats.h"
 #include "widgets/plot/managers/PlotMasterManager.h"
 #include "widgets/plot/output/PlotPrinter.h"
@@ -98,6 +99,10 @@ class TPlotComponent : public TPlotEvents {
   TPlotMasterManager& Master() { return master; }
   const TPlotMasterManager& Master() const { return master; }
   TPlotInput& Input() { return input; }
+  /// Null unless the property editor is open; Master().EditProperties() opens it.
+  TPlotEditorForm* EditorForm() const { return editor.Form(); }
+  /// Gives one of the plot's own windows the plot's translations.
+  void TranslateForm(TForm& form) const;
   /// The one pop-up menu, which each object fills when it opens it.
   TPopupMenu& ObjectMenu() { return objectMenu; }
   /// Null unless the number is 0, 1 or 2.
@@ -196,7 +201,8 @@ class TPlotComponent : public TPlotEvents {
   void LoadAnnotationsFromFile(const QString& fileName);
   void SaveDataToFile(const QString& fileName);
   /// Adds the points of a data file or a log, in either format, to the channels that there are.
-  void LoadDataFromFile(const QString& fileName);
+  /// With `clearPreviousData`, ClearAllData comes first, but only once the file has proved sound.
+  void LoadDataFromFile(const QString& fileName, bool clearPreviousData = false);
   const QString& LastPropertiesFileName() const { return lastPropertiesFileName; }
   const QString& LastDataFileName() const { return lastDataFileName; }
 
@@ -258,4 +264,5 @@ class TPlotComponent : public TPlotEvents {
   QPicture snapShot;
   std::vector<TRect> usedLabelSpace;
   bool paintingActive = false;
+  TPlotEditorHost editor{*this};  // last, so that an open editor goes before anything that it shows
 };

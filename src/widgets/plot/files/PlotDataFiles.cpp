@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "platform/Files.h"
+#include "platform/Properties.h"
 #include "widgets/plot/control/PlotComponent.h"
 #include "widgets/plot/core/PlotClasses.h"
 
@@ -68,6 +69,13 @@ std::vector<TPlotChannelCustom*> FirstChannels(const TPlotComponent& plot, std::
   return channels;
 }
 
+/// Throws EException if the channel would refuse the points even when it is empty.
+void CheckXOrderAlone(TPlotChannelCustom& channel, const TPlotSeries& series) {
+  const std::unique_ptr<TPlotObject> empty = channel.Plot().Master().ChannelManager.CreateObject();
+  AssignProperties(*empty, channel);
+  static_cast<TPlotChannelCustom&>(*empty).CheckXOrder(series);
+}
+
 }  // namespace
 
 void TPlotComponent::SaveDataToFile(const QString& fileName) {
@@ -77,17 +85,20 @@ void TPlotComponent::SaveDataToFile(const QString& fileName) {
   RaiseOwn(&TPlotEvents::OnAfterSaveData);
 }
 
-void TPlotComponent::LoadDataFromFile(const QString& fileName) {
+void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviousData) {
   PrefixingErrors("Error Loading Data - ", [&] {
+    if (clearPreviousData && LoggingActive()) log.Flush();  // the file may be the log itself
     const std::vector<TPlotSeries> data = CompactProgressOf(fileName)
                                               ? plot_compact::Parse(ReadFile(fileName), ChannelCount())
                                               : plot_text::Parse(ReadLines(fileName), ChannelCount());
     const std::vector<TPlotChannelCustom*> channels = Channels();
-    for (std::size_t i = 0; i < data.size(); ++i) channels[i]->CheckXOrder(data[i]);
+    for (std::size_t i = 0; i < data.size(); ++i)
+      clearPreviousData ? CheckXOrderAlone(*channels[i], data[i]) : channels[i]->CheckXOrder(data[i]);
 
     const TPlotMasterManager::Delivery delivery(master);
     BeginUpdate();
     const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
+    if (clearPreviousData) ClearAllData();
     for (std::size_t i = 0; i < data.size(); ++i)
       for (const TPlotDataPoint& point : data[i])
         point.IsValid() ? channels[i]->AddXY(point.X, point.Y) : channels[i]->AddDataPoint(point);

@@ -27,10 +27,6 @@ constexpr MarginEdit kMarginEdits[] = {
     {"PrintMarginBottomEdit", &TPlotComponent::PrintMarginBottom, &TPlotComponent::SetPrintMarginBottom},
 };
 
-void Translate(TForm& form, const TPlotComponent& plot) {
-  TranslateForm(form, [&plot](const QString& text) { return plot.Translations().FindReplacement(text); });
-}
-
 /// Played at a whole multiple of its size and then shrunk, because any other scale drops some one-pixel lines.
 QImage Rasterize(const QPicture& picture, QSize pixels) {
   const QSize size = picture.boundingRect().size();
@@ -68,7 +64,7 @@ TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot) : TCustomEditorForm(plo
   setMinimumSize(kLeastFormSize);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   ShowDocumentName();
-  Translate(*this, plot);
+  plot.TranslateForm(*this);
 }
 
 void TPlotPreviewForm::ShowDocumentName() { SetCaption(plot.PrintDocumentName() + " (Preview)"); }
@@ -135,7 +131,7 @@ bool TPlotPreviewSettingsForm::Execute(TPlotComponent& plot, int& printSize) {
   orientation.SetAsInteger(plot.PrintOrientation());
   documentName.SetAsString(plot.PrintDocumentName());
   paperSize.SetAsInteger(printSize);
-  Translate(*this, plot);
+  plot.TranslateForm(*this);
   if (ShowModal() != mrOk) return false;
 
   for (const MarginEdit& margin : kMarginEdits) (plot.*margin.Set)(Find<TEditorEdit>(margin.Name).AsFloat());

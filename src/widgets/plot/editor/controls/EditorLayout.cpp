@@ -33,7 +33,10 @@ bool SharesLine(const TControl* control) {
   return IsOneOf<TPlotUpDown>(control) || (IsOneOf<TEditorPicker>(control) && control->Caption() == "...");
 }
 
-bool TakesRest(const TControl* control) { return IsOneOf<TEditorListBox, TEditorMemo, TEditorPageControl>(control); }
+bool TakesRest(const TControl* control) {
+  return IsOneOf<TEditorListBox, TEditorMemo, TEditorPageControl>(control) ||
+         control->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
+}
 
 int HeightOf(const TControl* control) {
   if (TakesRest(control)) return 0;

@@ -1,0 +1,33 @@
+// The two pages that also load, save and log: the plot's own, and the channels'.
+#pragma once
+
+#include "widgets/plot/editor/ObjectPage.h"
+
+class TPlotChannelCustom;
+
+class TControlPage : public QObject {
+ public:
+  explicit TControlPage(TPlotEditorForm& form);
+  void Refresh();
+
+ private:
+  void Apply(const TPropertyBinding& binding);
+
+  TPlotEditorForm& form;
+  TPropertyBinding general;
+  TPropertyBinding title;
+};
+
+class TChannelPage : public TObjectPage {
+ public:
+  TChannelPage(TPlotEditorForm& form, const TObjectPageInfo& info);
+
+ protected:
+  void Refreshed() override;
+  void SelectionChanged() override;
+
+ private:
+  TPlotChannelCustom* Channel() const;
+  void ResetChannelStats();
+  void UpdateChannelStats();
+};

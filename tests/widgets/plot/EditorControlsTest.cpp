@@ -1,0 +1,202 @@
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "PlotEditorFixture.h"
+#include "platform/Files.h"
+#include "widgets/plot/editor/controls/PlotDialogs.h"
+#include "widgets/plot/editor/controls/ValueConverterEdit.h"
+
+namespace {
+
+struct EditorControls : testing::Test {
+  TestForm form;
+};
+
+TEST_F(EditorControls, ACheckBoxTellsUserFromCodeFromSilence) {
+  auto& box = form.Add<TEditorCheckBox>({10, 10, 110, 27});
+  const SignalCounter changes(box, &TPlotCheckBox::OnChange), byUser(box, &TPlotCheckBox::OnChangeUser),
+      clicks(box, &TControl::OnClick);
+  const auto counts = [&] { return std::array{changes.Count, byUser.Count, clicks.Count}; };
+  box.SetAsBoolean(true);
+  EXPECT_EQ(counts(), (std::array{1, 0, 0}));
+  box.SetChecked(false);
+  EXPECT_EQ(counts(), (std::array{2, 0, 1}));
+  MouseClick(box);
+  KeyClick(box, Qt::Key_Space);
+  EXPECT_EQ(counts(), (std::array{4, 2, 3}));
+
+  MouseDrag(box, {5, 5}, {box.Width(), 5});
+  QObject::connect(&box, &TInstrument::OnRequestEdit, [](QObject*, const QString&, bool& canEdit) { canEdit = false; });
+  MouseClick(box);
+  EXPECT_EQ(counts(), (std::array{4, 2, 3})) << "released outside, then refused";
+}
+
+TEST_F(EditorControls, ARadioGroupClampsWrapsAndNeedsPressAndReleaseOnOneItem) {
+  auto& group = form.Add<TPlotRadioGroup>({10, 10, 210, 90});
+  MouseClick(group);
+  KeyClick(group, Qt::Key_Down);
+  group.CreateBitmap();
+  EXPECT_EQ(group.ItemIndex(), -1) << "it has no items";
+
+  group.SetItems({"One", "Two", "Three"});
+  group.SetColumns(2);
+  KeyClick(group, Qt::Key_Left);
+  MousePress(group, group.ItemCenter(0));
+  MouseRelease(group, group.ItemCenter(1));
+  EXPECT_EQ(group.ItemIndex(), -1);
+  MouseClick(group, group.ItemCenter(2));
+  EXPECT_EQ(group.ItemIndex(), 2);
+  KeyClick(group, Qt::Key_Right);
+  EXPECT_EQ(group.ItemIndex(), 0);
+
+  group.SetItemIndex(10);
+  const SignalCounter changes(group, &TPlotRadioGroup::OnChange);
+  group.SetItems({"One", "Two"});
+  EXPECT_EQ(group.ItemIndex(), 1);
+  EXPECT_EQ(changes.Count, 0);
+}
+
+TEST_F(EditorControls, AnEditCommitsOnlyAChangedText) {
+  auto& edit = form.Add<TEditorEdit>({10, 10, 110, 31});
+  auto& other = form.Add<TEditorEdit>({10, 40, 110, 61});
+  const SignalCounter updates(edit, &TEditorEdit::OnUpdate);
+  edit.SetAsInteger(12);
+  edit.SetFocus();
+  TypeText(edit, "x");
+  EXPECT_EQ(edit.AsFloat(), 0);
+  KeyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(edit.AsInteger(), 12);
+  other.SetFocus();
+  EXPECT_EQ(updates.Count, 0);
+
+  edit.SetFocus();
+  Enter(edit, "3");
+  TypeText(edit, "4");
+  KeyClick(edit, Qt::Key_Tab);
+  EXPECT_TRUE(other.Focused());
+  EXPECT_EQ(updates.Count, 2);
+  EXPECT_EQ(edit.AsInteger(), 4);
+}
+
+TEST_F(EditorControls, AnUpDownRepeatsTowardsThePointerWithinItsLimits) {
+  auto& edit = form.Add<TEditorEdit>({10, 10, 110, 31});
+  auto& upDown = form.Add<TPlotUpDown>();
+  upDown.SetAssociate(&edit);
+  upDown.SetMax(59);
+  edit.SetAsInteger(58);
+  MouseClick(upDown, {7, 3});
+  MousePress(upDown, {7, 3});
+  EXPECT_EQ(edit.AsInteger(), 59);
+  MouseMoveTo(upDown, {7, 18});
+  EXPECT_TRUE(WaitFor([&] { return edit.AsInteger() < 57; }));
+  MouseRelease(upDown, {7, 18});
+
+  upDown.SetMax(0);
+  edit.SetAsInteger(0);
+  MouseClick(upDown, {7, 18});
+  EXPECT_EQ(edit.AsInteger(), -1);
+}
+
+TEST_F(EditorControls, AListMovesAndDeletesOnlyWhatIsSelected) {
+  auto& list = form.Add<TEditorListBox>({10, 10, 130, 210});
+  const SignalCounter moves(list, &TEditorListBox::OnItemMove);
+  const QPointer<QObject> first = new QObject(&form);
+  list.AddObject("First", first);
+  for (const char* text : {"Second", "Third"}) list.AddObject(text, new QObject(&form));
+  list.DeleteSelectedObject();
+  MouseDrag(list, {30, 150}, {30, 5});
+  EXPECT_EQ(list.IndexOfObject(first), 0);
+
+  MouseDrag(list, {30, 5}, {30, 150});
+  EXPECT_EQ(list.IndexOfObject(first), 2);
+  EXPECT_EQ(moves.Count, 1);
+  list.DeleteSelectedObject();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(list.ItemIndex(), 1);
+}
+
+TEST_F(EditorControls, TheSaveDialogAddsTheFiltersEndingAndAsksAboutThatName) {
+  const QTemporaryDir folder;
+  TPlotSaveDialog dialog(&form);
+  dialog.SetFilter("Text (*.txt)|*.txt|Table (*.csv)|*.csv|All Files (*.*)|*.*");
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {2, "a.txt", "a.txt.csv"}, {2, "a.CSV", "a.CSV"}, {1, "a", "a.txt"}, {3, "a", "a"}};
+  for (const auto& [filter, typed, name] : cases) {
+    dialog.SetFilterIndex(filter);
+    const auto answer = AnswerFileDialog(folder.filePath(typed));
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), folder.filePath(name));
+  }
+
+  SaveLines(folder.filePath("kept.txt"), {});
+  dialog.SetFilterIndex(1);
+  QString question;
+  const auto name = AnswerFileDialog(folder.filePath("kept"));
+  const auto refuse = AnswerMessageBox(question, false);
+  const auto again = [&] {
+    return question.isEmpty() ? nullptr : qobject_cast<QFileDialog*>(qApp->activeModalWidget());
+  };
+  const auto giveUp = When(again, [&] { again()->reject(); });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_TRUE(question.contains("kept.txt")) << question.toStdString();
+}
+
+struct ValueConverter : testing::Test {
+  ValueConverter() { ShowAndActivate(converter); }
+  TEditorEdit& Edit(const QString& name) { return converter.Find<TEditorEdit>(name + "Edit"); }
+  QString Texts(const QString& names) {
+    QStringList texts;
+    for (const QString& name : names.split(' ')) texts.append(Edit(name).AsString());
+    return texts.join(' ');
+  }
+  QDateTimeEdit& Picker(const QString& name) { return converter.Find<TEditorDateTimePicker>(name + "Picker").Body(); }
+
+  TValueConverterEditForm converter;
+};
+
+TEST_F(ValueConverter, ShowsAValueInAllThreeNotations) {
+  const struct {
+    double Value;
+    const char *Interval, *Date, *Price;
+  } cases[] = {{1.5, "0 1 12 0 0 0", "1899-12-31", "1 16 0"},
+               {-1.25, "-0 -1 6 0 0 0", "1899-12-29", "-1 -8 0"},
+               {7e12, "1000000000000 7000000000000 0 0 0 0", "9999-12-31", "7000000000000 0 0"},
+               {1e15, "0 0 0 0 0 0", "1899-12-30", "1000000000000000 0 0"},
+               {100.5390625, "14 100 12 56 15 0", "1900-04-09", "100 17 2"}};
+  for (const auto& [value, interval, date, price] : cases) {
+    converter.SetValue(value);
+    EXPECT_EQ(Texts("Weeks Days Hours Minutes Seconds MilliSeconds"), interval) << value;
+    EXPECT_EQ(Picker("Date").text(), date) << value;
+    EXPECT_EQ(Texts("PriceInteger Price32nds Price256ths"), price) << value;
+  }
+  for (const auto page : {ivcptInterval, ivcptDateTime, ivcptPrice32nd}) {
+    converter.ShowPage(page);
+    SaveSheet(converter, QString("converter-%1").arg(page));
+  }
+}
+
+TEST_F(ValueConverter, EachFieldChangesTheValueAndKeepsItsSign) {
+  const struct {
+    double From;
+    const char *Field, *Typed;
+    double To;
+  } cases[] = {{-1.5, "Hours", "6", -1.25},  {-0.5, "Hours", "6", -0.25},
+               {1.5, "Weeks", "2", 14.5},    {0.5, "Days", "3000000000", 3000000000.5},
+               {1, "Price32nds", "16", 1.5}, {-1.25, "PriceInteger", "-2", -2.25}};
+  for (const auto& [from, field, typed, to] : cases) {
+    converter.SetValue(from);
+    Enter(Edit(field), typed);
+    EXPECT_EQ(converter.GetValue(), to) << from << ' ' << field;
+  }
+
+  converter.SetValue(-1.5);
+  Picker("Time").setTime({6, 0});
+  EXPECT_EQ(converter.GetValue(), -1.25);
+  EXPECT_THROW(Edit("Hours").SetIntegerWithEvent(24), EConvertError);
+  EXPECT_EQ(converter.GetValue(), -1.25);
+  converter.Find<TControl>("EditorButton1").Click();
+  EXPECT_EQ(Texts("Value Days Hours PriceInteger"), "0 0 0 0");
+}
+
+}  // namespace
