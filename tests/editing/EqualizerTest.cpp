@@ -1,15 +1,8 @@
+#include "EditingTest.h"
 #include "model/ValueCodes.h"
-#include "support/editor/Editor.h"
-#include "widgets/faders/fader/Fader.h"
 #include "widgets/faders/led/LedButtons.h"
-#include "widgets/faders/rounded/RoundedEdit.h"
-#include "widgets/panels/UiBmpButton.h"
 
 namespace {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
-constexpr ChannelIndex kIn1 = 0, kIn2 = 1, kIn3 = 2, kOut1 = 8, kOut3 = 10;
 
 /// A response at any frequency, between its points.
 double ValueAt(std::span<const double> response, double frequency) {
@@ -17,13 +10,10 @@ double ValueAt(std::span<const double> response, double frequency) {
   return std::lerp(response[Trunc(point)], response[Trunc(point) + 1], point - Trunc(point));
 }
 
-class Equaliser : public testing::Test, protected Editor {
+class Equaliser : public EditingTest {
  protected:
   LMyFFTDrawPhase& Graph(ChannelIndex n) { return Find<LMyFFTDrawPhase>("fftDraw" + ChannelSuffix(n)); }
   TMyPEQAllpass& Panel(ChannelIndex n) { return Find<TMyPEQAllpass>("peqPeq" + ChannelSuffix(n)); }
-  TFader& Fader(const QString& name) { return Find<TFader>(name); }
-  QString Text(const QString& name) { return Find<TRoundedEdit>(name).Text(); }
-  bool IsDown(const QString& name) { return Find<TUiBmpButton>(name).Down(); }
   static double CurveAt(const LMyFFTDrawPhase& graph, int id, double hertz) {
     return ValueAt(graph.GetPlotY(id).value(), hertz);
   }
@@ -49,17 +39,6 @@ class Equaliser : public testing::Test, protected Editor {
   }
   /// Goes to the focused control, as a key on the keyboard does.
   void Press(Qt::Key key) { KeyClick(*QApplication::focusWidget(), key); }
-  /// Before Connect(): the first three inputs become one group.
-  void LinkThreeInputs() {
-    for (const auto& [channel, mask] : {std::pair(kIn1, 7), {kIn2, 0}, {kIn3, 0}})
-      Device.Execute(CM_MCS_CMD(1, ccSetLinkMask, channel, mask));
-  }
-  bool DeviceEqualsModel() {
-    Settle();
-    ParameterImage onDevice = Model().Image();
-    DecodeStreamBody(Device.State().Setting.Body(), onDevice);
-    return EncodeStreamBody(onDevice) == EncodeStreamBody(Model().Image());
-  }
 };
 
 TEST_F(Equaliser, ABandsTypeDecidesItsQ) {
@@ -126,7 +105,7 @@ TEST_F(Equaliser, KeysStepTheSelectedBandAndNoQuickEditIsLost) {
 }
 
 TEST_F(Equaliser, TheFadersAlwaysShowTheBandThatTheyEdit) {
-  LinkThreeInputs();
+  LinkFirstThree(kIn1);
   Device.Execute(CM_MCS_PEQ(1, kEffectBus, 0, 150, 77, 40, ptPeak, false));
   Connect();
   OpenPage(pgEffect);
@@ -266,7 +245,7 @@ TEST_F(Equaliser, EverySlopeHasTheCornerAndSteepnessOfItsName) {
 }
 
 TEST_F(Equaliser, AResetReachesEveryBandOfTheLinkGroup) {
-  LinkThreeInputs();
+  LinkFirstThree(kIn1);
   Connect();
   OpenPage(kIn2);
   for (int band = 0; band < kInputBandCount; ++band) Enter(*Panel(kIn1).RowOf(band).Gain, "6");
@@ -291,7 +270,7 @@ TEST_F(Equaliser, AResetReachesEveryBandOfTheLinkGroup) {
 }
 
 TEST_F(Equaliser, BypassCoversTheLinkGroupAndIsWrittenOverTheGraph) {
-  LinkThreeInputs();
+  LinkFirstThree(kIn1);
   Device.Execute(CM_MCS_CMD(1, ccSetEqBypass, kEffectBus, 1));
   Connect();
   OpenPage(kIn1);
