@@ -15,6 +15,13 @@ inline constexpr ChannelIndex kIn1 = 0, kIn2 = 1, kIn3 = 2, kIn4 = 3, kIn5 = 4, 
 /// Names are looked up in the dialog that is open, or else in the main window.
 class EditingTest : public testing::Test, protected Editor {
  protected:
+  /// Without level polls: behind one, a command would wait and the next for the same parameter take its place.
+  void Connect() {
+    Editor::Connect();
+    Link().SetLevelPolling(false);
+    Mark();
+  }
+
   template <class T = TControl>
   T& Get(const QString& name) {
     return (dialog ? *dialog : Main()).template Find<T>(name);

@@ -1,3 +1,5 @@
+#include <QListWidget>
+
 #include "EditingTest.h"
 #include "model/ValueCodes.h"
 #include "widgets/faders/led/LedButtons.h"
@@ -37,6 +39,12 @@ class Equaliser : public EditingTest {
     Type(box, text);
     KeyClick(box, Qt::Key_Return);
   }
+  static void Choose(TUiComboBox& combo, const QString& item) {
+    MouseClick(combo);
+    ASSERT_TRUE(combo.DroppedDown());
+    QListWidget& list = combo.List();
+    MouseClick(*list.viewport(), TPoint::From(list.visualItemRect(list.item(combo.IndexOf(item))).center()));
+  }
   /// Goes to the focused control, as a key on the keyboard does.
   void Press(Qt::Key key) { KeyClick(*QApplication::focusWidget(), key); }
 };
@@ -61,7 +69,7 @@ TEST_F(Equaliser, ABandsTypeDecidesItsQ) {
   EXPECT_EQ(Fader("isEqBwInA").Position(), 35);
   EXPECT_EQ(Model().GetPeqBand(kIn1, 1).Q, 35);
 
-  row.Type->Pick(ptPeak);
+  Choose(*row.Type, "Peak");
   EXPECT_EQ(row.Q->Text(), "1.70");
   EXPECT_EQ(Sent().last(), "33 00 01 78 00 65 00 19 00 00");
 }
@@ -183,7 +191,7 @@ TEST_F(Equaliser, ACutFilterFollowsItsSlopeBypassFaderAndHandle) {
   auto& slope = Find<TUiComboBox>("cmbLowCutSlopInA");
   if (IsDown("btnLowCutBypassInA")) Click("btnLowCutBypassInA");
   Mark();
-  slope.Pick(slope.IndexOf("LK -24"));
+  Choose(slope, "LK -24");
   slope.SetFocus();
   MouseWheel(slope, 1);
   EXPECT_THAT(Sent(), ElementsAre("32 00 00 00 0A"));
@@ -244,6 +252,32 @@ TEST_F(Equaliser, EverySlopeHasTheCornerAndSteepnessOfItsName) {
   }
 }
 
+TEST_F(Equaliser, AMembersPageEditsItsWholeGroupThroughTheMaster) {
+  LinkFirstThree(kOut1);
+  Connect();
+  OpenPage(kOut3);
+  Type(*Panel(kOut1).RowOf(6).Gain, "6");
+  Tap("btnLowCutBypassOut1");
+  Tap("btnHighCutBypassOut1");
+  Key("isLowCutFreqOut1", Qt::Key_Up);
+  Key("isHighCutFreqOut1", Qt::Key_Down);
+  Tap("ledEqBypassOut1");
+  EXPECT_THAT(TakeSent(), ElementsAre("33 08 06 B4 00 0E 01 19 00 00", "32 08 00 00 14", "31 08 2C 01 14",
+                                      "32 08 01 00 14", "31 08 2B 01 14", "3C 08 01"));
+  EXPECT_TRUE(DeviceEqualsModel());
+
+  // Once the group is dissolved, each former member shows those edits on its own graph.
+  const std::vector<double> total = *Graph(kOut1).GetPlotY(Plot::kTotal);
+  for (const ChannelIndex n : {kOut1, kOut2, kOut3}) Model().SetLinkMask(n, ChannelBit(n));
+  for (const ChannelIndex n : {kOut2, kOut3, kOut3 + 1}) {
+    OpenPage(n);
+    const bool linked = n <= kOut3;
+    EXPECT_EQ(*Graph(n).GetPlotY(Plot::kTotal) == total, linked) << n;
+    EXPECT_EQ(Graph(n).OverlayText(), linked ? "BYPASS" : "") << n;
+    EXPECT_EQ(Fader("isHighCutFreqOut1").Position(), linked ? 299 : 300) << n;
+  }
+}
+
 TEST_F(Equaliser, AResetReachesEveryBandOfTheLinkGroup) {
   LinkFirstThree(kIn1);
   Connect();
@@ -251,10 +285,10 @@ TEST_F(Equaliser, AResetReachesEveryBandOfTheLinkGroup) {
   for (int band = 0; band < kInputBandCount; ++band) Enter(*Panel(kIn1).RowOf(band).Gain, "6");
   MouseClick(*Panel(kIn1).RowOf(2).Bypass);
   Mark();
-  for (const char* answer : {"btnExit", "btnOK"}) {
+  for (const char* answer : {"btnCancel", "btnOK"}) {
     EXPECT_THAT(Sent(), IsEmpty());
     const auto dialog = WhenShown("fmPeqRst", [&](TForm& form) {
-      EXPECT_EQ(form.Find<TControl>("lbMessage").Caption(), "Are you sure to RESET EQ ?");
+      EXPECT_EQ(form.Find<TControl>("lbReset").Caption(), "Are you sure to RESET EQ ?");
       MouseClick(form.Find<TControl>(answer));
     });
     Click("ledEqResetInA");

@@ -21,6 +21,16 @@ class Pages : public EditingTest {
   QString Choice(const QString& name) { return Get<TUiComboBox>(name).Text(); }
   int Meter(const QString& name) { return Get<LProgressBar>(name).Position(); }
 
+  /// Every meter that shows something, with its position, and every lamp that is on, with its window.
+  QStringList Lit() {
+    QStringList names;
+    for (const LProgressBar* meter : Main().findChildren<LProgressBar*>())
+      if (meter->Position() > 0) names << QString("%1=%2").arg(meter->Name()).arg(meter->Position());
+    for (const TLed* lamp : Main().findChildren<TLed*>())
+      if (lamp->Active()) names << lamp->ParentForm()->Name() + "." + lamp->Name();
+    return names;
+  }
+
   /// "20,20 -40,-40": the points of the curve, and then its marker.
   QString Curve(const QString& plot) {
     QStringList points;
@@ -53,8 +63,7 @@ TEST_F(Pages, GainShowsOnBothPagesAndIsSentForTheShownChannel) {
   EXPECT_EQ(Text("cvdGainBackupOut3"), "-20.5dB");
   EXPECT_EQ(Fader("isGainBackupOut3").Position(), -201);
   EXPECT_EQ(Text("cvdGainBackupOut1"), "+0.0dB");
-  // The second command takes the place of the first if that is still waiting.
-  EXPECT_THAT(TakeSent(), testing::AllOf(testing::Each("34 0A 4F 00"), testing::Not(IsEmpty())));
+  EXPECT_THAT(TakeSent(), ElementsAre("34 0A 4F 00", "34 0A 4F 00"));
 
   OpenPage(pgGain);
   Tap("btnGainSelOut");
@@ -137,7 +146,7 @@ TEST_F(Pages, AChannelInNoMaskIsAGroupOfItsOwn) {
   PresetDevice([](ParameterImage& image) { image.Inputs[2].LinkMask = 0; });
   Connect();
   Tap("btnMuteBackupInC");
-  EXPECT_THAT(TakeSent(), testing::Each("35 02 01"));
+  EXPECT_THAT(TakeSent(), ElementsAre("35 02 01", "35 02 01"));
   EXPECT_FALSE(IsDown("btnMuteBackupInB"));
   EXPECT_EQ(Caption("btnMenuInC"), "In3");
   EXPECT_TRUE(DeviceEqualsModel());
@@ -355,7 +364,7 @@ TEST_F(Pages, MetersAndLampsFollowTheDeviceAndRestWithoutIt) {
   levels[kOut2] = levels[16] = 0.02f;
   // Out2 and Out3 report compression; a clear bit is an open gate.
   Device.Edit([&](DeviceState& state) { state.Levels = DeviceState::LevelPayload(levels, {0b110, 0xFC, 0xFB, 0x33}); });
-  Connect();
+  Editor::Connect();
   OpenPage(pgGate);
   Tap("lbGateInB");
   OpenPage(pgComp);
@@ -365,15 +374,7 @@ TEST_F(Pages, MetersAndLampsFollowTheDeviceAndRestWithoutIt) {
     ASSERT_TRUE(WaitFor([&, meter = meter] { return Meter(meter) > 0; }));
   }
 
-  const auto lit = [this] {
-    QStringList names;
-    for (const LProgressBar* meter : Main().findChildren<LProgressBar*>())
-      if (meter->Position() > 0) names << QString("%1=%2").arg(meter->Name()).arg(meter->Position());
-    for (const TLed* lamp : Main().findChildren<TLed*>())
-      if (lamp->Active()) names << lamp->ParentForm()->Name() + "." + lamp->Name();
-    return names;
-  };
-  EXPECT_THAT(lit(), testing::UnorderedElementsAre(
+  EXPECT_THAT(Lit(), testing::UnorderedElementsAre(
                          "pbLevelBackupInB=8", "pbLevelGateInB=8", "pbLevelGateIn=8", "pbLevelInA=8", "pbLevelEff=4",
                          "pbLevelBackupOut2=2", "pbLevelCompOut2=2", "pbLevelBackupOut3=7", "pbLevelCompOut3=7",
                          "pbLevelCompOut=7", "pbLevelOut1=7", "pbLimitBackupOut3=1", "pbLimitCompOut3=1",
@@ -388,7 +389,36 @@ TEST_F(Pages, MetersAndLampsFollowTheDeviceAndRestWithoutIt) {
   EXPECT_EQ(Meter("pbLevelBackupInB"), 8);
 
   Link().Disconnect();
-  EXPECT_THAT(lit(), IsEmpty());
+  EXPECT_THAT(Lit(), IsEmpty());
+}
+
+TEST_F(Pages, EveryChannelHasItsOwnMetersAndLamps) {
+  PresetDevice([](ParameterImage& image) {
+    for (auto& output : image.Outputs) output.Compressor.Ratio = 5;
+    image.EffectBus.InputSelection = 0xFF;
+  });
+  Editor::Connect();
+  for (int index = 0; index < kChannelsPerHalf; ++index) {
+    std::array<float, 17> levels{};
+    levels[kIn1 + index] = levels[kOut1 + index] = 1;
+    const std::uint8_t bit = 1 << index, others = ~bit;
+    Device.Edit([&](DeviceState& state) {
+      state.Levels = DeviceState::LevelPayload(levels, {bit, others, others, 0});
+    });
+    const QString in = ChannelSuffix(kIn1 + index), out = ChannelSuffix(kOut1 + index);
+    QStringList expected = {"pbLevelBackup" + in + "=9", "pbLevelGate" + in + "=9",    "pbLevelBackup" + out + "=8",
+                            "pbLevelComp" + out + "=8",  "pbLimitBackup" + out + "=1", "pbLimitComp" + out + "=1",
+                            "fmAutoMix.iled" + in,       "fmCamera.iled" + in};
+    if (index == 0)
+      expected << "pbLevelInA=9"
+               << "pbLevelGateIn=9"
+               << "pbLevelCompOut=8"
+               << "pbLimitCompOut=1";
+    Settle();
+    const SignalCounter replies(Link(), &DeviceLink::LevelsReceived);
+    ASSERT_TRUE(WaitFor([&] { return replies.Count > 0; }));
+    EXPECT_THAT(Lit(), testing::UnorderedElementsAreArray(expected));
+  }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TfmPeqRst::TfmPeqRst(const LanguageTexts& texts, QWidget* parent)
                        .TitleKey = "SID_PEQRST",
                        .OkKey = "SID_PEQRST_OK",
                        .CancelKey = "SID_PEQRST_CANCEL",
-                       .CancelButton = "btnExit"}) {}
+                       .MessageLabel = "lbReset",
+                       .CancelButton = "btnCancel"}) {}
 
 BandEditor::BandEditor(EditContext& context, EqChannels& channels, BandFaders& faders, THandlers& handlers)
     : model(context.Model),
