@@ -30,7 +30,7 @@ TEST_F(TransferPlot, DrawsItsCurveAndMarkerOverTheGridAndIgnoresTheMouse) {
     return picture.Pixel(x.PositionToPixels(in), y.PositionToPixels(out));
   };
   const auto curveNear = [&](double in, double out) {
-    return CountPixels(picture, clAccent, TRect::Bounds(x.PositionToPixels(in) - 3, y.PositionToPixels(out) - 3, 7, 7));
+    return CountPixels(picture, clWhite, TRect::Bounds(x.PositionToPixels(in) - 3, y.PositionToPixels(out) - 3, 7, 7));
   };
   EXPECT_GT(curveNear(-65, -65), 0);
   EXPECT_GT(curveNear(-5, -25), 0);
