@@ -43,10 +43,10 @@ void UsbPort::HidCtlDeviceChange() {
 }
 
 void UsbPort::HidCtlDeviceData(const THidDevice& device, std::uint8_t reportId, ByteSpan data) {
-  if (&device != HidDevice.get() || data.size() <= frame::kLengthAt) return;
+  if (!InUse() || &device != HidDevice.get() || data.size() <= frame::kLengthAt) return;
   const std::size_t length = data[frame::kLengthAt] + frame::kOverhead;
   // A frame never continues in the next report.
-  if (transport && length <= data.size()) transport->Receive(data.first(length));
+  if (length <= data.size()) transport->Receive(data.first(length));
   log->Add(QString::asprintf("USB R %02X  ", reportId), data.first(std::min(length, data.size())));
 }
 

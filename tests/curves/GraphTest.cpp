@@ -285,6 +285,60 @@ TEST_F(Graph, FillsAShelfToZeroAndACutToTheBottomAndMovesHandlesOnResize) {
   EXPECT_EQ(ColorAt(5000, -9), SectionColour(1));
 }
 
+TEST_F(Graph, MarksPointsWithSquaresAndJoinsThemByStyle) {
+  using enum TMyPlotStyle;
+  struct Case {
+    TMyPlotStyle Style;
+    bool Filled, Joined;
+  };
+  const Case cases[] = {{FilledSquares, true, false},
+                        {HollowSquares, false, false},
+                        {LineAndFilledSquares, true, true},
+                        {LineAndHollowSquares, false, true}};
+  const std::array x{PointOfFrequency(130), PointOfFrequency(1300), PointOfFrequency(13000)};
+  graph.SetPointSize(5);
+  for (double level = 13.5; const auto& [style, filled, joined] : cases) {
+    graph.FFTDraw(x, std::array{level, level, level - 3}, int(style), clYellow, style);
+    const TPoint centre = PixelOf(1300, level);
+    const TBitmap picture = Render(graph);
+    EXPECT_EQ(picture.Pixel(centre.X, centre.Y - 5), clYellow) << int(style);
+    EXPECT_EQ(picture.Pixel(centre.X, centre.Y), filled ? clYellow : clWell) << int(style);
+    EXPECT_EQ(ColorAt(440, level) == clYellow, joined) << int(style);
+    level -= 9;
+  }
+  SaveSheet(graph, "graph-squares");
+}
+
+TEST_F(Graph, ShowsItsTitlesAroundThePlotAreaAndAMarkerWithinIt) {
+  graph.SetShowPlotTitle(true);
+  graph.SetShowXTitle(true);
+  graph.SetShowYTitle(true);
+  graph.DrawLine(PointOfFrequency(1500), true);
+  graph.MouseMove1({}, 400, 100);
+  SaveSheet(graph, "graph-titles");
+
+  const TBitmap picture = Render(graph);
+  const auto inkIn = [&](const TRect& part, const auto& isInk) {
+    QRect ink;
+    for (int y = part.Top; y < part.Bottom; ++y)
+      for (int x = part.Left; x < part.Right; ++x)
+        if (isInk(ToQColor(picture.Pixel(x, y)))) ink |= QRect(x, y, 1, 1);
+    return ink;
+  };
+  const auto isTitle = [](const QColor& color) { return color.green() > color.red() + 80; };
+  const TRect area = graph.PlotRect();
+  EXPECT_NEAR(inkIn({0, 0, 1070, area.Top}, isTitle).center().x(), area.Center().X, 4);
+  EXPECT_NEAR(inkIn({0, area.Bottom, 1070, 255}, isTitle).center().x(), area.Center().X, 4);
+  EXPECT_NEAR(inkIn({0, 0, area.Left, 255}, isTitle).center().y(), area.Center().Y, 4);
+
+  const TPoint crossing = PixelOf(1500, -3);
+  const QRect line = inkIn(area, [](const QColor& color) { return color == Qt::red; });
+  EXPECT_EQ(std::pair(line.left(), line.width()), std::pair(crossing.X, 1));
+  EXPECT_NEAR(line.height(), area.Height(), 4);
+  EXPECT_EQ(inkIn(area, [](const QColor& color) { return color == Qt::yellow; }),
+            QRect(crossing.X - 4, crossing.Y - 4, 8, 8));
+}
+
 TEST_F(Graph, PansStretchesAndZoomsWhenHandedTheMouse) {
   graph.SetXYMinMax(0, graph.GetPlotWidth(), 0, graph.GetPlotHeight());
   const TRect area = graph.PlotRect();

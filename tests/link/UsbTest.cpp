@@ -1,4 +1,5 @@
 #include "LinkRig.h"
+#include "link/transport/TrafficLog.h"
 #include "support/device/HidDeviceServer.h"
 
 namespace {
@@ -114,6 +115,29 @@ TEST_F(UsbTest, OnlyTheHeldUnitIsHeardWrittenToAndMissed) {
   usb.Unplug();
   EXPECT_FALSE(Link().IsOnline()) << "a unit of another vendor is released too";
   EXPECT_FALSE(Link().HasHidDevice());
+}
+
+TEST_F(UsbTest, ReportsAreLoggedUpToTheirFramesEndAndOnlyWhileTheUsbLinkIsOpen) {
+  const std::uint32_t unit = backend->Plug({});
+  QStringList lines;
+  Link().Traffic()->SetListener([&](const QString& line) { lines << line; });
+  const auto report = [&](std::uint8_t code) {
+    ByteVector bytes = Joined({0}, frame::Build(1, 0, code, {}));
+    bytes.resize(65, 0xEE);
+    backend->SendReport(unit, bytes);
+  };
+  Link().DiscoverDevice();
+  report(ccGateLevels);
+  Settle();
+  EXPECT_THAT(lines, testing::IsEmpty());
+
+  Link().DiscoverDevice();
+  Link().ConnectUsb();
+  ASSERT_TRUE(WaitFor([&] { return lines.size() == 1; }));
+  report(ccAck);
+  ASSERT_TRUE(WaitFor([&] { return lines.size() == 2; }));
+  EXPECT_THAT(lines, ElementsAre("USB W 00  10 02 00 01 01 10 10 03 11 ", "USB R 00  10 02 01 00 01 01 10 03 00 "));
+  Link().Traffic()->SetListener({});
 }
 
 }  // namespace
