@@ -1,10 +1,8 @@
 // One section's response, against the plain formula evaluated point by point in the same run.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <cmath>
 #include <numbers>
 
+#include "Measure.h"
 #include "curves/filter/FilterSection.h"
 
 namespace {
@@ -12,8 +10,6 @@ namespace {
 constexpr double kLeastSpeedUp = 4;
 constexpr double kToleranceDb = 0.001;
 constexpr double kLowestComparedDb = -100;
-
-bool targetMissed = false;
 
 /// A power, four sines and cosines and two roots for each point.
 void PlainResponse(const FilterParameters& filter, TResponse& response) {
@@ -27,13 +23,6 @@ void PlainResponse(const FilterParameters& filter, TResponse& response) {
     };
     response[i] = -20 * std::log10(length(1, c.a1, c.a2) / length(c.b0, c.b1, c.b2));
   }
-}
-
-template <class Work>
-double Seconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SectionResponse(benchmark::State& state) {
@@ -57,7 +46,7 @@ void SectionResponse(benchmark::State& state) {
   }
   state.counters["speed_up"] = plainTime / sectionTime;
   state.counters["error_dB"] = error;
-  targetMissed |= plainTime < kLeastSpeedUp * sectionTime || error > kToleranceDb;
+  limitMissed |= plainTime < kLeastSpeedUp * sectionTime || error > kToleranceDb;
 }
 
 BENCHMARK(SectionResponse)
@@ -69,8 +58,4 @@ BENCHMARK(SectionResponse)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return targetMissed ? 1 : 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -31,7 +31,8 @@ if [[ -n ${SANITIZER:-} ]]; then
   options=(-DKORVEX_SANITIZER="$SANITIZER" -DCMAKE_BUILD_TYPE=Sanitized -DCMAKE_CXX_FLAGS_SANITIZED=-Og)
 fi
 if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=$PWD CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_INODECACHE=1 CCACHE_BASEDIR=$PWD
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 [[ -f $dir/build.ninja ]] || cmake -S . -B "$dir" -G Ninja "${options[@]}"
