@@ -50,6 +50,8 @@ class TEdit::Validator : public QValidator {
   explicit Validator(TEdit& edit) : QValidator(&edit), edit(edit) {}
 
   State validate(QString& text, int& position) const override {
+    // An edit that is destroyed with the focus validates once more, when only its QWidget is left.
+    if (!qobject_cast<const TEdit*>(parent())) return Acceptable;
     if (edit.assigning || text == accepted) {
       accepted = text;
       return Acceptable;

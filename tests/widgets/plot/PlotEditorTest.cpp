@@ -50,6 +50,18 @@ TEST_F(PlotEditor, ModalOpensAtTheObjectAndRemembersItsPages) {
   });
 }
 
+TEST_F(PlotEditor, MayRemoveTheObjectWhoseMenuOpenedIt) {
+  plot.SetEditorFormStyle(ipfsModal);
+  x.AddMenuItems(plot.ObjectMenu());
+  const auto done = When([&] { return plot.EditorForm() && plot.EditorForm()->IsModal(); },
+                         [&] {
+                           Click("XAxisRemoveButton");
+                           Editor().Close();
+                         });
+  plot.ObjectMenu().Items().back()->trigger();
+  EXPECT_EQ(plot.XAxisCount(), 0);
+}
+
 TEST_F(PlotEditor, StayOnTopIsFreedAfterItsCloseNoticeOrWithThePlot) {
   const SignalCounter closed(plot, &TPlotEvents::OnAfterCloseEditor);
   QPointer<TPlotEditorForm> editor = &Editor();
