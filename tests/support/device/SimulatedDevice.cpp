@@ -1,6 +1,13 @@
 #include "support/device/SimulatedDevice.h"
 
 #include <algorithm>
+#include <utility>
+
+QString RequestText(const LCmd& request) {
+  QByteArray bytes(1, static_cast<char>(request.GetCode()));
+  for (const std::uint8_t byte : request.GetPayload()) bytes += static_cast<char>(byte);
+  return bytes.toHex(' ').toUpper();
+}
 
 DeviceState SimulatedDevice::State() const {
   const std::lock_guard lock(mutex);
@@ -51,9 +58,11 @@ ByteVector SimulatedDevice::RequestCodes() const {
 
 int SimulatedDevice::CountOf(std::uint8_t code) const { return std::ranges::count(RequestCodes(), code); }
 
-void SimulatedDevice::ClearLog() {
+void SimulatedDevice::ClearLog() { TakeRequests(); }
+
+std::vector<LCmd> SimulatedDevice::TakeRequests() {
   const std::lock_guard lock(mutex);
-  log.clear();
+  return std::exchange(log, {});
 }
 
 void SimulatedDevice::Log(const LCmd& request) {

@@ -2,6 +2,7 @@
 // socket or a pseudo-terminal.
 #pragma once
 
+#include <QString>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -28,6 +29,9 @@ struct DeviceFault {
   std::function<void(DeviceFrame&)> Corrupt = {};  // edits the bytes on the wire
 };
 
+/// A request's code and payload in hexadecimal: "34 0A 4F 00".
+QString RequestText(const LCmd& request);
+
 /// Every member may be called from any thread.
 class SimulatedDevice {
  public:
@@ -46,6 +50,8 @@ class SimulatedDevice {
   ByteVector RequestCodes() const;
   int CountOf(std::uint8_t code) const;
   void ClearLog();
+  /// Empties the log and answers what it held.
+  std::vector<LCmd> TakeRequests();
 
   /// Logs and carries out a request without any link, and without faults.
   LCmd Execute(const LCmd& request);

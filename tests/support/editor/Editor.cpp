@@ -105,9 +105,7 @@ QStringList Editor::Sent() {
   QStringList sent;
   for (const LCmd& request : Device.Requests()) {
     if (request.GetCode() == ccGetLevels || request.GetCode() == ccKeepAlive) continue;
-    QByteArray bytes(1, static_cast<char>(request.GetCode()));
-    for (const std::uint8_t byte : request.GetPayload()) bytes += static_cast<char>(byte);
-    sent << bytes.toHex(' ').toUpper();
+    sent << RequestText(request);
   }
   return sent;
 }
