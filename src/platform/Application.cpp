@@ -25,8 +25,22 @@ class DeskStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_MenuPanelWidth ? 1 : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuItem || !item || item->menuItemType != QStyleOptionMenuItem::Separator)
+      return QProxyStyle::drawControl(element, option, painter, widget);
+    const QRect& rect = item->rect;
+    TCanvas(*painter).FillRect(TRect::Bounds(rect.x(), rect.center().y(), rect.width(), 1), clCardEdge);
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (element == PE_PanelMenu) return TCanvas(*painter).FillRect(TRect::From(option->rect), clCard);
     if (element != PE_FrameLineEdit && element != PE_Frame && element != PE_FrameMenu)
       return QProxyStyle::drawPrimitive(element, option, painter, widget);
     const bool typing = element == PE_FrameLineEdit && option->state.testFlag(State_HasFocus);

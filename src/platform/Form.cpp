@@ -26,6 +26,15 @@ bool OfferAccelerator(TControl& parent, QChar character) {
   });
 }
 
+/// When two dialogs close together, a window manager may give the keyboard to the second one and then to nobody.
+void HandKeyboardBack(QWidget& owner) {
+  QTimer::singleShot(0, &owner, [&owner] {
+    QWidget* heir = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &owner;
+    while (heir && !heir->isVisible()) heir = heir->parentWidget();
+    if (heir) heir->activateWindow();
+  });
+}
+
 }  // namespace
 
 TForm::TForm(QWidget* parent) : TControl(parent, parent ? Qt::Dialog : Qt::Window), client(new QWidget(this)) {
@@ -186,6 +195,8 @@ void TForm::setVisible(bool visible) {
     ArrangeClient();
     if (parentWidget() || !std::exchange(placed, true)) Center();
   }
+  if (changed && !visible && parentWidget() && (std::exchange(awaitingKeyboard, false) || isActiveWindow()))
+    HandKeyboardBack(*parentWidget()->window());
   QWidget::setVisible(visible);
   if (changed && visible && !focusWidget()) {
     // A dialog begins in its first field. The main window begins with none, so that no key or wheel moves a fader.
@@ -201,6 +212,7 @@ void TForm::Show() {
   show();
   if (!shown) return;
   raise();
+  awaitingKeyboard = !isActiveWindow();
   activateWindow();
 }
 
@@ -271,7 +283,10 @@ bool TForm::event(QEvent* event) {
       FCancelControl->Click();
     return true;
   }
-  if (event->type() == QEvent::WindowActivate) emit OnActivate(this);
+  if (event->type() == QEvent::WindowActivate) {
+    awaitingKeyboard = false;
+    emit OnActivate(this);
+  }
   if (event->type() == QEvent::WindowBlocked)
     for (TControl* control : findChildren<TControl*>()) control->LoseCapture();
   return TControl::event(event);

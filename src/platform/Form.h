@@ -108,6 +108,7 @@ class TForm : public TControl {
   QEventLoop* modalLoop = nullptr;
   TModalResult modalResult = mrNone;
   TModalResult* modalAnswer = nullptr;
+  bool awaitingKeyboard = false;  // it has asked to be activated and has had no answer yet
   bool shown = false;
   bool placed = false;
 };

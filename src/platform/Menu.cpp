@@ -44,7 +44,7 @@ void TMenuItem::Click() {
 
 void TMenuItem::Apply() {
   setSeparator(FCaption == u"-");
-  setText(FCaption);
+  setText(isSeparator() ? QString() : FCaption);
   setCheckable(FChecked);
   setChecked(FChecked);
   setEnabled(FEnabled);

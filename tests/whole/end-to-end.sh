@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Works the built program as a user would: it connects to the simulated device, takes edits from the mouse, saves a
-# preset, comes forward for a second copy and quits.
+# Works the built program as a user would: it connects to the simulated device, takes edits from the mouse, saves and
+# stores a preset, comes forward for a second copy and quits.
 #   scripts/isolated.sh tests/whole/end-to-end.sh build/korvex44-editor build/simulated-device
 set -euo pipefail
 editor_program=$1
@@ -21,7 +21,7 @@ fail() {
 
 # await COMMAND...: repeats the command until it succeeds.
 await() {
-  local deadline=$((SECONDS + 120))
+  local deadline=$((SECONDS + 60))
   until "$@"; do
     ((SECONDS < deadline)) || fail "waited in vain for: $*"
     sleep 0.1
@@ -59,15 +59,15 @@ editor=$!
 await requested 40 # the meters are polled once all parameters have been read
 await focused "$kConnected"
 
-echo "Muting input 3 and pulling input 2's fader all the way down"
+echo "Muting input 3 and pushing input 2's fader from the bottom to the top"
 point_at 440 622
 xdotool click 1
 await requested '35 02 01'
-point_at 273 484
+point_at 273 561
 xdotool mousedown 1
-for y in 500 540 600; do point_at 273 $y; done
+for y in 540 480 400; do point_at 273 $y; done
 xdotool mouseup 1
-await requested '34 01 00 00'
+await requested '34 01 90 01'
 
 echo "Saving the preset"
 point_at 20 12
@@ -78,9 +78,19 @@ xdotool key Return
 await test -e "$preset"
 await focused "$kConnected"
 (($(stat -c %s "$preset") == 1264)) || fail "the preset has the wrong size"
-expect_saved 84 '18 01' "input 1's untouched gain"
-expect_saved 144 '00 00' "input 2's gain"
+expect_saved 84 '00 00' "input 1's untouched gain"
+expect_saved 144 '90 01' "input 2's gain"
 expect_saved 1214 '04 00' "the inputs' mute word"
+
+echo "Storing it in the device, after which the main window is to have the keyboard again"
+point_at 690 667
+xdotool click 1
+await focused 'Store Preset'
+xdotool key Down
+await focused Name
+xdotool key Return
+await requested '21 02'
+await focused "$kConnected"
 
 echo "Starting a second copy, which is to bring the minimised first one back"
 xdotool windowminimize --sync "$window"
