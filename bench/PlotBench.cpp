@@ -1,55 +1,64 @@
-// Adding points to an XY plot and painting them must take time in proportion to their number.
-#include <benchmark/benchmark.h>
-
+// Adding points to an XY plot and painting them must take time in proportion to their number, and painting a time plot
+// must not depend on how many points lie outside its view. The exit code is 1 when either fails.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cmath>
-#include <map>
 
+#include "Measure.h"
+#include "widgets/plot/TimePlot.h"
 #include "widgets/plot/XYPlot.h"
 
 namespace {
 
 constexpr int kFewest = 10'000, kMost = 1'000'000;
-constexpr double kMostGrowthPerPoint = 2;
+constexpr int kVisible = 1'000;
+constexpr double kMostGrowth = 2;
 
-std::map<int, double> nanosecondsPerPoint;
+void Paint(TPlotComponent& plot) { benchmark::DoNotOptimize(plot.CreateBitmap()); }
 
-void AddAndPaint(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range(0));
+/// The axes track a growing spiral whose segments are all a few pixels long.
+double SecondsPerPoint(int count) {
   TXYPlot plot;
   plot.SetSize(800, 400);
-  double best = std::numeric_limits<double>::max();
-  for (auto _ : state) {
-    plot.ClearAllData();
-    QElapsedTimer clock;
-    clock.start();
-    // The axes track the growing spiral, and every segment is a few pixels long.
+  const double seconds = Seconds([&] {
     for (int i = 0; i < count; ++i) {
       const double radius = 100.0 * i / count;
       plot.GetChannel(0).AddXY(100 + radius * std::cos(i / 50.0), 100 + radius * std::sin(i / 50.0));
     }
-    benchmark::DoNotOptimize(plot.CreateBitmap());
-    best = std::min(best, static_cast<double>(clock.nsecsElapsed()) / count);
-  }
-  state.counters["ns_per_point"] = nanosecondsPerPoint[count] = best;
-  state.SetComplexityN(count);
+    Paint(plot);
+  });
+  return seconds / count;
 }
 
-BENCHMARK(AddAndPaint)
-    ->RangeMultiplier(10)
-    ->Range(kFewest, kMost)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+void AddAndPaint(benchmark::State& state) {
+  Comparison perPoint;
+  for (auto _ : state) perPoint.Add(SecondsPerPoint(kMost), SecondsPerPoint(kFewest));
+  perPoint.Report(state, "ns_per_point", 1e9, kMostGrowth);
+}
+BENCHMARK(AddAndPaint)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void HoldAndShowTheMiddle(TTimePlot& plot, int count) {
+  plot.SetSize(800, 400);
+  plot.DisableAllTracking();
+  plot.GetDataCursor(0).SetVisible(true);
+  for (int i = 0; i < count; ++i) plot.GetChannel(0).AddXY(i, 50 + 40 * std::sin(i / 20.0));
+  plot.GetXAxis(0).SetMinSpan(count / 2, kVisible - 1);
+}
+
+void PaintPartOfTimeChannel(benchmark::State& state) {
+  TTimePlot large, small;
+  HoldAndShowTheMiddle(large, kMost);
+  HoldAndShowTheMiddle(small, kFewest);
+  Comparison paint;
+  for (auto _ : state) paint.Add(Seconds([&] { Paint(large); }), Seconds([&] { Paint(small); }));
+  paint.Report(state, "us", 1e6, kMostGrowth);
+  state.counters["drawn"] = large.GetChannel(0).DrawStopIndex() - large.GetChannel(0).DrawStartIndex() + 1;
+}
+BENCHMARK(PaintPartOfTimeChannel)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  const bool measured = nanosecondsPerPoint.contains(kFewest) && nanosecondsPerPoint.contains(kMost);
-  return measured && nanosecondsPerPoint[kMost] > kMostGrowthPerPoint * nanosecondsPerPoint[kFewest] ? 1 : 0;
+  return RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Streaming.h"
 #include "support/ui/Input.h"
+#include "widgets/plot/TimePlot.h"
 #include "widgets/plot/XYPlot.h"
 #include "widgets/plot/leds/Led.h"
 #include "widgets/plot/opc/OPCManager.h"
@@ -230,6 +231,39 @@ TEST_F(OPCTest, AnXYChannelAddsAPointForEachUpdateOfItsGroup) {
   EXPECT_EQ(channel.GetPoint(0), (TPlotDataPoint{3, 40}));
   plot.DeleteChannel(0);
   EXPECT_TRUE(client.Signals.empty() && client.Groups.empty());
+}
+
+TEST_F(OPCTest, ATimeChannelTakesXFromItsChosenSource) {
+  TTimePlot plot;
+  TPlotChannel& channel = plot.GetChannel(0);
+  channel.SetOPCServerName("Server");
+  channel.SetOPCItemName("Flow");
+  channel.SetOPCItem2Name("Pressure");
+  channel.ElapsedStartTime = Now() - 2;
+  const std::pair<TOPCXValueSourceStyle, double> cases[] = {{iopcxvsOPCServerTimeStamp, 45000.5},
+                                                            {iopcxvsSystemTimeStamp, Now()},
+                                                            {iopcxvsElapsedTime, 2},
+                                                            {iopcxvsElapsedSeconds, 2 * 86400}};
+  for (const auto& [source, x] : cases) {
+    channel.SetOPCXValueSource(source);
+    channel.OPCActivate();
+    ASSERT_EQ(client.Signals.size(), 1u);
+    Deliver(7);
+    EXPECT_NEAR(channel.XLast(), x, x / 200) << source;
+    EXPECT_EQ(channel.YLast(), 7);
+  }
+
+  channel.Clear();
+  channel.SetOPCXValueSource(iopcxvsOPCItem);
+  channel.OPCActivate();
+  for (const auto& [unused, signal] : client.Signals) {
+    client.Value = signal.ItemName == "Flow" ? 3 : 4;
+    signal.Listener->NewData();
+  }
+  ASSERT_EQ(client.Groups.size(), 1u);
+  client.Groups.begin()->second.Listener->AfterGroupUpdate(client.Groups.begin()->first);
+  ASSERT_EQ(channel.Count(), 1);
+  EXPECT_EQ(channel.GetPoint(0), (TPlotDataPoint{3, 4}));
 }
 
 }  // namespace

@@ -212,4 +212,104 @@ TEST_F(PlotChannel, MarkersAreHitOnlyInSelectModeAndTheLegendEntryAlways) {
   EXPECT_EQ(TakeEvents(), "focus 0, down 0, up 0");
 }
 
+/// Three markers that the mouse can drag, and a record of the events about points.
+struct PlotPointEditing : PlotFixture {
+  PlotPointEditing() {
+    plot.SetSelectActive(true);
+    channel.SetMarkersVisible(true);
+    channel.SetUserCanMoveDataPoints(true);
+    AddPoints();
+    RecordPoint(&TPlotEvents::OnMouseDownDataPoint, "down");
+    RecordPoint(&TPlotEvents::OnMouseUpDataPoint, "up");
+    RecordPoint(&TPlotEvents::OnClickDataPoint, "click");
+    RecordPoint(&TPlotEvents::OnDblClickDataPoint, "double");
+    QObject::connect(&plot, &TPlotEvents::OnDataPointMoved, &listener,
+                     [this](QObject*, int, int index, double oldX, double oldY, double newX, double newY) {
+                       events << QString::asprintf("moved %d %.0f/%.0f %.0f/%.0f", index, oldX, oldY, newX, newY);
+                     });
+  }
+  void AddPoints() { channel.AddXYArrays(std::array{20.0, 50.0, 80.0}, std::array{20.0, 50.0, 80.0}); }
+  template <class Event>
+  void RecordPoint(Event event, const QString& name) {
+    QObject::connect(&plot, event, &listener,
+                     [this, name](QObject*, int, int index) { events << name + ' ' + QString::number(index); });
+  }
+};
+
+TEST_F(PlotPointEditing, ADragMovesThePointAlongTheAxesThatItMayMoveOn) {
+  const std::pair<TPlotChannelDataPointMoveStyle, const char*> cases[] = {
+      {ipcdpmsXandY, "60/30"}, {ipcdpmsXOnly, "60/50"}, {ipcdpmsYOnly, "50/30"}};
+  for (const auto& [style, place] : cases) {
+    channel.SetUserCanMoveDataPointsStyle(style);
+    MouseDrag(plot, At(50, 50), At(60, 30));
+    EXPECT_EQ(TakeEvents(), QString("down 1, up 1, moved 1 50/50 ") + place);
+    channel.Clear();
+    AddPoints();
+  }
+
+  // Here the X of each point but the first follows from its index.
+  channel.SetDataStyle(ipdsCompactInterval);
+  channel.SetUserCanMoveDataPointsStyle(ipcdpmsXandY);
+  AddPoints();
+  MouseDrag(plot, At(50, 50), At(60, 30));
+  EXPECT_EQ(TakeEvents(), "down 1, up 1, moved 1 50/50 50/30");
+
+  plot.SetXYAxesReverse(true);
+  plot.ReCalcLayout();
+  MouseDrag(plot, {At(20, 20).Y, At(20, 20).X}, {At(10, 70).Y, At(10, 70).X});
+  EXPECT_EQ(TakeEvents(), "down 0, up 0, moved 0 20/20 10/70");
+}
+
+TEST_F(PlotPointEditing, ClicksReportTheirPointOrTheLegendEntry) {
+  channel.SetUserCanMoveDataPoints(false);
+  MouseDrag(plot, At(80, 80), At(60, 30));
+  EXPECT_EQ(TakeEvents(), "down 2, up 2");
+  MouseDoubleClick(plot, At(80, 80));
+  EXPECT_EQ(TakeEvents(), "down 2, up 2, click 2, down 2, up 2, double 2");
+
+  plot.GetLegend(0).SetVisible(true);
+  plot.ReCalcLayout();
+  Record(&TPlotEvents::OnClickChannel, "channel");
+  MouseClick(plot, channel.LegendRect.Center());
+  EXPECT_EQ(TakeEvents(), "down -1, up -1, channel 0");
+}
+
+TEST_F(PlotPointEditing, ADragFollowsItsPointThroughARingAndEndsWhenThatIsGone) {
+  channel.SetRingBufferSize(3);
+  MousePress(plot, At(50, 50));
+  channel.AddXY(90, 90);
+  MouseMoveTo(plot, At(50, 30));
+  EXPECT_NEAR(channel.GetPointY(0), 30, 0.5);
+  channel.AddXY(95, 95);
+  MouseMoveTo(plot, At(50, 10));
+  MouseRelease(plot, At(50, 10));
+  EXPECT_EQ(TakeEvents(), "down 1, up -1");
+  EXPECT_EQ(channel.GetYMin(), 80);
+
+  QObject::connect(&plot, &TPlotEvents::OnClickDataPoint, &listener, [this] { plot.DeleteChannel(0); });
+  MouseClick(plot, At(80, 80));
+  EXPECT_EQ(plot.ChannelCount(), 0);
+}
+
+TEST_F(PlotPointEditing, AHintNamesThePointAndStaysInsideTheView) {
+  const TPlotHintData& hint = plot.Input().Hints().Data();
+  MouseMoveTo(plot, At(50, 50));
+  EXPECT_EQ(hint.Text, "");
+  channel.SetShowDataPointHints(true);
+  QObject::connect(&plot, &TPlotEvents::OnDataPointCustomizeHint, &listener,
+                   [](QObject*, int, int index, QString& text) { text += QString(" #%1").arg(index); });
+  MouseMoveTo(plot, At(80, 80));
+  EXPECT_EQ(hint.Text, "80, 80 #2");
+  EXPECT_LT(hint.Top + hint.Height, At(80, 80).Y);
+
+  for (const TDoublePoint edge : {TDoublePoint{1, 99}, {50, 99}, {99, 1}}) {
+    channel.AddXY(edge.X, edge.Y);
+    MouseMoveTo(plot, At(edge.X, edge.Y));
+    const TRect box = TRect::Bounds(hint.Left, hint.Top, hint.Width, hint.Height);
+    EXPECT_TRUE(hint.Text.startsWith(QString::number(edge.X))) << edge.X;
+    EXPECT_EQ(view.DrawRect.Intersected(box), box) << edge.X;
+    EXPECT_FALSE(box.Contains(At(edge.X, edge.Y))) << edge.X;
+  }
+}
+
 }  // namespace

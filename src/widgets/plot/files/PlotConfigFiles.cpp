@@ -37,8 +37,11 @@ QString CountLine(TPlotComponent& plot, const TSection& section) {
 
 void SaveSection(TPlotComponent& plot, const TSection& section, QStringList& lines, bool skipDefaults) {
   const TPlotObjectManagerCustom& manager = ManagerOf(plot, section);
-  for (int i = 0; i < manager.Count(); ++i)
-    iSavePropertiesToStrings(manager.ObjectAt(i), section.Word + QString::number(i), lines, skipDefaults);
+  for (int i = 0; i < manager.Count(); ++i) {
+    // A load keeps the toolbars and the title, so a value skipped here would stay whatever it is then.
+    const bool kept = section.ObjectKind == Kind::ToolBar || (section.ObjectKind == Kind::Label && i == 0);
+    iSavePropertiesToStrings(manager.ObjectAt(i), section.Word + QString::number(i), lines, skipDefaults && !kept);
+  }
 }
 
 /// A missing count is 0.

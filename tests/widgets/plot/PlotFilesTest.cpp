@@ -1,0 +1,392 @@
+// The properties, annotations, data and log files of plots and of channels.
+#include <QTemporaryDir>
+
+#include "PlotFixture.h"
+#include "platform/Files.h"
+#include "platform/Properties.h"
+#include "platform/Streaming.h"
+#include "widgets/plot/TimePlot.h"
+
+namespace {
+
+using TPoints = std::vector<TPlotDataPoint>;
+
+constexpr double kNullValue = 0.5e-300, kEmptyValue = 0.5e-301;
+
+/// Such as "1:2 3:Null".
+QString Describe(const TPlotChannelCustom& channel) {
+  QStringList texts;
+  for (int i = 0; i < channel.Count(); ++i) {
+    const TPlotDataPoint point = channel.GetPoint(i);
+    texts << QString::number(point.X) + ':' + (point.Null ? "Null" : point.Empty ? "Empty" : QString::number(point.Y));
+  }
+  return texts.join(' ');
+}
+
+QString Describe(const TPlotComponent& plot) {
+  QStringList texts;
+  for (const TPlotChannelCustom* channel : plot.Channels()) texts << Describe(*channel);
+  return texts.join(" | ");
+}
+
+/// A plot with the channels A and B, and the path of a file.
+template <class Plot>
+struct FilesOf : PlotFixtureOf<Plot> {
+  FilesOf() {
+    this->channel.SetTitleText("A");
+    second.SetTitleText("B");
+  }
+  static void Add(TPlotChannelCustom& channel, const TPoints& points) {
+    for (const TPlotDataPoint& point : points) channel.AddDataPoint(point);
+  }
+  /// What a new plot of two channels makes of the file.
+  QString LoadedData() const {
+    Plot other;
+    other.AddChannel();
+    other.LoadDataFromFile(path);
+    return Describe(other);
+  }
+  /// All that a failed load must leave as it was.
+  QByteArray State() {
+    Plot& own = this->plot;
+    QByteArray state = WriteBinary(SaveComponent(own)) + Describe(own).toUtf8();
+    for (const TPlotAnnotation* annotation : own.Annotations()) state += annotation->Text().toUtf8();
+    for (const bool flag : {own.UpdateActive(), own.Master().LayoutManager.Enabled(), own.LoggingActive()})
+      state += flag ? '1' : '0';
+    return state + own.LastDataFileName().toUtf8() + own.LastPropertiesFileName().toUtf8();
+  }
+  /// The error of loading a file of these bytes, which must change nothing.
+  QString Refusal(const QByteArray& bytes, const std::function<void(TPlotComponent&, const QString&)>& load) {
+    SaveFile(path, bytes);
+    const QByteArray before = State();
+    const QString error = ErrorOf([&] { load(this->plot, path); });
+    EXPECT_TRUE(State() == before) << "changed before: " << error.toStdString();
+    return error;
+  }
+
+  QTemporaryDir folder;
+  QString path = folder.filePath("file");
+  TPlotChannelCustom& second = this->plot.GetChannel(this->plot.AddChannel());
+};
+
+using PlotFiles = FilesOf<TTimePlot>;
+using XYPlotFiles = FilesOf<TXYPlot>;
+
+QByteArray Replaced(QByteArray bytes, const char* before, const char* after) { return bytes.replace(before, after); }
+
+TEST_F(PlotFiles, PropertiesBringBackEveryObjectAndThePicture) {
+  plot.SetXYAxesReverse(true);
+  plot.SetTitleVisible(true);
+  plot.SetTitleText("Two\nlines");
+  plot.GetLegend(0).SetVisible(true);
+  plot.GetToolBar(plot.AddToolBar()).SetZoomInOutFactor(5);
+  plot.GetLabel(plot.AddLabel()).SetCaption("Größe = 3");
+  plot.GetLimit(plot.AddLimit()).SetLine1Position(0);
+  plot.AddTable();
+  // The first axis takes the name that a new plot would give the second.
+  TPlotYAxis& logarithmic = plot.GetYAxis(plot.AddYAxis());
+  logarithmic.SetName("Level");
+  y.SetName("Y-Axis 2");
+  logarithmic.SetScaleType(ipstLog10);
+  logarithmic.SetMinSpan(0.01, 50);
+  second.SetYAxisName("Level");
+  second.SetColor(clRed);
+  channel.SetColor(clLime);
+  channel.SetHighLowBarColor(clBlue);
+  channel.SetFillReference(-1.5e-7);
+  const SignalCounter saved(plot, &TPlotEvents::OnAfterSaveProperties);
+
+  for (const bool differential : {false, true}) {
+    plot.SetDifferentialPropertySave(differential);
+    plot.SavePropertiesToFile(path);
+    const QByteArray file = ReadFile(path);
+    EXPECT_TRUE(file.startsWith("File Type = Plot Config\r\nChannelCount = 2\r\nXAxisCount = 1\r\nYAxisCount = 2\r\n"));
+    EXPECT_EQ(file.contains("\nChannel1.Color = 255\r"), !differential);
+    EXPECT_FALSE(file.contains("\nWidth = "));
+
+    TestForm otherForm;
+    auto& copy = otherForm.Add<TTimePlot>(plot.BoundsRect());
+    copy.AddAnnotation();
+    const SignalCounter before(copy, &TPlotEvents::OnBeforeLoadProperties);
+    const SignalCounter after(copy, &TPlotEvents::OnAfterLoadProperties);
+    copy.LoadPropertiesFromFile(path);
+    EXPECT_EQ(std::pair(before.Count, after.Count), std::pair(1, 1));
+    EXPECT_EQ(copy.LastPropertiesFileName(), path);
+    EXPECT_EQ(copy.AnnotationCount(), 0);
+    EXPECT_EQ(copy.GetChannel(1).YAxis(), &copy.GetYAxis(1));
+    copy.SavePropertiesToFile(path);
+    EXPECT_EQ(ReadFile(path).toStdString(), file.toStdString()) << differential;
+    EXPECT_EQ(copy.CreateBitmap().Image(), plot.CreateBitmap().Image()) << differential;
+  }
+  EXPECT_EQ(saved.Count, 2);
+}
+
+/// A file that skips defaults must not lose a value that a new object starts without.
+TEST_F(PlotFiles, EveryWholeNumberAndFlagSurvivesADifferentialFile) {
+  plot.AddTable();
+  plot.AddLimit();
+  plot.AddLabel();
+  plot.SetDifferentialPropertySave(true);
+  for (const int value : {0, 1}) {
+    for (TPlotObject* object : plot.Master().Objects())
+      for (const TProperty& property : TProperty::Of(*object))
+        if (property.IsOrdinal() && property.IsWritable() && property.Name() != "Horizontal")
+          IgnoringErrors([&] { property.SetOrdinal(value); });
+    plot.SavePropertiesToFile(path);
+    TTimePlot copy;
+    copy.LoadPropertiesFromFile(path);
+    const auto inFull = [&](TTimePlot& each) {
+      each.SetDifferentialPropertySave(false);
+      each.SavePropertiesToFile(path);
+      each.SetDifferentialPropertySave(true);
+      return ReadFile(path).toStdString();
+    };
+    EXPECT_EQ(inFull(copy), inFull(plot)) << value;
+  }
+}
+
+TEST_F(PlotFiles, ABadPropertiesFileChangesNothing) {
+  plot.SavePropertiesToFile(path);
+  const QByteArray good = ReadFile(path);
+  channel.AddXY(1, 2);
+  plot.SetOuterMarginTop(9);
+  const SignalCounter loaded(plot, &TPlotEvents::OnAfterLoadProperties);
+  const std::pair<QByteArray, QString> cases[] = {
+      {{}, "Incompatible Plot Configuration File Type"},
+      {Replaced(good, "Plot Config", "Plot Channel Config"), "Incompatible Plot Configuration File Type"},
+      {good.left(good.indexOf("YAxis0.")), "YAxis0 is missing"},
+      {Replaced(good, "ChannelCount = 2", "ChannelCount = 2000000000"), "Channel2 is missing"},
+      {Replaced(good, "LimitCount = 0", "LimitCount = -1"), "LimitCount is negative"},
+      {Replaced(good, "XAxis0.Span = 100", "XAxis0.Span = 1oo"), "'1oo' is not a valid floating point value"},
+      {good + "OuterMarginLeft = x\r\n", "'x' is not a valid integer value"}};
+  for (const auto& [bytes, reason] : cases)
+    EXPECT_EQ(Refusal(bytes, &TPlotComponent::LoadPropertiesFromFile), "Error Loading Properties - " + reason);
+
+  plot.SetLogFileName(folder.filePath("log"));
+  plot.LogActivate(false);
+  EXPECT_EQ(Refusal(good, &TPlotComponent::LoadPropertiesFromFile),
+            "Error Loading Properties - Log File Name can not be changed while logging is active.");
+  EXPECT_EQ(loaded.Count, 0);
+}
+
+TEST_F(PlotFiles, AnnotationsAreReplacedByThoseOfASoundFileOnly) {
+  TPlotAnnotation& text = plot.GetAnnotation(plot.AddAnnotation());
+  text.SetText("Peak\nlevel");
+  text.SetX(30.25);
+  text.SetY(60);
+  TPlotAnnotation& box = plot.GetAnnotation(plot.AddAnnotation());
+  box.SetStyle(ipasRectangle2);
+  box.SetReference(iprtChannel);
+  box.SetChannelName(second.Name());
+  box.SetX2(20);
+  box.SetY2(20);
+  box.SetPenWidth(0);
+  box.SetBrushColor(clBlue);
+  const QImage picture = plot.CreateBitmap().Image();
+  plot.SaveAnnotationsToFile(path);
+  const QByteArray good = ReadFile(path);
+  EXPECT_TRUE(good.startsWith("AnnotationCount = 2\r\nAnnotation0."));
+
+  plot.DeleteAnnotation(0);
+  for (const QByteArray& bad : {good.left(good.indexOf("Annotation1.")), Replaced(good, "X2 = 20", "X2 = ?"),
+                                Replaced(good, "Count = 2", "Count = 99999999999")})
+    EXPECT_TRUE(Refusal(bad, &TPlotComponent::LoadAnnotationsFromFile).startsWith("Error Loading Annotations - "));
+  SaveFile(path, good);
+  plot.LoadAnnotationsFromFile(path);
+  ASSERT_EQ(plot.AnnotationCount(), 2);
+  EXPECT_EQ(plot.GetAnnotation(1).PenWidth(), 0);
+  EXPECT_EQ(plot.CreateBitmap().Image(), picture);
+}
+
+TEST_F(PlotFiles, AFailedSaveSaysWhatItWasAndRaisesNothing) {
+  const QString nowhere = folder.filePath("no/folder");
+  const SignalCounter data(plot, &TPlotEvents::OnAfterSaveData), properties(plot, &TPlotEvents::OnAfterSaveProperties);
+  EXPECT_TRUE(ErrorOf([&] { plot.SaveDataToFile(nowhere); }).startsWith("Error Saving Data - "));
+  EXPECT_TRUE(ErrorOf([&] { plot.SaveAnnotationsToFile(nowhere); }).startsWith("Error Saving Annotations - "));
+  EXPECT_TRUE(ErrorOf([&] { plot.SavePropertiesToFile(nowhere); }).startsWith("Error Saving Properties - "));
+  EXPECT_TRUE(ErrorOf([&] { channel.SavePropertiesToFile(nowhere); }).startsWith("Error Saving Properties - "));
+  EXPECT_EQ(data.Count + properties.Count, 0);
+  EXPECT_EQ(plot.LastDataFileName() + plot.LastPropertiesFileName(), "");
+}
+
+TEST_F(XYPlotFiles, TextDataKeepsItsGapsOutOfTheStatistics) {
+  Add(channel, {{1.5, 2e20}, {.X = 3, .Null = true}, {.X = 4, .Empty = true}});
+  Add(second, {{7, 8}});
+  const SignalCounter saved(plot, &TPlotEvents::OnAfterSaveData), loaded(plot, &TPlotEvents::OnAfterLoadData);
+  plot.SaveDataToFile(path);
+  EXPECT_EQ(ReadFile(path), "A(X)\tA(Y)\tB(X)\tB(Y)\r\n1.5\t2E20\t7\t8\r\n3\tNull\t\t\r\n4\tEmpty\t\t\r\n");
+  EXPECT_EQ(LoadedData(), "1.5:2e+20 3:Null 4:Empty | 7:8");
+
+  channel.SetTitleText("");
+  plot.SetDataFileColumnSeparator(ipdfcsComma);
+  plot.SaveDataToFile(path);
+  EXPECT_TRUE(ReadFile(path).startsWith("(X),(Y),B(X),B(Y)\r\n1.5,2E20,7,8\r\n"));
+  channel.Clear();
+  plot.LoadDataFromFile(path);
+  EXPECT_EQ(Describe(plot), "1.5:2e+20 3:Null 4:Empty | 7:8 7:8");
+  EXPECT_EQ(channel.RunningYMin(), 2e20);
+  EXPECT_EQ(std::pair(saved.Count, loaded.Count), std::pair(2, 1));
+  EXPECT_EQ(plot.LastDataFileName(), path);
+}
+
+TEST_F(PlotFiles, TextDataIsReadInBothLayoutsWithEitherDecimalMark) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A(X)\tA(Y)\n1,5\t2.5\t3\t4,5\n", "1.5:2.5 | 3:4.5"},
+      {"A(X),A(Y)\n1,nULL,2\n3\n\n,,4,EMPTY,5,6\n", "1:Null | 4:Empty"},
+      {"(x)\tA(Y)\tB(Y)\n1,5\t2\t3\n2\t4\n\t5\t6\n3\t\tnull\n", "1.5:2 2:4 | 1.5:3 3:Null"},
+      {"", " | "}};
+  for (const auto& [file, points] : cases) {
+    SaveFile(path, file);
+    EXPECT_EQ(LoadedData(), points) << file;
+  }
+  channel.AddXY(1, std::nan(""));
+  channel.AddXY(2, -std::numeric_limits<double>::infinity());
+  plot.SaveDataToFile(path);
+  EXPECT_EQ(LoadedData(), "1:nan 2:-inf | ");
+}
+
+TEST_F(PlotFiles, CompactDataHoldsXInItsFirstTwoRowsOnly) {
+  Add(channel, {{1, 5}, {3, 6}, {5, 7}});
+  Add(second, {{10, -1}, {10.5, -2}, {11, -3}});
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SaveDataToFile(path);
+  const QByteArray file = ReadFile(path);
+  EXPECT_EQ(file.size(), 65);
+  EXPECT_TRUE(file.startsWith("Compact Interval\r\n2\r\n" + QByteArray::fromHex("0000803f 0000a040 00002041")));
+  EXPECT_EQ(LoadedData(), "1:5 3:6 5:7 | 10:-1 10.5:-2 11:-3");
+
+  TTimePlot narrow;
+  narrow.GetChannel(0).SetDataStyle(ipdsCompactInterval);
+  narrow.LoadDataFromFile(path);
+  EXPECT_EQ(Describe(narrow), "1:5 3:6 5:7");
+
+  // Neither a gap nor a value that looks like the end mark moves or drops the points after it.
+  Add(channel, {{.X = 7, .Null = true}, {9, 3e38}, {11, 8}});
+  plot.SaveDataToFile(path);
+  EXPECT_EQ(LoadedData(), "1:5 3:6 5:7 11:8 | 10:-1 10.5:-2 11:-3");
+}
+
+TEST_F(PlotFiles, ABadDataFileAddsNothing) {
+  const auto refusal = [&](const QByteArray& bytes) {
+    return Refusal(bytes, [](TPlotComponent& own, const QString& file) { own.LoadDataFromFile(file); });
+  };
+  for (int i = 0; i < 3; ++i) plot.AddDataArray(i, std::array{1.0, 2.0});
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SaveDataToFile(path);
+  const QByteArray good = ReadFile(path);
+  // Cut between two rows, it is a sound log.
+  for (int size = 16; size < good.size(); ++size) {
+    if (size == 21 || size == 37 || size == 53 || size == 61) continue;
+    EXPECT_EQ(refusal(good.left(size)), "Error Loading Data - Invalid Data") << size;
+  }
+  for (const char* count : {"\n0\r", "\n3\r", "\n-2\r", "\n2000000000\r"})
+    EXPECT_EQ(refusal(Replaced(good, "\n2\r", count)), "Error Loading Data - Invalid Data") << count;
+  EXPECT_EQ(refusal("A(X),A(Y)\n5,6\n7,8..\n"), "Error Loading Data - '8..' is not a valid floating point value");
+  second.setProperty("AllowOutOfOrderXValues", false);
+  EXPECT_EQ(refusal("(X),A(Y),B(Y)\n5,6,7\n4,6,7\n"), "Error Loading Data - New Data-Point X-Value is out of order");
+}
+
+TEST_F(XYPlotFiles, TheTextLogWritesEachRowAsItWasAdded) {
+  EXPECT_EQ(ErrorOf([&] { plot.LogDeactivate(); }), "Logging not Active");
+  plot.SetLogFileName(" ");
+  EXPECT_EQ(ErrorOf([&] { plot.LogActivate(false); }), "Log File Name not Defined");
+  plot.SetLogFileName(path);
+  EXPECT_THROW(plot.LogActivate(true), EFileError);
+  plot.SetLogBufferSize(3);
+  channel.SetRingBufferSize(1);
+  plot.LogActivate(false);
+  EXPECT_EQ(ErrorOf([&] { plot.LogActivate(false); }), "Logging Already Active");
+
+  plot.AddDataArray(1, std::array{kNullValue, kEmptyValue});
+  EXPECT_EQ(Describe(plot), "1:Null | 1:Empty");
+  plot.AddDataArray(2, std::array{5.0});
+  EXPECT_THROW(plot.AddDataArray(9, std::array{1.0, 2.0, 3.0}), EException);
+  EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n");
+  plot.AddDataArray(3, std::array{6.0, 7.5});
+  EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n1\tNull\tEmpty\r\n2\t5\t\r\n3\t6\t7.5\r\n");
+  plot.AddDataArray(4, std::array{8.0, 9.0});
+  plot.ClearAllData();
+  EXPECT_FALSE(plot.LoggingActive());
+
+  {
+    TXYPlot later;
+    later.SetLogFileName(path);
+    later.SetLogBufferSize(10);
+    later.LogActivate(true);
+    later.AddDataArray(5, std::array{0.0});
+  }
+  EXPECT_EQ(LoadedData(), "1:Null 2:5 3:6 4:8 5:0 | 1:Empty 3:7.5 4:9");
+}
+
+TEST_F(PlotFiles, TheCompactLogBeginsWithXWhateverTheChannelsHold) {
+  using TRows = std::vector<std::vector<double>>;
+  plot.AddDataArray(0.5, TRows{{1, 2, 3}, {4, 5, 6}});
+  EXPECT_EQ(Describe(plot), "0:1 0.5:2 1:3 | 0:4 0.5:5 1:6");
+  EXPECT_EQ(ErrorOf([&] { plot.AddDataArray(1, TRows{{1, 2}, {3}}); }), "Data Array must be 1 or 2 Dimensions");
+
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SetLogFileName(path);
+  plot.LogActivate(false);
+  plot.AddDataArray(2, std::array{7.0});
+  plot.LogDeactivate();
+  plot.LogActivate(true);
+  plot.AddDataArray(3, std::array{kNullValue, 8.0});
+  plot.AddDataArray(1, TRows{{9, 10}, {11, 12}});
+  EXPECT_EQ(ReadFile(path).size(), 21 + 4 * (4 + 4 + 2 + 2));
+  EXPECT_EQ(LoadedData(), "2:7 3:0 4:9 5:10 | 3:8 4:11 5:12");
+}
+
+TEST_F(PlotFiles, AChannelTakesThePropertiesOfASoundFileButNotItsName) {
+  channel.SetColor(clLime);
+  channel.SetInterpolationStyle(ipistRational);
+  channel.SavePropertiesToFile(path);
+  const QByteArray good = ReadFile(path);
+  EXPECT_TRUE(good.startsWith("File Type = Plot Channel Config\r\nChannel."));
+  second.AddXY(1, 2);
+  const QByteArray before = State();
+  const std::pair<QByteArray, QString> cases[] = {
+      {good.mid(good.indexOf('\n') + 1), "Incompatible Plot Channel Configuration File Type"},
+      {good + "Channel.DataStyle = 1\r\nChannel.BarWidth = wide\r\n", "'wide' is not a valid floating point value"}};
+  for (const auto& [bytes, reason] : cases) {
+    SaveFile(path, bytes);
+    EXPECT_EQ(ErrorOf([&] { second.LoadPropertiesFromFile(path); }), "Error Loading Properties - " + reason);
+    EXPECT_TRUE(State() == before);
+  }
+
+  SaveFile(path, good);
+  second.LoadPropertiesFromFile(path);
+  EXPECT_EQ(second.Color(), clLime);
+  EXPECT_EQ(plot.GetChannel(1).InterpolationStyle(), ipistRational);
+  EXPECT_EQ(second.Name(), "Channel 2");
+  EXPECT_EQ(Describe(second), "1:2");
+}
+
+TEST_F(PlotFiles, AChannelsDataFileOmitsEmptyPointsAndLoadsWholeOrNotAtAll) {
+  Add(channel, {{1, 2.5}, {.X = 3, .Null = true}, {.X = 4, .Empty = true}});
+  plot.SetDataFileColumnSeparator(ipdfcsComma);
+  channel.SaveDataToFile(path);
+  EXPECT_EQ(ReadFile(path), "1,2.5\r\n3,Null\r\n");
+  second.AddXY(0, 9);
+  second.LoadDataFromFile(path, false);
+  EXPECT_EQ(Describe(second), "0:9 1:2.5 3:Null");
+
+  const QString log = folder.filePath("log");
+  second.SetLogFileName(log);
+  second.SetLogBufferSize(10);
+  second.LogActivate(false);
+  second.AddXY(5, 6);
+  for (const char* bad : {"1,2\n3,x\n", "1,5,2,5\n"}) {
+    SaveFile(path, bad);
+    EXPECT_THROW(second.LoadDataFromFile(path, true), EConvertError) << bad;
+  }
+  EXPECT_EQ(Describe(second), "0:9 1:2.5 3:Null 5:6");
+  EXPECT_TRUE(second.LoggingActive());
+
+  SaveFile(path, "1,5\t2,5\nno separator\n4\tNULL\n");
+  second.LoadDataFromFile(path, true);
+  EXPECT_EQ(Describe(second), "1.5:2.5 4:Null");
+  EXPECT_FALSE(second.LoggingActive());
+  EXPECT_EQ(ReadFile(log), "5,6\r\n");
+}
+
+}  // namespace
