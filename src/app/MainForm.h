@@ -24,6 +24,7 @@ class TfmMain : public TForm {
   LanguageTexts& Texts() { return texts; }
   LUnitControl& Model() { return model; }
   DeviceLink& Link() { return connection.Link(); }
+  UnitSession& Session() { return session; }
   PageNavigator& Pages() { return pages; }
   PageEditors& Editors() { return editors; }
 

@@ -14,7 +14,13 @@ void ParameterRead::StartAtPackets() {
   AskPacket(0);
 }
 
+void ParameterRead::Abandon() {
+  ++generation;
+  running = false;
+}
+
 void ParameterRead::Ask(const LCmd& request, Step next, Queueing queueing) {
+  running = link.HasTransport();
   const auto follow = [this, next, askedIn = generation](const LCmd& reply) {
     if (askedIn == generation) (this->*next)(reply.GetPayload());
   };
@@ -26,6 +32,7 @@ void ParameterRead::AskName(int index) {
 }
 
 void ParameterRead::AskPacket(int index) {
+  if (index == 0) outdated = false;
   Ask(CM_MCS_CMD(link.GetDeviceId(), ccGetParameterPacket, index), &ParameterRead::OnParameterPacketReply);
 }
 
@@ -57,15 +64,19 @@ void ParameterRead::OnPresetNameReply(const ByteVector& payload) {
 }
 
 void ParameterRead::OnParameterPacketReply(const ByteVector& payload) {
+  const int index = payload[0];
+  const bool isLast = index + 1 >= kParameterPacketReplies;
+  if (isLast && outdated) return AskPacket(0);
   const int before = generation;
   emit PacketReceived(payload);
   if (generation != before) return;  // the receiver has ended the link
 
-  if (const int index = payload[0]; index + 1 < kParameterPacketReplies) {
+  if (!isLast) {
     AskPacket(index + 1);
     link.Progress().SetPosition(index);
     return;
   }
+  running = false;
   link.Progress().SetPosition(kParameterPacketReplies);
   link.FinishSequence();
   emit Finished();

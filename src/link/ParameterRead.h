@@ -19,7 +19,10 @@ class ParameterRead : public QObject {
   void Start(Queueing queueing);
   /// The 26 packets alone, as after a recall. The caller has prepared and shown the progress window.
   void StartAtPackets();
-  void Abandon() { ++generation; }
+  void Abandon();
+  bool IsRunning() const { return running; }
+  /// An edit has been queued. The packets asked for before it would undo it in the model, so they are read again.
+  void NoteEdit() { outdated = true; }
 
  signals:
   /// Byte i is 0xFF when user preset i + 1 is stored.
@@ -45,4 +48,6 @@ class ParameterRead : public QObject {
 
   DeviceLink& link;
   int generation = 0;  // replies to the requests of an earlier one are not followed up
+  bool running = false;
+  bool outdated = false;
 };

@@ -45,8 +45,8 @@ void UsbPort::HidCtlDeviceChange() {
 void UsbPort::HidCtlDeviceData(const THidDevice& device, std::uint8_t reportId, ByteSpan data) {
   if (!InUse() || &device != HidDevice.get() || data.size() <= frame::kLengthAt) return;
   const std::size_t length = data[frame::kLengthAt] + frame::kOverhead;
-  // A frame never continues in the next report.
-  if (length <= data.size()) transport->Receive(data.first(length));
+  // A frame never continues in the next report, so a damaged one must not leave the assembler waiting for more.
+  if (length <= data.size() && frame::IsWhole(data.first(length))) transport->Receive(data.first(length));
   log->Add(QString::asprintf("USB R %02X  ", reportId), data.first(std::min(length, data.size())));
 }
 

@@ -22,6 +22,8 @@ class UnitSession : public QObject {
   void bStoreClick() { fmStorePreset.ShowModal(); }
   void bRecallClick() { fmRecallPreset.ShowModal(); }
 
+  PresetFiles& Files() { return files; }
+  UnitDownload& Download() { return download; }
   PresetMemory& Memory() { return memory; }
 
  signals:

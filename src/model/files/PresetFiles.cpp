@@ -15,9 +15,11 @@ constexpr char kExtension[] = "prs";
 void PresetFiles::SavePresetFile() { AskAndSaveFile(context, kExtension, SerializePreset(context.Model.Image())); }
 
 void PresetFiles::OpenPresetFile() {
-  const std::optional<QByteArray> file = AskAndReadFile(context, kExtension, kPresetFileSize);
-  if (!file) return;
-  const std::optional<ByteVector> body = ParsePresetFile(*file);
+  if (const auto file = AskAndReadFile(context, kExtension, kPresetFileSize)) OpenPreset(*file);
+}
+
+void PresetFiles::OpenPreset(const QByteArray& file) {
+  const std::optional<ByteVector> body = ParsePresetFile(file);
   {
     const SuppressSendScope quiet(context.Model);
     emit FileChosen();

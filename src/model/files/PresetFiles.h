@@ -12,8 +12,9 @@ class PresetFiles : public QObject {
   explicit PresetFiles(const UnitContext& context) : context(context) {}
 
   void SavePresetFile();
-  /// With a device it returns when that has taken every parameter, or the link is lost.
   void OpenPresetFile();
+  /// The same for a file's contents. With a device it returns when that has taken every parameter, or the link is lost.
+  void OpenPreset(const QByteArray& file);
 
  signals:
   // Both are raised while sending is suppressed.

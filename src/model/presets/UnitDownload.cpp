@@ -18,10 +18,13 @@ bool UnitDownload::RequireConnection() {
 void UnitDownload::DownloadUnit() {
   if (unit || !RequireConnection()) return;
   constexpr qint64 kSizeLimit = 1 << 24;
-  const std::optional<QByteArray> file = AskAndReadFile(context, UnitFile::kExtension, kSizeLimit);
+  if (const auto file = AskAndReadFile(context, UnitFile::kExtension, kSizeLimit)) DownloadFile(*file);
+}
+
+void UnitDownload::DownloadFile(const QByteArray& file) {
   // The link may have gone while the file dialog was open.
-  if (!file || !RequireConnection()) return;
-  unit = UnitFile::Parse(*file);
+  if (unit || !RequireConnection()) return;
+  unit = UnitFile::Parse(file);
   unit ? Start() : context.Information.Inform("SID_INFO_ERROR_DOWNLAOD");
 }
 

@@ -12,6 +12,8 @@ class UnitDownload : public QObject {
 
   /// Returns once the download has begun. The window stays disabled until it ends, in whatever way.
   void DownloadUnit();
+  /// The same for a file's contents.
+  void DownloadFile(const QByteArray& file);
 
  private:
   bool RequireConnection();

@@ -1,0 +1,212 @@
+// Ten thousand mutated preset and whole-unit files, and disks that take no file.
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <numeric>
+
+#include "Rig.h"
+#include "common/Information.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int kFilesOfEachKind = 5000;
+constexpr int kHeaderSize = 16;
+constexpr int kBlocksAt = 35;
+constexpr int kBlockPitch = 1260;
+
+/// The message that `action` ends in, which is acknowledged.
+QString MessageOf(Rig& rig, const std::function<void(Script&)>& action) {
+  auto& box = static_cast<TfmInformation&>(rig.Window("fmInformation"));
+  QString message;
+  Script script;
+  action(script);
+  script.Await("the message", [&] { return box.isVisible(); })
+      .Do([&] {
+        message = box.Message();
+        MouseClick(box.Find<TControl>("btnOK"));
+      })
+      .Run();
+  return message;
+}
+
+class HostileFiles : public testing::Test {
+ protected:
+  /// `places` are the bytes that the file's checks look at.
+  QByteArray Mutated(QByteArray file, const std::vector<int>& places) {
+    for (int changes = dice.Between(1, 3); changes > 0 && !file.isEmpty(); --changes) {
+      const int at = dice.OneIn(4) ? dice.Below(file.size()) : std::min<int>(dice.Pick(places), file.size() - 1);
+      const ByteVector noise = dice.Bytes(dice.OneIn(2) ? 1 : dice.Between(1, 1400));
+      const QByteArrayView bytes(noise);
+      switch (dice.Below(6)) {
+        case 0:
+          file.truncate(at);
+          break;
+        case 1:
+          file.remove(at, bytes.size());
+          break;
+        case 2:
+          file.insert(dice.OneIn(2) ? at : file.size(), bytes);
+          break;
+        case 3:
+          file.replace(at, bytes.size(), bytes);
+          break;
+        case 4:
+          file[at] = '\xFF';
+          break;
+        default:
+          file[at] = char(file[at] ^ 1 << dice.Below(8));
+      }
+    }
+    return file;
+  }
+
+  /// Mutates until the file is one that the format's description allows, or one that it does not.
+  template <class Rule>
+  QByteArray MutatedUntil(bool valid, Rule isValid, const QByteArray& file, const std::vector<int>& places) {
+    for (;;)
+      if (const QByteArray mutated = Mutated(file, places); isValid(mutated) == valid) return mutated;
+  }
+
+  void ExpectRefusal(const char* message, const std::function<void()>& open) {
+    const ParameterImage before = rig.Model().Image();
+    EXPECT_EQ(MessageOf(rig, [&](Script& script) { script.Do(open); }), message);
+    EXPECT_EQ(rig.Model().Image(), before);
+  }
+
+  Rig rig{LinkKind::Net};
+  Dice dice{7};
+};
+
+bool IsPresetFile(const QByteArray& file) { return file.size() == 1264 && file.startsWith("*ZELKKORVEX44V12"); }
+
+/// The presets of a whole-unit file; nothing for one that is to be refused.
+std::optional<decltype(DeviceState::Presets)> PresetsIn(const QByteArray& file) {
+  if (file.size() < 26453 || !file.startsWith("*ZELKKORVEX44V12")) return {};
+  decltype(DeviceState::Presets) presets;
+  for (int slot = 0; slot < 22; ++slot) {
+    const QByteArray block = file.mid(kBlocksAt + slot * kBlockPitch, 1249);
+    if (block.size() < 2 || block[1] != '\xFF') continue;
+    if (slot == 21 || block.size() < 1249 || block[0] != slot + 1) return {};
+    presets[slot].assign(block.begin() + 3, block.end());
+  }
+  return presets;
+}
+
+TEST_F(HostileFiles, APresetFileIsRefusedWithoutEffectOrTakenAsItIs) {
+  constexpr int kValidOneIn = 50;  // these cost a refresh and 277 commands each
+  std::vector<int> places(kHeaderSize);
+  std::iota(places.begin(), places.end(), 0);
+  places.insert(places.end(), {1261, 1262, 1263});
+  PresetFiles& files = rig.Main().Session().Files();
+
+  for (int number = 1; number <= kFilesOfEachKind && !HasFailure(); ++number) {
+    SCOPED_TRACE("file " + std::to_string(number));
+    const bool valid = number % kValidOneIn == 0;
+    const QByteArray file = MutatedUntil(valid, IsPresetFile, Rig::PresetFileOf(dice.HostileSetting()), places);
+    if (!valid) {
+      ExpectRefusal("Open File Error !!", [&] { files.OpenPreset(file); });
+      continue;
+    }
+    ASSERT_THAT(rig.Sent(), testing::IsEmpty()) << "for a refused file before this one";
+    Script().Do([&] { files.OpenPreset(file); }).Run();
+    for (int looks = 0; looks < 2; ++looks) {
+      rig.OpenPage(dice.Below(kPageCount));
+      rig.Main().repaint();
+    }
+    EXPECT_EQ(rig.Sent().size(), 277);
+    QByteArray kept = file.chopped(2) + "\r\n";
+    for (const int at : {503, 507, 509, 511}) kept[kHeaderSize + at] = 0;  // only the low byte of these words counts
+    EXPECT_EQ(SerializePreset(rig.Model().Image()), kept);
+    rig.Device.ClearLog();
+  }
+}
+
+TEST_F(HostileFiles, AUnitFileIsRefusedWithoutEffectOrDownloadedAsItIs) {
+  constexpr int kValidOneIn = 100;  // these cost a download and a connection each
+  rig.Device.Edit([](DeviceState& state) { state.StorePreset(21, "Last"); });
+  const QByteArray good = rig.UnitFileOfDevice();
+  std::vector<int> places{0, 7, 15, 26452, 26453, 26483, 26484, 26494};
+  for (int slot = 0; slot < 21; ++slot)
+    places.insert(places.end(), {kBlocksAt + slot * kBlockPitch, kBlocksAt + slot * kBlockPitch + 1});
+  UnitDownload& download = rig.Main().Session().Download();
+
+  for (int number = 1; number <= kFilesOfEachKind && !HasFailure(); ++number) {
+    SCOPED_TRACE("file " + std::to_string(number));
+    const bool valid = number % kValidOneIn == 0;
+    // Some have the beginning of a block too many.
+    const QByteArray given = good + (dice.OneIn(10) ? "\x16\xFF" : "");
+    const QByteArray file = MutatedUntil(
+        valid, [](const QByteArray& bytes) { return PresetsIn(bytes).has_value(); }, given, places);
+    if (!valid) {
+      ExpectRefusal("Download File Error !!", [&] { download.DownloadFile(file); });
+      continue;
+    }
+    ASSERT_THAT(rig.Sent(), testing::IsEmpty()) << "for a refused file before this one";
+    Script().Do([&] { download.DownloadFile(file); }).Run();
+    rig.AwaitFarewell();
+    EXPECT_EQ(rig.Device.State().Presets, PresetsIn(file));
+    EXPECT_EQ(rig.Device.State().Malformed, 0);
+    rig.Reconnect();
+    rig.Device.ClearLog();
+  }
+}
+
+/// No file grows beyond 1000 bytes while the result lives.
+std::shared_ptr<void> FillDisk(const QString&) {
+  rlimit before;
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit tight{1000, before.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  return {nullptr, [=](void*) {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+          }};
+}
+
+/// The folder is read-only while the result lives, and for this thread that holds even if it is root's.
+std::shared_ptr<void> ProtectFolder(const QString& folder) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, 2> before{};
+  syscall(SYS_capget, &header, before.data());
+  auto ordinary = before;
+  ordinary[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+  syscall(SYS_capset, &header, ordinary.data());
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  return {nullptr, [=](void*) mutable {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            syscall(SYS_capset, &header, before.data());
+          }};
+}
+
+TEST_F(HostileFiles, AFullDiskOrAReadOnlyFolderGivesAMessageAndLeavesTheOldFile) {
+  const std::pair<QString, QString> commands[] = {{"Save", "show.prs"}, {"Upload", "show.unt"}};
+  const QByteArray old(2000, 'x');
+  for (const auto obstruct : {FillDisk, ProtectFolder}) {
+    for (const auto& command : commands) {
+      SCOPED_TRACE(command.first.toStdString() + (obstruct == FillDisk ? " to a full disk" : " to a read-only folder"));
+      const QTemporaryDir folder;
+      const QString path = folder.filePath(command.second);
+      SaveFile(path, old);
+
+      QString question;
+      const auto consent = AnswerMessageBox(question);
+      auto obstacle = obstruct(folder.path());
+      const QString message =
+          MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command.first); }), path); });
+      obstacle.reset();
+
+      EXPECT_EQ(message, "Open File Error !!");
+      EXPECT_EQ(ReadFile(path), old);
+      EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre(command.second));
+      EXPECT_TRUE(rig.IsUnblocked());
+    }
+  }
+}
+
+}  // namespace
