@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <numeric>
 
 namespace {
 
@@ -56,6 +57,23 @@ void TCustomComboBox::SetItems(QStringList value) {
   ItemsChanged();
   for (const QVariant& data : removed)
     if (data.isValid()) emit OnDeleteItem(this, data);
+}
+
+/// Each item keeps its data, and the selection its item.
+void TCustomComboBox::SortItems() {
+  if (!FSorted) return;
+  std::vector<int> order(Count());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, SortsBefore, [this](int index) { return FItems.at(index); });
+  const QStringList oldItems = FItems;
+  const QVariantList oldObjects = objects;
+  const int selected = FItemIndex;
+  for (int index = 0; index < Count(); ++index) {
+    FItems[index] = oldItems[order[index]];
+    objects[index] = oldObjects[order[index]];
+    if (order[index] == selected) FItemIndex = index;
+  }
+  ItemsChanged();
 }
 
 int TCustomComboBox::AddObject(const QString& item, const QVariant& data) {

@@ -11,7 +11,7 @@ PUBLISHED_SET(TOwnerDrawState, TOwnerDrawStateKind);
 class TCustomComboBox : public TControl {
   Q_OBJECT
   PUBLISHED_THEN(TComboBoxStyle, Style, StyleChanged(), csDropDown)
-  PUBLISHED_THEN(bool, Sorted, SetItems(FItems), false)
+  PUBLISHED_THEN(bool, Sorted, SortItems(), false)
   PUBLISHED_WITH_SETTER(QStringList, Items, {})  // clears the selection
   PUBLISHED_WITH_SETTER(int, ItemIndex, -1)      // an index out of range selects nothing
   PUBLISHED_WITH_SETTER(QString, Text, {})       // a list style takes only the text of an item
@@ -113,6 +113,7 @@ class TCustomComboBox : public TControl {
   bool SelectIfFound(int index);
   void CheckIndex(int index, int count) const;
   void StyleChanged();
+  void SortItems();
   void ItemsChanged();
   void StoreText(const QString& text);
   std::optional<int> NavigationTarget(int key) const;

@@ -1,15 +1,99 @@
 #include "widgets/panels/UiPanel.h"
 
+#include <QScopedValueRollback>
+#include <limits>
+
 #include "widgets/panels/UiOldPropReader.h"
 #include "widgets/panels/UiPanelDockManager.h"
 
 REGISTER_CLASS(TUiPanel);
+
+namespace {
+
+/// Whether the parent decides the control's size in that direction.
+bool IsStretched(const TControl& control, Qt::Orientation direction) {
+  const TAlign align = control.Align();
+  if (align == alClient) return true;
+  return direction == Qt::Horizontal ? align == alTop || align == alBottom : align == alLeft || align == alRight;
+}
+
+}  // namespace
 
 TUiCustomPanel::TUiCustomPanel(QWidget* parent) : TControl(parent) {}
 
 TUiPanel::TUiPanel(QWidget* parent) : TUiCustomPanel(parent) {
   FBorderOuter = fsRaised;
   SetSize(185, 41);
+}
+
+void TUiPanel::LayoutChanged() {
+  TUiCustomPanel::LayoutChanged();
+  FitToChildren();
+}
+
+void TUiPanel::Loaded() {
+  TUiCustomPanel::Loaded();
+  FitToChildren();
+}
+
+void TUiPanel::Resized() {
+  FitToChildren();
+  TUiCustomPanel::Resized();
+}
+
+void TUiPanel::childEvent(QChildEvent* event) {
+  if (event->added()) event->child()->installEventFilter(this);
+  if (event->removed()) {
+    event->child()->removeEventFilter(this);
+    FitToChildren();
+  }
+  TUiCustomPanel::childEvent(event);
+}
+
+bool TUiPanel::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ShowToParent || type == QEvent::HideToParent)
+    FitToChildren();
+  return TUiCustomPanel::eventFilter(watched, event);
+}
+
+void TUiPanel::FitToChildren() {
+  if (!FAutoSize || Loading() || fitting) return;
+  const QScopedValueRollback guard(fitting, true);
+  const int width = FitAlong(Qt::Horizontal), height = FitAlong(Qt::Vertical);
+  SetSize(width, height);
+}
+
+/// Moves the freely placed children up to the border, and answers the size that then holds all children.
+int TUiPanel::FitAlong(Qt::Orientation direction) {
+  const bool across = direction == Qt::Horizontal;
+  const auto start = across ? &TRect::Left : &TRect::Top, end = across ? &TRect::Right : &TRect::Bottom;
+  const int size = PaintBounds().*end;
+  if (IsStretched(*this, direction)) return size;
+
+  std::vector<TControl*> placed;
+  int stacked = 0, low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+  for (TControl* child : Controls()) {
+    const TRect bounds = child->BoundsRect();
+    if (!child->Visible()) continue;
+    if (child->Align() == alClient) return size;
+    if (child->Align() == alNone || child->Align() == alCustom) {
+      placed.push_back(child);
+      low = std::min(low, bounds.*start);
+      high = std::max(high, bounds.*end);
+    } else if (!IsStretched(*child, direction)) {
+      stacked += bounds.*end - bounds.*start;
+    }
+  }
+
+  TRect inside = ClientRect();
+  AdjustClientRect(inside);
+  const int shift = placed.empty() ? 0 : inside.*start - low;
+  for (TControl* child : placed)
+    child->SetBounds(child->Left() + (across ? shift : 0), child->Top() + (across ? 0 : shift), child->Width(),
+                     child->Height());
+  const int needed = std::max(stacked, placed.empty() ? 0 : high - low);
+  return needed == 0 ? size : needed + size - (inside.*end - inside.*start);
 }
 
 void TUiCustomPanel::SetGridSize(int xSize, int ySize) {

@@ -57,7 +57,7 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
 
   TRect PaintBounds() const { return {0, 0, Width(), Height()}; }
   TUiGradientColors GradientColors() const;
-  void LayoutChanged();
+  virtual void LayoutChanged();
 
   void Paint(TCanvas& canvas) override;
   void AdjustClientRect(TRect& rect) const override;
@@ -78,6 +78,20 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
 class TUiPanel : public TUiCustomPanel {
   Q_OBJECT
   DECLARED_DEFAULT(BorderOuter, fsRaised)
+  PUBLISHED_THEN(bool, AutoSize, FitToChildren(), false)  // the border closes in around the visible children
 
   explicit TUiPanel(QWidget* parent = nullptr);
+
+ protected:
+  void LayoutChanged() override;
+  void Loaded() override;
+  void Resized() override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FitToChildren();
+  int FitAlong(Qt::Orientation direction);
+
+  bool fitting = false;
 };

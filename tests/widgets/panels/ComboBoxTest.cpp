@@ -39,6 +39,18 @@ TEST_F(ComboBox, CodeSelectsSilentlyAndTheSelectionFollowsItsItem) {
   EXPECT_TRUE(combo.findChildren<QWidget*>().isEmpty()) << "the list and the editor are made on first need";
 }
 
+TEST_F(ComboBox, SortingKeepsTheSelectionAndEachItemsData) {
+  combo.SetItemIndex(combo.AddObject("aux", 7));
+  SignalCounter deletions{combo, &TUiComboBox::OnDeleteItem};
+  for (const bool sorted : {true, false}) {
+    combo.SetSorted(sorted);
+    EXPECT_EQ(combo.Items(), QStringList({"Alpha", "aux", "Bass", "Bell", "Bell", "Bessel", "Echo"}));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(combo.Object(1), 7);
+  }
+  EXPECT_EQ(deletions.Count, 0);
+}
+
 TEST_F(ComboBox, TypingSearchesUntilAPause) {
   TypeText(combo, "bex");
   EXPECT_EQ(combo.ItemIndex(), 2);

@@ -50,6 +50,32 @@ TEST(Panel, AlignsChildrenInsideItsBorderAndKeepsItsAlignedEdge) {
   EXPECT_EQ(child.BoundsRect(), TRect(6, 6, 194, 44));
 }
 
+TEST(Panel, AutoSizeFollowsItsVisibleChildren) {
+  TestForm form(300, 200);
+  auto& panel = form.Add<TUiPanel>({5, 5, 205, 105});
+  auto &first = *new TUiPanel(&panel), &second = *new TUiPanel(&panel);
+  first.SetBounds(10, 20, 30, 10);
+  second.SetBounds(50, 40, 20, 20);
+  for (auto* child : {&first, &second}) child->show();
+  EXPECT_EQ(panel.Width(), 200);
+
+  panel.SetAutoSize(true);
+  EXPECT_EQ(panel.BoundsRect(), TRect(5, 5, 69, 49));
+  EXPECT_EQ(first.BoundsRect(), TRect(2, 2, 32, 12));
+  second.SetWidth(40);
+  panel.SetBorderWidth(3);
+  panel.SetHeight(150);
+  EXPECT_EQ(panel.BoundsRect(), TRect(5, 5, 95, 55));
+  second.SetVisible(false);
+  EXPECT_EQ(panel.BoundsRect(), TRect(5, 5, 45, 25));
+
+  second.SetVisible(true);
+  for (auto* control : {&first, &second, &panel}) control->SetAlign(alTop);
+  EXPECT_EQ(panel.BoundsRect(), TRect(0, 0, 300, 40));
+  delete &second;
+  EXPECT_EQ(panel.Height(), 20);
+}
+
 TEST(Panel, DockedClientsShareTheSiteAndCloseByTheirGlyph) {
   TestForm form;
   auto& site = form.Add<TUiPanel>({0, 0, 104, 104});

@@ -293,12 +293,18 @@ TEST_F(PlotDataView, MovesTheAxesOnlyWhenAskedTo) {
 TEST_F(PlotDataView, ZoomsToABoxDraggedDownAndRight) {
   const TPoint topLeft = At(20, 80), bottomRight = At(60, 30);
   plot.GetToolBar(0).DoButtonClickZoomBox();
+  auto& cancel = form.Add<TControl>({0, 300, 10, 310});
+  form.SetCancelControl(&cancel);
+  SignalCounter cancels{cancel, &TControl::OnClick};
   MouseDrag(plot, bottomRight, topLeft);
   MousePress(plot, topLeft);
   MouseMoveTo(plot, bottomRight);
   KeyClick(plot, Qt::Key_Escape);
   MouseRelease(plot, bottomRight);
   EXPECT_EQ(x.Span(), 100);
+  EXPECT_EQ(cancels.Count, 0);
+  KeyClick(plot, Qt::Key_Escape);
+  EXPECT_EQ(cancels.Count, 1);
   MouseDrag(plot, topLeft, bottomRight);
   EXPECT_NEAR(x.Min(), 20, 0.5);
   EXPECT_NEAR(x.Span(), 40, 0.5);

@@ -225,7 +225,8 @@ bool TPlotComponent::iMouseWheel(int wheelDelta, TShiftState shift, TPoint scree
 
 void TPlotComponent::iKeyDown(int& key, TShiftState shift) {
   input.KeyDown(key, shift);
-  if (key >= Qt::Key_Left && key <= Qt::Key_Down) key = 0;
+  // Esc during a drag cancels a zoom box, and must not close the window as well.
+  if ((key >= Qt::Key_Left && key <= Qt::Key_Down) || (key == Qt::Key_Escape && MouseCapture())) key = 0;
 }
 
 void TPlotComponent::MouseLeave() {
