@@ -90,7 +90,10 @@ void DeviceLink::Send(LinkRequest request, Queueing queueing) {
   if (transport) transport->SendQueued(std::move(request), queueing);
 }
 
-void DeviceLink::SendCommand(const LCmd& command, Queueing queueing) { Send({command.Encode()}, queueing); }
+void DeviceLink::SendCommand(const LCmd& command, Queueing queueing) {
+  if (command.GetCode() != ccGetLevels && command.GetCode() != ccKeepAlive) parameters.NoteEdit();
+  Send({command.Encode()}, queueing);
+}
 
 void DeviceLink::SendThen(const LCmd& command, std::function<void()> answered) {
   const auto take = [answered = std::move(answered)](ByteSpan) {

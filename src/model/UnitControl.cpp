@@ -165,7 +165,8 @@ void LUnitControl::SetPhantom(ChannelIndex n, std::uint8_t flag) {
 void LUnitControl::SetMicGainStep(ChannelIndex n, int step) {
   StoreLinked(n, FIELD(MicGainStep), step);
   if (step == 0) StoreLinked(n, FIELD(Phantom), 0);
-  emit CommandReady(ParameterCommands(*this).MicGainStep(n), !kAppend);
+  // If a later step took the place of this one, the device would keep its phantom power.
+  emit CommandReady(ParameterCommands(*this).MicGainStep(n), step == 0);
 }
 
 void LUnitControl::SetMatrixMask(ChannelIndex n, int mask) {
@@ -175,7 +176,8 @@ void LUnitControl::SetMatrixMask(ChannelIndex n, int mask) {
     image.EffectBus.AutoMix.InputMask &= mask;
     image.EffectBus.CameraTracking.InputMask &= mask;
   }
-  Send(CM_MCS_MATRIX(GetDeviceId(), n, mask));
+  // The device has to see every selection of the bus in order to drop the same inputs from the two masks.
+  Send(CM_MCS_MATRIX(GetDeviceId(), n, mask), n == kEffectBus);
 }
 
 void LUnitControl::SetLinkMask(ChannelIndex n, int mask) {

@@ -21,7 +21,6 @@ void UnitSession::ConnectModelAndLink() {
   model.GetDeviceId = [&link] { return link.GetDeviceId(); };
   connect(&model, &LUnitControl::CommandReady, this, [&link](const LCmd& command, bool append) {
     link.SendCommand(command, append ? Queueing::Append : Queueing::Replace);
-    link.Parameters().NoteEdit();
   });
   connect(&link, &DeviceLink::SequenceAbandoned, &model, &LUnitControl::AbandonStream);
 

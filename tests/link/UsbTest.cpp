@@ -103,9 +103,11 @@ TEST_F(UsbTest, OnlyTheHeldUnitIsHeardWrittenToAndMissed) {
   const std::uint32_t second = backend->Plug({});
   const ByteVector fromId9 = Joined({0}, frame::Build(9, 0, ccAck, {}));
   backend->SendReport(second, fromId9);
-  ByteVector cutShort = Hex("00 10 02 09 00 FF 01");
-  cutShort.resize(65);
-  backend->SendReport(usb.Id(), cutShort);
+  // One is cut short; the other is noise that ends as a frame begins.
+  for (ByteVector damaged : {Hex("00 10 02 09 00 FF 01"), Hex("00 55 55 55 55 00 10 02 55")}) {
+    damaged.resize(65);
+    backend->SendReport(usb.Id(), damaged);
+  }
   EXPECT_TRUE(RoundTrip());
   EXPECT_EQ(Link().GetDeviceId(), 1);
   EXPECT_TRUE(backend->Written(second).empty() && backend->Written(mouse).empty());

@@ -147,7 +147,7 @@ TEST_F(UnitControl, SuppressionNestsAndSparesTheMicrophoneSetters) {
   EXPECT_FALSE(model.GetPhantom(3));
   EXPECT_EQ(dirty.Count, 1);
   EXPECT_THAT(device.RequestCodes(), ElementsAre(ccSetPhantom, ccSetMicGainStep, ccChannelName, ccSetLinkMask));
-  EXPECT_THAT(appended, ElementsAre(false, false, true, true));
+  EXPECT_THAT(appended, ElementsAre(false, true, true, true));
   EXPECT_EQ(device.Requests().back().GetDeviceId(), 7);
 }
 

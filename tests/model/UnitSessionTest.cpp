@@ -152,6 +152,35 @@ TEST_F(Session, ConnectingFillsTheModelAndTheListsAndEditsReachTheDevice) {
   EXPECT_THAT(SettledRequests(), ElementsAre(CM_MCS_GAIN(9, 8, 200)));
 }
 
+TEST_F(Session, AWaitingCommandThatClearsOtherSettingsIsNotReplaced) {
+  Connect();
+  model.SetMicGainStep(0, 5);  // in flight while the rest is queued
+  model.SetPhantom(0, true);
+  for (const int step : {0, 1}) model.SetMicGainStep(0, step);
+  for (const int selection : {0, 1}) model.SetMatrixMask(kEffectBus, selection);
+  Settle();
+
+  EXPECT_FALSE(model.GetPhantom(0));
+  EXPECT_EQ(model.GetAutoMix().InputMask, 0);
+  EXPECT_EQ(EncodeStreamBody(model.Image()), device.State().Setting.Body());
+}
+
+TEST_F(Session, AnEditMadeDuringAReadIsNotUndoneByIt) {
+  Connect();
+  device.Inject({.Code = ccGetParameterPacket, .Skip = 20, .Hold = true});
+  const auto edit = When([&] { return device.CountOf(ccGetParameterPacket) > 20; },
+                         [&] {
+                           model.SetGain(0, 111);  // its packet has been read already
+                           device.Release();
+                         });
+  const int before = refreshes.Count;
+  link.SendAndReload(CM_MCS_CMD(1, ccKeepAlive));
+  ASSERT_TRUE(WaitFor([&] { return refreshes.Count > before; }));
+
+  EXPECT_EQ(model.GetGain(0), 111);
+  EXPECT_EQ(EncodeStreamBody(model.Image()), device.State().Setting.Body());
+}
+
 TEST_F(Session, SavesThePresetUnderItsFinalName) {
   WithFile(&UnitSession::SaveClick, folder.filePath("live.old"));
   const QByteArray saved = ReadFile(folder.filePath("live.prs"));

@@ -144,7 +144,7 @@ class HostileReplies : public testing::TestWithParam<LinkKind> {
     Script script;
     Rig::ChooseFile(script.Do([this] { rig.Click("Upload"); }), {});
     rig.AwaitAnswers(script).Run();
-    EXPECT_EQ(UnitFile::Of(rig.Model()).Serialize(), rig.UnitFileOfDevice());
+    EXPECT_TRUE(UnitFile::Of(rig.Model()).Serialize() == rig.UnitFileOfDevice());
     ExpectOnly(Codes({{ccReadEeprom, 1},
                       {ccSelectStoredPreset, 1},
                       {ccGetStoredPresetPacket, 26},
@@ -157,7 +157,7 @@ class HostileReplies : public testing::TestWithParam<LinkKind> {
     const QByteArray file = rig.UnitFileOfDevice();
     rig.Main().Session().Download().DownloadFile(file);
     rig.AwaitFarewell();
-    EXPECT_EQ(rig.UnitFileOfDevice(), file);
+    EXPECT_TRUE(rig.UnitFileOfDevice() == file);
     EXPECT_EQ(rig.Device.RequestCodes(),
               Codes({{ccFactoryReset, 1}, {ccWriteEeprom, 1}, {ccDownload, 50}, {ccMcuReset, 1}, {ccDisconnect, 1}}));
   }

@@ -103,13 +103,7 @@ class RandomEdits : public testing::TestWithParam<std::tuple<LinkKind, int>> {
         .While(
             "the dialog to close", [] { return QApplication::activeModalWidget(); },
             [this] { return user.LeaveDialog(); })
-        .While(
-            "the keyboard", [this] { return !rig.Main().isActiveWindow(); },
-            [this] {
-              rig.Main().activateWindow();
-              return false;
-            })
-        .Do([this] { rig.Find("btnMenuLink").SetFocus(); })  // commits what is typed
+        .Do([this] { user.LeaveField(); })
         .AwaitShortTimers();
     // A read that the round began with goes on only when its turn in the queue has come.
     rig.AwaitAnswers(script).Await("the read", [this] { return !rig.Link().Parameters().IsRunning(); });

@@ -44,11 +44,8 @@ TForm* OpenDialog() { return qobject_cast<TForm*>(QApplication::activeModalWidge
 bool RandomUser::Act() {
   TForm* dialog = OpenDialog();
   if (dialog && dialog->Name() == "fmProcess") return false;
-  // A window gets the keyboard from the event loop, a moment after it has appeared or its dialog has gone.
-  if (QWidget& window = dialog ? *dialog : rig.Main(); QApplication::activeWindow() != &window) {
-    window.activateWindow();
-    return false;
-  }
+  // A click activates its window at once, without waiting for the window manager.
+  QApplication::setActiveWindow(dialog ? dialog : &rig.Main());
   const int gesture = ++gestures;
   const ParameterImage before = rig.Model().Image();
   if (dice.OneIn(dialog ? 15 : 10)) {
@@ -59,7 +56,7 @@ bool RandomUser::Act() {
     Collect(dialog ? *dialog : rig.Main(), controls);
     Work(*dice.Pick(controls));
   }
-  if (gesture != gestures) return true;  // the gestures in its dialog have counted for themselves
+  if (gesture != gestures) return false;  // the gestures in its dialog have counted for themselves
   edits += rig.Model().Image() != before;
   if (dialog && dialog->isVisible()) {
     EXPECT_THAT(WronglyShown(*dialog, rig.Model()), testing::IsEmpty()) << "after " << Trail();
@@ -76,6 +73,11 @@ bool RandomUser::LeaveDialog() {
   else
     KeyClick(*dialog, Qt::Key_Escape);
   return true;
+}
+
+void RandomUser::LeaveField() {
+  QApplication::setActiveWindow(&rig.Main());
+  rig.Find("btnMenuLink").SetFocus();
 }
 
 void RandomUser::Wander() {

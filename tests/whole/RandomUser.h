@@ -13,11 +13,13 @@ class RandomUser {
  public:
   RandomUser(Rig& rig, Dice& dice) : rig(rig), dice(dice) {}
 
-  /// One gesture in the window that takes input; false while none does. A gesture that opens a dialog
-  /// returns once later gestures have closed that.
+  /// One gesture in the window that takes input. False when no other may follow at once: under the progress window, and
+  /// for a gesture that opened a dialog, which returns only when later ones have closed that.
   bool Act();
   /// Leaves the open dialog, by its confirming button or by Esc; false for the progress window.
   bool LeaveDialog();
+  /// Moves the focus away, which commits what has been typed.
+  void LeaveField();
 
   /// The gestures that changed the model.
   int Edits() const { return edits; }
