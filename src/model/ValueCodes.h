@@ -9,7 +9,6 @@ inline constexpr int kFlatGainIndex = 120;
 inline constexpr int kMaxGainIndex = 240;
 inline constexpr int kMaxQIndex = 100;
 inline constexpr int kZeroDbGainCode = 280;
-inline constexpr int kMaxGainCode = 400;
 inline constexpr int kZeroDbThresholdCode = 180;  // thresholds move in half decibels
 
 enum TDelayUnit : int { duMilliseconds, duMetres, duFeet };

@@ -82,7 +82,6 @@ class TControl : public QWidget, public TStreamable {
   /// Places the children by their Align.
   void Realign();
   void BringToFront() { raise(); }
-  void SendToBack() { lower(); }
 
   /// A component at any depth below this one, by name in any case; null when there is none.
   QObject* FindComponent(const QString& name) const;

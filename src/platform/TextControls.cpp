@@ -150,10 +150,6 @@ int TListBox::Count() const { return list->count(); }
 
 QString TListBox::Item(int index) const { return list->item(index) ? list->item(index)->text() : QString(); }
 
-void TListBox::SetItem(int index, const QString& text) {
-  if (QListWidgetItem* item = list->item(index)) item->setText(text);
-}
-
 void TListBox::Add(const QString& text) { list->addItem(text); }
 
 int TListBox::ItemIndex() const { return SelectedRow(*list); }

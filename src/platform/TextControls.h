@@ -84,7 +84,6 @@ class TListBox : public TControl {
   void SetItems(const QStringList& items);
   int Count() const;
   QString Item(int index) const;
-  void SetItem(int index, const QString& text);
   void Add(const QString& text);
   int ItemIndex() const;
   /// An index out of range selects nothing.
