@@ -56,7 +56,7 @@ void Inspector::Strip(const QString& name, ChannelIndex n) {
   if (!IsInput(n)) return;
   const int step = Model.GetMicGainStep(n);
   Switch("btnLine" + name, step != 0);
-  Switch("btnPhantom" + name, Model.GetPhantom(n));
+  Switch("btnPhantom" + name, step != 0 && Model.GetPhantom(n));  // at line level it is released and disabled
   if (step != 0) List("cmbLine" + name, 51 - step);
 }
 
