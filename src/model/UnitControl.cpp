@@ -262,6 +262,9 @@ void LUnitControl::LoadPresetBody(ByteSpan body) {
   DecodeStreamBody(body, image);
   const int busSelection = body[kBusSelectionAt] | body[kBusSelectionAt + 1] << 8;
   for (const LCmd& command : ParameterCommands(*this).WholePreset(busSelection)) emit CommandReady(command, kAppend);
+  // The step follows the phantom flag on the wire, and line level clears that flag.
+  for (auto& input : image.Inputs)
+    if (input.MicGainStep == 0) input.Phantom = 0;
 }
 
 void LUnitControl::SetPresetSlotUsed(int slot) {

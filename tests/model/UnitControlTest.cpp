@@ -219,4 +219,12 @@ TEST_F(UnitControl, LoadingAPresetSendsEveryParameterAndKeepsWhatItLacks) {
   EXPECT_EQ(model.GetDelayUnit(), 2);
 }
 
+TEST_F(UnitControl, APresetWithPhantomPowerOnALineInputLeavesItOffOnBothSides) {
+  model.SetPhantom(2, true);
+  model.LoadPresetBody(device.State().Setting.PresetBody());
+
+  EXPECT_FALSE(model.GetPhantom(2));
+  EXPECT_EQ(EncodeStreamBody(model.Image()), DeviceBody());
+}
+
 }  // namespace

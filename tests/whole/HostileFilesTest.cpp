@@ -121,6 +121,9 @@ TEST_F(HostileFiles, APresetFileIsRefusedWithoutEffectOrTakenAsItIs) {
     EXPECT_EQ(rig.Sent().size(), 277);
     QByteArray kept = file.chopped(2) + "\r\n";
     for (const int at : {503, 507, 509, 511}) kept[kHeaderSize + at] = 0;  // only the low byte of these words counts
+    for (int input = 0; input < kChannelsPerHalf; ++input)
+      if (const int phantomAt = kHeaderSize + 22 + 60 * input; kept[phantomAt + 1] == 0)
+        kept[phantomAt] = 0;  // at line level
     EXPECT_EQ(SerializePreset(rig.Model().Image()), kept);
     rig.Device.ClearLog();
   }
