@@ -90,16 +90,16 @@ class RandomEdits : public testing::TestWithParam<std::tuple<LinkKind, int>> {
   void PlayRound(int round) {
     Script script;
     BeginRound(script, round);
+    const auto unfinished = [=, this] { return user.Edits() < (round + 1) * kEditsPerRound && !HasFailure(); };
     script
-        .While(
-            "the progress window to close",
-            [=, this] { return user.Edits() < (round + 1) * kEditsPerRound && !HasFailure(); },
-            [this] {
-              // Input that has piled up arrives without a timer or a reply in between.
-              for (int burst = dice.Between(1, 8); burst > 0; --burst)
-                if (!user.Act()) return false;
-              return true;
-            })
+        .While("the progress window to close", unfinished,
+               [=, this] {
+                 // Input that has piled up arrives without a timer or a reply in between. A gesture that opened a
+                 // dialog may return only after the round has ended.
+                 for (int burst = dice.Between(1, 8); burst > 0 && unfinished(); --burst)
+                   if (!user.Act()) return false;
+                 return true;
+               })
         .While(
             "the dialog to close", [] { return QApplication::activeModalWidget(); },
             [this] { return user.LeaveDialog(); })
