@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/build.sh
-exec ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"
+exec ctest --test-dir build --output-on-failure --no-tests=error --parallel "${JOBS:-$(nproc)}" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages that are missing and builds.
 #   scripts/build.sh [TARGET...]
+# JOBS sets how many compilers run at once (all cores by default).
 # With SANITIZER set (address,undefined or thread) the build goes to build-address or build-thread instead of build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,4 +37,4 @@ if command -v ccache >/dev/null; then
   options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 [[ -f $dir/build.ninja ]] || cmake -S . -B "$dir" -G Ninja "${options[@]}"
-cmake --build "$dir" --parallel "$(nproc)" --target "${@:-all}"
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" --target "${@:-all}"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 run() {
   local sanitizers=$1 suites=("${@:2}")
   SANITIZER=$sanitizers scripts/build.sh "${suites[@]/%/-tests}"
-  ctest --test-dir "build-${sanitizers%%,*}" --output-on-failure --no-tests=error --parallel "$(nproc)" \
+  ctest --test-dir "build-${sanitizers%%,*}" --output-on-failure --no-tests=error --parallel "${JOBS:-$(nproc)}" \
     --tests-regex "^($(IFS='|' && echo "${suites[*]}"))\\."
 }
 
