@@ -1,6 +1,7 @@
 #include "EditingTest.h"
 #include "curves/LevelBar.h"
 #include "model/Names.h"
+#include "platform/Timer.h"
 #include "widgets/panels/UiComboBox.h"
 #include "widgets/plot/XYPlot.h"
 #include "widgets/plot/leds/Led.h"
@@ -71,6 +72,42 @@ TEST_F(Pages, GainShowsOnBothPagesAndIsSentForTheShownChannel) {
   EXPECT_EQ(TakeSent().back(), "34 0A 90 01");
   OpenPage(kOut3);
   EXPECT_EQ(Text("cvdGainOut1"), "+12.0dB");
+}
+
+TEST_F(Pages, AGainFaderHeldPastItsEndSendsEachGainOnce) {
+  PresetDevice([](ParameterImage& image) { image.Inputs[0].Gain = 280; });
+  Connect();
+  OpenPage(pgGain);
+  TFader& fader = Fader("isGainBackupInA");
+  ASSERT_TRUE(fader.isVisible());
+  // The device answers each repeat before the next, so that no command can take the place of another.
+  const auto hold = [&](int y, int repeats) {
+    MousePress(fader, {14, y});
+    TTimer& timer = *fader.findChild<TTimer*>();
+    EXPECT_EQ(timer.Interval(), 400);
+    for (int i = 0; i < repeats; ++i) {
+      emit timer.OnTimer(&timer);
+      EXPECT_EQ(timer.Interval(), 100);
+      Settle();
+    }
+    MouseRelease(fader, {14, y});
+    return TakeSent();
+  };
+  const auto gains = [](int from, int to, int step) {
+    QStringList frames;
+    for (int code = from; code != to + step; code += step)
+      frames << QString("34 00 %1 %2").arg(code & 0xFF, 2, 16, QChar('0')).arg(code >> 8, 2, 16, QChar('0')).toUpper();
+    return frames;
+  };
+  EXPECT_EQ(hold(1, 30), gains(286, 400, 6));
+  EXPECT_EQ(Text("cvdGainBackupInA"), "+12.0dB");
+
+  Key("isGainBackupInA", Qt::Key_End);
+  Key("isGainBackupInA", Qt::Key_PageUp);
+  Key("isGainBackupInA", Qt::Key_PageUp);
+  TakeSent();
+  EXPECT_EQ(hold(fader.Height() - 2, 12), gains(6, 0, -6));
+  EXPECT_TRUE(DeviceEqualsModel());
 }
 
 TEST_F(Pages, PhantomPowerNeedsMicrophoneLevel) {

@@ -27,7 +27,7 @@ void TCustomTrackBar::Loaded() {
 void TCustomTrackBar::SetPosition(int value) {
   if (value == position) return;
   InvalidateAtThumb();
-  position = value < FMin ? FMin : std::min(value, FMax);
+  position = Clamped(value);
   InvalidateAtThumb();
   DoChange();
 }

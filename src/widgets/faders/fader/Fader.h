@@ -119,6 +119,8 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   };
 
   void MoveBy(double delta) { SetPosition(Trunc(position + delta)); }
+  /// With Max below Min, everything from Min up becomes Max.
+  int Clamped(int value) const { return value < FMin ? FMin : std::min(value, FMax); }
   void StepTowardsMin(int step);
   void StepTowardsMax(int step);
   void InvalidateAtThumb();

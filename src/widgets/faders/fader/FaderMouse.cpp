@@ -149,7 +149,8 @@ void TCustomTrackBar::PageTowardsPoint() {
   if (!paging->Up) paging->Up = up;
   // Turning round would swing the thumb about the pointer and send every swing to the device.
   if (up != *paging->Up || std::abs(target - edge) < unit) return;
-  MoveBy(up ? FPageSize : -1.0 * FPageSize);
+  // At an end stop a page only repeats the value there, and every repeat would reach the device again.
+  if (const int next = Clamped(Trunc(position + (up ? 1.0 : -1.0) * FPageSize)); next != position) SetPosition(next);
 }
 
 void TCustomTrackBar::StartRepeating() {
