@@ -4,6 +4,7 @@
 
 #include "Sheet.h"
 #include "platform/Streaming.h"
+#include "platform/Timer.h"
 #include "widgets/faders/fader/FaderLayout.h"
 #include "widgets/faders/fader/TrackHintWindow.h"
 
@@ -26,7 +27,12 @@ class FaderTest : public testing::Test {
     fader.Buttons().SetInitRepeatPause(2);
     fader.Buttons().SetRepeatPause(2);
   }
-  void LetRepeatsPass() { QTest::qWait(40); }
+  TTimer* RepeatTimer() const { return fader.findChild<TTimer*>(); }
+  /// What the repeat timer does each time its interval has passed.
+  void Repeat(int times = 1) {
+    ASSERT_TRUE(RepeatTimer());
+    for (int i = 0; i < times; ++i) emit RepeatTimer()->OnTimer(RepeatTimer());
+  }
   TPoint OnThumb() const { return fader.ThumbRect().Center(); }
 
   TestForm form;
@@ -75,6 +81,21 @@ TEST_F(FaderTest, Keys) {
   EXPECT_EQ(fader.Position(), 0);
 }
 
+TEST_F(FaderTest, ShowsItsFocusAsBlackDotsAlongItsEdges) {
+  fader.SetShowFocus(true);
+  const TBitmap unfocused = Render(fader);
+  fader.SetFocus();
+  const TBitmap focused = Render(fader);
+  const int right = fader.Width() - 2, bottom = fader.Height() - 2;
+  for (const TPoint dot : {TPoint{0, 0}, {2, 0}, {right, 0}, {0, 50}, {right, 50}, {0, bottom}, {right, bottom}})
+    EXPECT_EQ(focused.Pixel(dot.X, dot.Y), clBlack) << dot.X << "," << dot.Y;
+  for (const TPoint gap : {TPoint{1, 0}, {0, 1}, {right, 51}, {1, bottom}, {right + 1, 0}, {0, bottom + 1}})
+    EXPECT_EQ(focused.Pixel(gap.X, gap.Y), unfocused.Pixel(gap.X, gap.Y)) << gap.X << "," << gap.Y;
+
+  form.Add<TFader>().SetFocus();
+  EXPECT_EQ(Render(fader).Pixel(0, 0), unfocused.Pixel(0, 0));
+}
+
 TEST_F(FaderTest, TheWheelMovesItOnlyWhileItHasTheFocus) {
   MouseWheel(fader, 3);
   EXPECT_THAT(changes, ElementsAre());
@@ -97,30 +118,46 @@ TEST_F(FaderTest, ADragKeepsItsGripAndHoldsAtTheEnds) {
   EXPECT_EQ(fader.Position(), 60);
 }
 
-TEST_F(FaderTest, AHeldTrackPagesInOneDirectionAndStays) {
+TEST_F(FaderTest, AHeldTrackPagesAtTheRepeatRateInOneDirection) {
   fader.SetHeight(208);
   fader.SetPageSize(20);
   MousePress(fader, {14, 50});
   EXPECT_THAT(changes, ElementsAre(20));
-  ASSERT_TRUE(WaitFor([&] { return fader.Position() == 100; }));
-  QTest::qWait(250);
+  ASSERT_TRUE(RepeatTimer() && RepeatTimer()->Enabled());
+  EXPECT_EQ(RepeatTimer()->Interval(), 400);
+  Repeat();
+  EXPECT_EQ(RepeatTimer()->Interval(), 100);
+  Repeat(6);
   EXPECT_THAT(std::exchange(changes, {}), ElementsAre(20, 40, 60, 80, 100));
   MouseRelease(fader, {14, 50});
+  EXPECT_FALSE(RepeatTimer()->Enabled());
 
   MouseDoubleClick(fader, {14, 200});
   EXPECT_THAT(changes, ElementsAre(80, 60));
 }
 
-TEST_F(FaderTest, TheFirstRepeatWaitsLongerThanTheOthers) {
-  fader.Buttons().SetInitRepeatPause(60000);
-  fader.Buttons().SetRepeatPause(1);
-  MousePress(fader, {14, 5});
-  LetRepeatsPass();
-  EXPECT_THAT(changes, ElementsAre(1));
+TEST_F(FaderTest, AHeldPressPastAnEndReportsEachValueOnce) {
+  const struct {
+    int From, Y;
+    std::vector<int> Changes;
+  } cases[] = {{40, 1, {65, 90, 100}}, {60, 134, {35, 10, 0}}, {100, 0, {}}, {0, 135, {}}};
+  fader.SetPageSize(25);
+  for (const auto& [from, y, expected] : cases) {
+    fader.SetPosition(from);
+    changes.clear();
+    MousePress(fader, {14, y});
+    Repeat(6);
+    MouseRelease(fader, {14, y});
+    EXPECT_EQ(changes, expected) << from;
+  }
+  fader.SetMax(0);
+  changes.clear();
+  MousePress(fader, {14, 60});
+  Repeat(3);
+  EXPECT_THAT(changes, ElementsAre());
 }
 
 TEST_F(FaderTest, LosingTheCaptureOrTheButtonEndsDragAndPaging) {
-  RepeatQuickly();
   QEvent windowOpened(QEvent::WindowBlocked);
   QMouseEvent moveWithoutButton(QEvent::MouseMove, QPointF(1, 1), QPointF(), Qt::NoButton, {}, {});
   for (QEvent* loss : {&windowOpened, static_cast<QEvent*>(&moveWithoutButton)})
@@ -130,7 +167,9 @@ TEST_F(FaderTest, LosingTheCaptureOrTheButtonEndsDragAndPaging) {
       changes.clear();
       qApp->sendEvent(&fader, loss);
       MouseMoveTo(fader, {14, 60});
-      LetRepeatsPass();
+      // A drag makes no timer.
+      EXPECT_FALSE(RepeatTimer() && RepeatTimer()->Enabled());
+      if (RepeatTimer()) Repeat(3);
       EXPECT_THAT(changes, ElementsAre());
       MouseRelease(fader, press);
     }
@@ -278,6 +317,24 @@ TEST_F(FaderTest, EndButtonsStepAtTheReleaseAndWhileHeld) {
   RepeatQuickly();
   MousePress(fader, plus);
   EXPECT_TRUE(WaitFor([&] { return fader.Position() == 100; }));
+}
+
+TEST_F(FaderTest, ABottomLabelAndATallMaxPictureKeepClearOfTheTrack) {
+  fader.SetWidth(60);
+  fader.TrackLabel().SetVisible(true);
+  fader.TrackLabel().SetPosition(lpBottomCenter);
+  EXPECT_EQ(FaderLayout(fader).TrackLabelRect().Left, fader.ThumbRect().Right + 1);
+  fader.TickMark().SetStyle(tsAuto);
+  EXPECT_EQ(FaderLayout(fader).TrackLabelRect().Left, FaderLayout(fader).BottomRightTickRect().Right + 1);
+
+  fader.TrackLabel().SetVisible(false);
+  fader.Buttons().SetVisible(true);
+  fader.Buttons().MinPicture().Assign(SolidPicture(16, 20, clBlue));
+  fader.Buttons().MaxPicture().Assign(SolidPicture(16, 40, clYellow));
+  const TRect plus = FaderLayout(fader).ButtonRect(TTrackEnd::Max);
+  ASSERT_EQ(plus, (TRect{3, 3, 57, 23}));
+  // It ends where the button ends and reaches up beyond the fader.
+  EXPECT_EQ(ExtentOf(Render(fader), clYellow), (TRect{3, 0, 19, 23}));
 }
 
 TEST_F(FaderTest, LabelAndHintShowThePosition) {

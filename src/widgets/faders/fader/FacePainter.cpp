@@ -152,7 +152,7 @@ void DrawEndButton(TCanvas& canvas, const TCustomTrackBar& fader, TTrackEnd end)
   if (const TGDIPPicture& picture = ButtonPicture(buttons, end, state); !picture.Empty()) {
     const TCanvas::Clip clip(canvas, fader.IsVertical() ? fader.ClientRect() : rect);
     const bool overhangs = fader.IsVertical() && end == TTrackEnd::Max && picture.Height() > buttons.Size();
-    return picture.Draw(canvas, rect.Left, overhangs ? rect.Bottom - picture.Width() : rect.Top);
+    return picture.Draw(canvas, rect.Left, overhangs ? rect.Bottom - picture.Height() : rect.Top);
   }
   const bool round = buttons.Shape() == bsRound;
   if (round) {

@@ -76,7 +76,11 @@ int FaderLayout::LabelBreadth() const { return fader.TrackLabel().Font().TextHei
 TRect FaderLayout::TrackLabelRect() const {
   if (!fader.TrackLabel().Visible()) return {};
   int left = inner.Left + fader.Slider().Offset();
-  if (!fader.TrackLabel().IsAtTop()) left = fader.TickMark().HasSide(tmBottomRight) ? BottomRightTicks().Right + 1 : 0;
+  // Below the track the label follows what lies furthest across it: the ticks there, or else slider and thumb.
+  if (!fader.TrackLabel().IsAtTop())
+    left = 1 + (fader.TickMark().HasSide(tmBottomRight)
+                    ? BottomRightTicks().Right
+                    : std::max(ThumbLeft() + fader.Thumb().Size(), fader.Slider().IsShown() ? Slider().Right : 0));
   return Upright(TRect{left, track.Top, left + LabelBreadth(), track.Bottom});
 }
 

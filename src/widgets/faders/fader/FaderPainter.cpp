@@ -151,8 +151,10 @@ void FaderPainter::PaintThumb(const TTrackBarThumb& thumb, const TRect& rect, TF
 
 void FaderPainter::PaintFocus() {
   const TRect rect{0, 0, fader.Width() - 1, fader.Height() - 1};
-  // Black dots alone would vanish on a dark card, so light ones lie between them.
-  const auto dot = [this](int x, int y) { canvas.SetPixel(x, y, (x + y) % 2 == 0 ? clBlack : clGrayText); };
+  // Every other pixel is black; those between show what lies beneath.
+  const auto dot = [this](int x, int y) {
+    if ((x + y) % 2 == 0) canvas.SetPixel(x, y, clBlack);
+  };
   for (int x = rect.Left; x < rect.Right; ++x)
     for (const int y : {rect.Top, rect.Bottom - 1}) dot(x, y);
   for (int y = rect.Top; y < rect.Bottom; ++y)
