@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "Sheet.h"
+#include "platform/Timer.h"
 #include "widgets/faders/led/LedButtons.h"
 #include "widgets/faders/progress/LevelProgressBar.h"
 #include "widgets/faders/rounded/RoundedEdit.h"
@@ -275,6 +276,45 @@ TEST(ProgressBar, PaintsAtOnceWhenItsPictureChanges) {
   bar.SetAnimated(true);
   EXPECT_TRUE(WaitFor([&] { return bar.InfinitePos() > 50; }));
   EXPECT_TRUE(WaitFor([&] { return bar.InfinitePos() < 50; }));
+}
+
+TEST(ProgressBar, LevelZonesAndTheMovingChunkKeepTheirInsets) {
+  TestForm form;
+  const auto add = [&](const TRect& bounds, TGaugeOrientation orientation) -> TLevelProgressBar& {
+    auto& bar = form.Add<TLevelProgressBar>(bounds);
+    bar.SetOrientation(orientation);
+    bar.SetPosition(0);
+    bar.SetShowPosition(false);
+    bar.SetLevel0BkColor(clMoneyGreen);
+    bar.SetLevel1BkColor(clCream);
+    bar.SetLevel2BkColor(clSkyBlue);
+    return bar;
+  };
+  // 100 pixels long inside: zones of 70, 20 and 10.
+  const TBitmap column = Render(add(TRect::Bounds(0, 0, 24, 102), goVertical));
+  const TBitmap row = Render(add(TRect::Bounds(30, 0, 102, 24), goHorizontal));
+  const std::tuple<TColor, TRect, TRect> zones[] = {{clMoneyGreen, {1, 33, 23, 100}, {2, 1, 70, 23}},
+                                                    {clCream, {1, 13, 23, 33}, {70, 1, 90, 23}},
+                                                    {clSkyBlue, {1, 3, 23, 13}, {90, 1, 100, 23}}};
+  for (const auto& [color, upright, across] : zones) {
+    EXPECT_EQ(ExtentOf(column, color), upright) << color;
+    EXPECT_EQ(ExtentOf(row, color), across) << color;
+  }
+
+  TLevelProgressBar& moving = add(TRect::Bounds(0, 110, 202, 24), goHorizontal);
+  moving.SetShowGradient(false);
+  moving.SetInfinite(true);
+  moving.SetAnimated(true);
+  auto* timer = moving.findChild<TTimer*>();
+  ASSERT_TRUE(timer);
+  for (int tick = 0; tick < 6; ++tick) emit timer->OnTimer(timer);
+  ASSERT_EQ(moving.InfinitePos(), 20);
+  // The chunk is at 40: before it the bar is hidden one pixel from its edge, after it two.
+  const TBitmap chunk = Render(moving);
+  EXPECT_EQ(chunk.Pixel(10, 1), clWhite);
+  EXPECT_EQ(chunk.Pixel(60, 1), clMoneyGreen);
+  EXPECT_EQ(chunk.Pixel(60, 10), clWhite);
+  EXPECT_EQ(chunk.Pixel(40, 10), clLime);
 }
 
 TEST(ProgressBar, StacksItsLevelsInEitherDirection) {

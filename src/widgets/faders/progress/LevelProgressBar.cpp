@@ -60,10 +60,13 @@ class LevelGauge {
   }
 
   void PaintLevelBackgrounds() {
-    const int first = LengthOf(level1), second = first + LengthOf(level2 - level1);
+    // Upright, zone 0 ends a pixel nearer the start, and the zones above it follow on from there.
+    const int shift = vertical ? -1 : 0, length0 = LengthOf(level1), length1 = LengthOf(level2 - level1);
+    const int first = length0 + shift, second = first + length1,
+              third = second + Round(extent - 2.0 - length0 - length1);
     canvas.FillRect(Stretch(2, first, 1), bar.Level0BkColor());
     canvas.FillRect(Stretch(first, second, 1), bar.Level1BkColor());
-    canvas.FillRect(Stretch(second, LengthOf(100), 1), bar.Level2BkColor());
+    canvas.FillRect(Stretch(second, third, 1), bar.Level2BkColor());
   }
 
   void PaintStack() {
@@ -103,11 +106,16 @@ class LevelGauge {
 
   void HideAllButChunk() {
     const int at = extent < 5 ? 0 : Round(bar.InfinitePos() / 100.0 * (extent - 4));
-    const int inset = bar.Stacked() ? 1 : 2;
-    // Unlike the fill, a vertical chunk starts from the top.
-    const int from = vertical ? extent - at - kChunkAfter : at - kChunkBefore;
-    canvas.FillRect(Stretch(2, from, inset), bar.BackgroundColor());
-    canvas.FillRect(Stretch(std::max(from + kChunkBefore + kChunkAfter, 2), extent - 2, inset), bar.BackgroundColor());
+    const auto [left, top, right, bottom] = rect;
+    const TColor background = bar.BackgroundColor();
+    // Unlike the fill, a vertical chunk runs from the top.
+    if (vertical) {
+      canvas.FillRect({left + 2, top + 2, right - 2, std::max(top + 2, top + at - kChunkBefore)}, background);
+      canvas.FillRect({left + 2, std::min(bottom - 2, top + at + kChunkAfter), right - 2, bottom - 2}, background);
+    } else {
+      canvas.FillRect({left + 2, top + 1, std::max(left + 2, left + at - kChunkBefore), bottom - 1}, background);
+      canvas.FillRect({std::min(right - 2, left + at + kChunkAfter), top + 2, right - 2, bottom - 2}, background);
+    }
   }
 
   void PaintText() {
