@@ -190,7 +190,8 @@ void TForm::setVisible(bool visible) {
   if (changed && visible) {
     activeControl = nullptr;
     if (QWidget* focus = focusWidget()) focus->clearFocus();
-    emit OnShow(this);
+    emit BeforeShow(this);
+    if (shown) emit OnShow(this);
     if (!shown) return;  // a handler closed it again
     ArrangeClient();
     if (parentWidget() || !std::exchange(placed, true)) Center();

@@ -79,6 +79,8 @@ class TForm : public TControl {
 
  signals:
   void OnCreate(QObject* sender);
+  /// Just before OnShow, for what has to come before every handler of it, such as a splash screen over the form.
+  void BeforeShow(QObject* sender);
   /// Just before a hidden form appears.
   void OnShow(QObject* sender);
   void OnHide(QObject* sender);

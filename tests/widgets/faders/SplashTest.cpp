@@ -1,6 +1,8 @@
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "Sheet.h"
+#include "platform/Files.h"
 #include "platform/Streaming.h"
 #include "widgets/faders/splash/SplashPainter.h"
 #include "widgets/faders/splash/SplashWindow.h"
@@ -33,12 +35,15 @@ TEST(StartupSplash, ShowsTheProgramsTextsApartAndGoesByItself) {
   EXPECT_TRUE(WaitFor([&] { return !splash.Showing(); }));
 }
 
-TEST(StartupSplash, GoesWhenTheMainFormIsShown) {
+TEST(StartupSplash, GoesBeforeTheMainFormsOwnHandlerRuns) {
   StartupSplash startup;
   TForm mainForm;
+  std::vector<bool> showing;
+  QObject::connect(&mainForm, &TForm::OnShow, [&] { showing.push_back(startup.Screen().Showing()); });
   startup.CloseWith(mainForm);
+  ASSERT_TRUE(startup.Screen().Showing());
   mainForm.Show();
-  EXPECT_FALSE(startup.Screen().Showing());
+  EXPECT_THAT(showing, ElementsAre(false));
 }
 
 class SplashTest : public testing::Test {
@@ -55,12 +60,12 @@ class SplashTest : public testing::Test {
 };
 
 TEST_F(SplashTest, TheMainFormsOwnHandlerRunsOnceAfterItHasGone) {
+  std::vector<bool> showing;
+  QObject::connect(&form, &TForm::OnShow, [&] { showing.push_back(splash.Showing()); });
   splash.SetMainForm(&form);
   splash.Show();
   splash.Show();
   SignalCounter closes(splash, &TSplashScreen::OnClose);
-  std::vector<bool> showing;
-  QObject::connect(&form, &TForm::OnShow, [&] { showing.push_back(splash.Showing()); });
   form.Show();
   EXPECT_THAT(showing, ElementsAre(false));
   EXPECT_EQ(closes.Count, 1);
@@ -83,6 +88,42 @@ TEST_F(SplashTest, CanBeDestroyedWhileItShowsOrFades) {
   const auto destroy = When([&] { return fading->Showing(); }, [&] { delete fading.data(); });
   fading->Show();
   EXPECT_TRUE(fading.isNull());
+}
+
+TEST_F(SplashTest, ShowsWhereItsSettingsSayWhateverItIsTold) {
+  splash.Show(5, 7);
+  const QRect centred = splash.SplashWindow()->geometry();
+  EXPECT_EQ(centred.center(), splash.SplashWindow()->screen()->geometry().center());
+  splash.Show(60, 70);
+  EXPECT_EQ(splash.SplashWindow()->geometry(), centred);
+  splash.Hide();
+
+  splash.SetDisplayLocation(dlFixedPos);
+  splash.SetDisplayPosX(40);
+  splash.SetDisplayPosY(20);
+  splash.Show(5, 7);
+  EXPECT_EQ(splash.SplashWindow()->geometry(), QRect(40, 20, 400, 300));
+}
+
+TEST_F(SplashTest, PassesOnItsProgressControlsChangeAndKeepsNoTheme) {
+  splash.Show();
+  QObject* sender = nullptr;
+  QObject::connect(&splash, &TSplashScreen::OnProgressChange, [&](QObject* from) { sender = from; });
+  TSplashProgressBar& bar = splash.SplashWindow()->ProgressControl();
+  bar.SetPosition(40);
+  EXPECT_EQ(sender, nullptr);
+  emit bar.OnChange(&bar);
+  EXPECT_EQ(sender, &splash);
+
+  const QTemporaryDir folder;
+  const QString theme = folder.filePath("splash.theme");
+  splash.SaveToTheme(theme);
+  EXPECT_FALSE(QFile::exists(theme));
+  const QByteArray before = WriteBinary(SaveComponent(splash));
+  SaveFile(theme, "[TSplashScreen]\nWidth=99\n");
+  splash.LoadFromTheme(theme);
+  EXPECT_EQ(WriteBinary(SaveComponent(splash)), before);
+  EXPECT_EQ(TSplashScreen::GetThemeID(), "TSplashScreen");
 }
 
 TEST_F(SplashTest, FadesEndWhateverTheirStep) {

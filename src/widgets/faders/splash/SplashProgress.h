@@ -79,6 +79,8 @@ class TSplashProgressBar : public TControl, public IComponentStyle {
  signals:
   /// For each position shown; an animation ends with one for its target.
   void OnPositionChanged(QObject* sender, double value);
+  /// Raised by nothing in the control itself; the splash screen passes it on as its OnProgressChange.
+  void OnChange(QObject* sender);
 
  protected:
   void Paint(TCanvas& canvas) override;

@@ -40,7 +40,7 @@ TSplashScreen::TSplashScreen(QObject* owner) : TComponent(owner) {
        std::initializer_list<const TPersistent*>{&FBasicProgramInfo, &items, &listItems, &topLayerItems})
     connect(part, &TPersistent::OnChange, this, &TSplashScreen::Refresh);
   connect(&FProgressBar, &TPersistent::OnChange, this, &TSplashScreen::ProgressBarChanged);
-  connect(&closeTimer, &TTimer::OnTimer, this, &TSplashScreen::CloseByItself);
+  connect(&closeTimer, &TTimer::OnTimer, this, &TSplashScreen::CloseTimerTick);
 }
 
 TSplashScreen::~TSplashScreen() = default;
@@ -59,7 +59,9 @@ void TSplashScreen::Loaded() {
 void TSplashScreen::SetMainForm(TForm* form) {
   disconnect(mainFormShow);
   mainForm = form;
-  if (form && FCloseOnMainFormShow) mainFormShow = connect(form, &TForm::OnShow, this, &TSplashScreen::CloseByItself);
+  // Ahead of the form's own OnShow handlers, whenever they were connected: they run once the splash has gone.
+  if (form && FCloseOnMainFormShow)
+    mainFormShow = connect(form, &TForm::BeforeShow, this, &TSplashScreen::MainFormShow);
 }
 
 void TSplashScreen::SetFocusToForm(TForm* form) {
@@ -70,7 +72,7 @@ void TSplashScreen::SetFocusToForm(TForm* form) {
   });
 }
 
-void TSplashScreen::Show() {
+void TSplashScreen::Show(int, int) {
   if (Showing()) return;
   emit OnBeforeShow(this);
   SetMainForm(mainForm ? mainForm.data() : qobject_cast<TForm*>(parent()));
@@ -78,6 +80,7 @@ void TSplashScreen::Show() {
   connect(window.get(), &TControl::OnClick, this, [this] { emit OnClick(this); });
   connect(&window->ProgressControl(), &TSplashProgressBar::OnPositionChanged, this,
           [this](QObject*, double value) { emit OnProgressPositionChanged(this, value); });
+  connect(&window->ProgressControl(), &TSplashProgressBar::OnChange, this, [this] { emit OnProgressChange(this); });
   if (!window->Appear()) return;
   closeTimer.SetInterval(FTimeOut);
   closeTimer.SetEnabled(FCloseOnTimeout);
@@ -93,9 +96,15 @@ void TSplashScreen::Hide() {
   emit OnClose(this);
 }
 
-void TSplashScreen::CloseByItself() {
-  if (FocusParentForm) SetFocusToForm(mainForm);
+void TSplashScreen::MainFormShow() {
   Hide();
+  if (FocusParentForm) SetFocusToForm(mainForm);
+}
+
+void TSplashScreen::CloseTimerTick() {
+  const bool wasShowing = Showing();
+  Hide();
+  if (FocusParentForm && wasShowing) SetFocusToForm(mainForm);
 }
 
 void TSplashScreen::FadeIn(int step, int wait, int max) {

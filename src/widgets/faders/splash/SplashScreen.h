@@ -53,7 +53,9 @@ class TSplashScreen : public TComponent, public IComponentStyle {
   bool FocusParentForm = false;
   void SetFocusToForm(TForm* form);
 
-  void Show();
+  void Show() { Show(FDisplayPosX, FDisplayPosY); }
+  /// Does nothing while it shows. Where it shows is set by DisplayLocation and DisplayPosX and DisplayPosY alone.
+  void Show(int x, int y);
   void Hide();
   bool Showing() const { return SplashWindow() != nullptr; }
   /// Null unless it is showing.
@@ -67,6 +69,9 @@ class TSplashScreen : public TComponent, public IComponentStyle {
   void EndUpdate();
   void SetComponentStyle(TComponentStyle style) override;
   static QString GetThemeID() { return staticMetaObject.className(); }
+  // A splash screen has no theme of its own: both leave the file and the settings as they are.
+  void SaveToTheme(const QString&) const {}
+  void LoadFromTheme(const QString&) {}
 
   void DefineProperties(TFiler& filer) override;
 
@@ -75,12 +80,15 @@ class TSplashScreen : public TComponent, public IComponentStyle {
   void OnClose(QObject* sender);
   void OnClick(QObject* sender);
   void OnProgressPositionChanged(QObject* sender, double value);
+  /// Passes on the progress control's OnChange.
+  void OnProgressChange(QObject* sender);
 
  protected:
   void Loaded() override;
 
  private:
-  void CloseByItself();
+  void MainFormShow();
+  void CloseTimerTick();
   void ProgressBarChanged();
 
   TSplashItems items;
