@@ -1,4 +1,5 @@
 // Smooth drawing and the fill description.
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
 #include <QSettings>
@@ -184,6 +185,47 @@ TEST(Drawing, BitmapsTurnAndAreSavedPageByPage) {
   QImageReader reader(path);
   ASSERT_TRUE(reader.jumpToImage(1));
   EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clLime);
+}
+
+/// Each pixel, with every wholly transparent one the same.
+std::vector<QRgb> PixelsOf(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  std::vector<QRgb> pixels;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) pixels.push_back(qAlpha(image.pixel(x, y)) == 0 ? 0 : image.pixel(x, y));
+  return pixels;
+}
+
+TEST(Drawing, ASavedGifReadsBackAsTheSamePixels) {
+  const QTemporaryDir folder;
+  TGPBitmap few(40, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      if ((x + y) % 3 != 0) few.SetPixel(x, y, PackArgb(255, 50 * (x / 8), 80 * (y / 10), x < 20 ? 0 : 255));
+  ASSERT_EQ(few.Save(folder.filePath("few.gif"), ifGIF), Ok);
+  const TGPImage read = TGPImage::FromFile(folder.filePath("few.gif"));
+  EXPECT_EQ(read.GetFormat(), ifGIF);
+  EXPECT_EQ(PixelsOf(read.Bitmap().Image()), PixelsOf(few.Bitmap().Image()));
+
+  // More colours than a GIF holds come out near, by giflib's reduction.
+  TGPBitmap many(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) many.SetPixel(x, y, RgbToArgb(4 * x, 4 * y, 128));
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  ASSERT_EQ(many.Save(bytes, ifGIF), Ok);
+  const QImage near = QImage::fromData(bytes.data(), "GIF").convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(near.size(), QSize(64, 64));
+  int worst = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const QRgb was = many.Bitmap().Image().pixel(x, y), is = near.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)), qAlpha(is) - 255});
+    }
+  EXPECT_LE(worst, 40);
+
+  EXPECT_EQ(few.Save(folder.filePath("missing/few.gif"), ifGIF), Win32Error);
+  EXPECT_EQ(TGPImage::FromFile(folder.filePath("missing.gif")).Status(), FileNotFound);
 }
 
 TEST(Drawing, AnEmbeddedProfileCountsOnlyWhenAskedFor) {

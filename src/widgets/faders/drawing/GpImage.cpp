@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/Files.h"
+#include "widgets/faders/drawing/GifWriter.h"
 
 using enum TGPStatus;
 
@@ -105,7 +106,7 @@ TGPImage TGPImage::FromFile(const QString& fileName, bool useEmbeddedColorManage
     return TGPImage(ReadFile(fileName), useEmbeddedColorManagement);
   } catch (const EFileError&) {
     TGPImage missing;
-    missing.StoreStatus(FileError);
+    missing.StoreStatus(FileNotFound);
     return missing;
   }
 }
@@ -125,8 +126,9 @@ TGPStatus TGPImage::Save(QIODevice& stream, TGPImageFormat fileFormat) const {
   static const std::map<TGPImageFormat, const char*> codecs = {
       {ifBMP, "bmp"}, {ifJPEG, "jpeg"}, {ifPNG, "png"}, {ifTIFF, "tiff"}, {ifIcon, "ico"}};
   if (bitmap.Empty()) return Require(false);
+  if (fileFormat == ifGIF) return StoreStatus(WriteGif(bitmap.Image(), stream) ? Ok : Win32Error);
   if (!codecs.contains(fileFormat)) return StoreStatus(NotImplemented);
-  return StoreStatus(QImageWriter(&stream, codecs.at(fileFormat)).write(bitmap.Image()) ? Ok : FileError);
+  return StoreStatus(QImageWriter(&stream, codecs.at(fileFormat)).write(bitmap.Image()) ? Ok : Win32Error);
 }
 
 TGPStatus TGPImage::Save(const QString& fileName, TGPImageFormat fileFormat) {
@@ -150,7 +152,7 @@ TGPStatus TGPImage::WriteFile(const QString& fileName, const QByteArray& bytes) 
     SaveFile(fileName, bytes);
     return Ok;
   } catch (const EFileError&) {
-    return StoreStatus(FileError);
+    return StoreStatus(Win32Error);
   }
 }
 

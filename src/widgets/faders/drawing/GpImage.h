@@ -47,7 +47,7 @@ class TGPImage : public TGdiplusBase {
   TGPImage GetThumbnailImage(int width, int height) const;
   TGPStatus RotateFlip(TGPRotateFlipType type);
 
-  /// NotImplemented for GIF and metafiles, which cannot be written.
+  /// NotImplemented for metafiles, which cannot be written; Win32Error when the file cannot be written.
   TGPStatus Save(QIODevice& stream, TGPImageFormat fileFormat) const;
   TGPStatus Save(const QString& fileName, TGPImageFormat fileFormat);
   /// Appends a page to the TIFF file that was saved last.

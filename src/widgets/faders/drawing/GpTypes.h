@@ -31,14 +31,29 @@ constexpr int ArgbBlue(TArgb color) { return qBlue(color); }
 TArgb MakeArgb(int alpha, TColor color);
 inline TArgb OpaqueArgb(TColor color) { return MakeArgb(255, color); }
 
+/// What an operation of the drawing objects came to, numbered as the drawing library of the picture files numbers it.
 enum class TGPStatus {
   Ok,
-  InvalidParameter = 2,
-  InsufficientBuffer = 5,
+  GenericError,
+  InvalidParameter,
+  OutOfMemory,
+  ObjectBusy,
+  InsufficientBuffer,
   NotImplemented,
-  FileError,
-  UnknownImageFormat = 13,
+  Win32Error,  // the operating system refused, as in writing a file
+  WrongState,
+  Aborted,
+  FileNotFound,
+  ValueOverflow,
+  AccessDenied,
+  UnknownImageFormat,
   FontFamilyNotFound,
+  FontStyleNotFound,
+  NotTrueTypeFont,
+  UnsupportedGdiplusVersion,
+  GdiplusNotInitialized,
+  PropertyNotFound,
+  PropertyNotSupported,
 };
 
 enum TGPWrapMode { WrapModeTile, WrapModeTileFlipX, WrapModeTileFlipY, WrapModeTileFlipXY, WrapModeClamp };
