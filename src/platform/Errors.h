@@ -24,3 +24,9 @@ class EReadError : public EException {
 class EFileError : public EException {
   using EException::EException;
 };
+
+/// An object taken for one of a class that it is not.
+class EInvalidCast : public EException {
+ public:
+  EInvalidCast() : EException("Invalid class typecast") {}
+};

@@ -94,9 +94,17 @@ TEST(Picture, TheControlPlacesItAndTheContainerFindsItByName) {
     <TGDIPPictureContainer Name="pictures"><Collection name="Items">
       <Item Name="Cap" Picture="thumb-disabled.svg"/><Item Name="cap" Picture="icon.svg"/>
     </Collection></TGDIPPictureContainer>)");
-  const auto& pictures = form.Find<TGDIPPictureContainer>("pictures");
+  auto& pictures = form.Find<TGDIPPictureContainer>("pictures");
   EXPECT_EQ(pictures.FindPicture("CAP")->Width(), 16);
   EXPECT_EQ(pictures.FindPicture("other"), nullptr);
+  TPictureItem copy;
+  copy.Assign(&pictures.Items()[1]);
+  EXPECT_EQ(copy.Name(), "cap");
+  EXPECT_EQ(copy.Picture().Width(), 64);
+  for (const QObject* other : std::initializer_list<const QObject*>{pictures.FindPicture("cap"), nullptr})
+    EXPECT_THROW(copy.Assign(other), EInvalidCast);
+  EXPECT_EQ(ErrorOf([&] { copy.Assign(&pictures); }), "Invalid class typecast");
+  EXPECT_EQ(copy.Name(), "cap");
 
   auto& box = form.Find<TPictureBox>("box");
   EXPECT_EQ(box.Picture().Width(), 64);

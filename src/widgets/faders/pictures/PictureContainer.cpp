@@ -3,7 +3,7 @@
 REGISTER_CLASS(TGDIPPictureContainer);
 
 void TPictureItem::Assign(const QObject* source) {
-  RequireAssignable(*this, source);
+  if (!qobject_cast<const TPictureItem*>(source)) throw EInvalidCast();
   CopyPublished(*this, *source);
 }
 

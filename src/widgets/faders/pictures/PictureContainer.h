@@ -10,7 +10,7 @@ class TPictureItem : public TPersistent {
   PUBLISHED(QString, Name, {})
   PUBLISHED(int, Tag, 0)
 
-  /// Throws EConvertError for a source of another class.
+  /// Throws EInvalidCast for a source of another class.
   void Assign(const QObject* source);
 };
 
