@@ -187,6 +187,35 @@ TEST(Drawing, BitmapsTurnAndAreSavedPageByPage) {
   EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clLime);
 }
 
+TEST(Drawing, TheGammaCorrectedQualitiesBlendInLinearLight) {
+  const std::pair<TGPCompositingQuality, int> cases[] = {{CompositingQualityDefault, 128},
+                                                         {CompositingQualityHighSpeed, 128},
+                                                         {CompositingQualityAssumeLinear, 128},
+                                                         {CompositingQualityHighQuality, 188},
+                                                         {CompositingQualityGammaCorrected, 188}};
+  for (const auto& [quality, red] : cases) {
+    TGPBitmap picture(4, 2);
+    TGPGraphics graphics(picture);
+    graphics.Clear(OpaqueArgb(clBlack));
+    graphics.SetCompositingQuality(quality);
+    EXPECT_EQ(graphics.GetCompositingQuality(), quality);
+    graphics.FillRectangle(TGPSolidBrush(PackArgb(128, 255, 255, 255)), {0, 0, 2, 2});
+    graphics.Flush(FlushIntentionSync);
+    TArgb color = 0;
+    picture.GetPixel(1, 1, color);
+    EXPECT_NEAR(qRed(color), red, 1) << quality;
+    EXPECT_EQ(qAlpha(color), 255) << quality;
+    picture.GetPixel(2, 1, color);
+    EXPECT_EQ(color, OpaqueArgb(clBlack)) << quality;
+  }
+  TGPImage none;
+  TGPGraphics nowhere(none);
+  EXPECT_EQ(nowhere.GetCompositingQuality(), CompositingQualityInvalid);
+  nowhere.GetLastStatus();
+  nowhere.Flush();
+  EXPECT_EQ(nowhere.GetLastStatus(), Ok);
+}
+
 /// Each pixel, with every wholly transparent one the same.
 std::vector<QRgb> PixelsOf(const QImage& picture) {
   const QImage image = picture.convertToFormat(QImage::Format_ARGB32);

@@ -23,6 +23,8 @@ QFont Rendered(QFont font, TGPTextRenderingHint hint) {
   return font;
 }
 
+int ToByte(double share) { return std::clamp(Round(share * 255), 0, 255); }
+
 }  // namespace
 
 TGPGraphics::TGPGraphics(TGPImage& image) {
@@ -66,24 +68,73 @@ void TGPGraphics::SetClip(const TGPRegion& region, TGPCombineMode mode) {
   }
 }
 
-TGPStatus TGPGraphics::Draw(bool valid, const std::function<void()>& draw) {
+TGPStatus TGPGraphics::Draw(bool valid, const std::function<void()>& draw, bool blends) {
   if (!valid || !painter) return Require(false);
   if (clip && clip->isEmpty()) return TGPStatus::Ok;
+  const bool linear = compositing == CompositingQualityHighQuality || compositing == CompositingQualityGammaCorrected;
+  if (blends && linear && painter->device()->devType() == QInternal::Image)
+    DrawInLinearLight(*static_cast<QImage*>(painter->device()), draw);
+  else
+    DrawWithSettings(draw);
+  return TGPStatus::Ok;
+}
+
+void TGPGraphics::DrawWithSettings(const std::function<void()>& draw) {
   painter->save();
   if (clip) painter->setClipPath(*clip, Qt::IntersectClip);
   painter->setWorldTransform(world, true);
   painter->setRenderHint(QPainter::Antialiasing, IsSmooth());
   draw();
   painter->restore();
-  return TGPStatus::Ok;
+}
+
+void TGPGraphics::DrawInLinearLight(QImage& target, const std::function<void()>& draw) {
+  QImage layer(target.size(), QImage::Format_ARGB32);
+  layer.setDevicePixelRatio(target.devicePixelRatio());
+  layer.fill(Qt::transparent);
+  {
+    QPainter layerPainter(&layer);
+    layerPainter.setTransform(painter->transform());
+    if (painter->hasClipping()) layerPainter.setClipPath(painter->clipPath());
+    QPainter* const outer = std::exchange(painter, &layerPainter);
+    DrawWithSettings(draw);
+    painter = outer;
+  }
+  static const std::array<double, 256> linear = [] {
+    std::array<double, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+      const double c = i / 255.0;
+      table[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+  }();
+  const auto encoded = [](double c) {
+    return ToByte(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+  };
+  for (int y = 0; y < layer.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    for (int x = 0; x < layer.width(); ++x) {
+      const double alpha = qAlpha(row[x]) / 255.0;
+      if (alpha == 0) continue;
+      const QRgb under = target.pixelColor(x, y).rgba();
+      const double below = qAlpha(under) / 255.0 * (1 - alpha), total = alpha + below;
+      const auto mixed = [&](int (*channel)(QRgb)) {
+        return encoded((linear[channel(row[x])] * alpha + linear[channel(under)] * below) / total);
+      };
+      target.setPixelColor(x, y, QColor(mixed(qRed), mixed(qGreen), mixed(qBlue), ToByte(total)));
+    }
+  }
 }
 
 TGPStatus TGPGraphics::Clear(TArgb color) {
-  return Draw(true, [&] {
-    painter->setWorldTransform(world.inverted(), true);
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->fillRect(kEverywhere, QColor::fromRgba(color));
-  });
+  return Draw(
+      true,
+      [&] {
+        painter->setWorldTransform(world.inverted(), true);
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->fillRect(kEverywhere, QColor::fromRgba(color));
+      },
+      false);
 }
 
 TGPStatus TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {

@@ -20,6 +20,16 @@ enum TGPTextRenderingHint {
   TextRenderingHintAntiAlias,
   TextRenderingHintClearTypeGridFit,
 };
+/// How drawn pixels are blended with those beneath them.
+enum TGPCompositingQuality {
+  CompositingQualityInvalid = -1,
+  CompositingQualityDefault,
+  CompositingQualityHighSpeed,
+  CompositingQualityHighQuality,  // as GammaCorrected
+  CompositingQualityGammaCorrected,
+  CompositingQualityAssumeLinear,
+};
+enum TGPFlushIntention { FlushIntentionFlush, FlushIntentionSync };
 enum TGPCombineMode {
   CombineModeReplace,
   CombineModeIntersect,
@@ -42,6 +52,10 @@ class TGPGraphics : public TGdiplusBase {
 
   TGPSmoothingMode GetSmoothingMode() const { return painter ? smoothing : SmoothingModeInvalid; }
   void SetSmoothingMode(TGPSmoothingMode mode) { smoothing = mode; }
+  TGPCompositingQuality GetCompositingQuality() const { return painter ? compositing : CompositingQualityInvalid; }
+  /// The gamma-corrected qualities blend in linear light when drawing into a picture; on a window they blend as the
+  /// others do, straight on the sRGB values.
+  void SetCompositingQuality(TGPCompositingQuality quality) { compositing = quality; }
   TGPTextRenderingHint GetTextRenderingHint() const { return textHint; }
   void SetTextRenderingHint(TGPTextRenderingHint hint) { textHint = hint; }
   TGPStatus SetTransform(const TGPMatrix& matrix);
@@ -55,6 +69,8 @@ class TGPGraphics : public TGdiplusBase {
   void ExcludeClip(const TGPRectF& rect) { ExcludeClip(TGPRegion(rect)); }
   void ResetClip() { clip.reset(); }
 
+  /// Everything is drawn the moment it is asked for, so nothing waits to be flushed; nor is a status kept.
+  void Flush(TGPFlushIntention = FlushIntentionFlush) const {}
   /// Replaces every pixel within the clip, alpha included.
   TGPStatus Clear(TArgb color);
   TGPStatus DrawPath(const TGPPen& pen, const TGPGraphicsPath& path);
@@ -94,13 +110,17 @@ class TGPGraphics : public TGdiplusBase {
  private:
   bool IsSmooth() const { return smoothing == SmoothingModeAntiAlias || smoothing == SmoothingModeHighQuality; }
   double Scale() const { return painter->device()->devicePixelRatio(); }
-  /// Runs `draw` with this object's settings on the painter.
-  TGPStatus Draw(bool valid, const std::function<void()>& draw);
+  /// Runs `draw` with this object's settings on the painter. What blends goes through the compositing quality.
+  TGPStatus Draw(bool valid, const std::function<void()>& draw, bool blends = true);
+  void DrawWithSettings(const std::function<void()>& draw);
+  /// Draws into a layer of the picture's size, which is then laid over the picture in linear light.
+  void DrawInLinearLight(QImage& target, const std::function<void()>& draw);
 
   std::unique_ptr<QPainter> ownPainter;
   QPainter* painter = nullptr;
   QTransform world;
   std::optional<QPainterPath> clip;  // after the transform that was in force when it was set
   TGPSmoothingMode smoothing = SmoothingModeDefault;
+  TGPCompositingQuality compositing = CompositingQualityDefault;
   TGPTextRenderingHint textHint = TextRenderingHintSystemDefault;
 };
