@@ -8,7 +8,7 @@ void Plot::SetPhaseMode(bool phase) {
 }
 
 void Plot::DrawSectionCurve(int section, TColor color) {
-  graph.FFTDraw(Section(section).Response(), section, color, TMyPlotStyle::Line);
+  graph.FFTDraw(Section(section).SharedResponse(), section, color, TMyPlotStyle::Line);
 }
 
 void Plot::DrawTotalCurve(ChannelIndex channel) {
@@ -30,5 +30,5 @@ void Plot::ShowBandParameter(int type, int section, float gain, float q, bool sh
   const FilterSection& shown = Section(std::max(section, 0));
   const double frequency = shown.Parameters().Frequency;
   graph.DrawParam(type, gain, PointOfFrequency(frequency), static_cast<float>(frequency), q, clYellow);
-  graph.DrawCurveFill(shown.Response());
+  graph.DrawCurveFill(shown.SharedResponse());
 }

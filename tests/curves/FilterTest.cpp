@@ -98,4 +98,22 @@ TEST(FilterSection, ChangesItsModeAndDropsAReplacedResponseOnlyWhenItIsSetAgain)
   EXPECT_NEAR(copy.Response()[kPointAt1kHz], -18, 0.01);
 }
 
+TEST(FilterSection, ComputesAResponseWhenItIsFirstReadAndOnlyOnce) {
+  const long before = FilterSection::ComputedResponses();
+  FilterSection peak = SectionOf({fkPeak, 1000, 6, 2}, false), cut = SectionOf({fkLowPass2, 1000, 0, 0.707}, false);
+  FilterSection total, wrapped;
+  total.SumResponses(std::vector{peak, cut, FilterSection()});
+  wrapped.CopyResponse(total);
+  wrapped.WrapPhase();
+  peak.SetParameter(-6, 1000, 2, fkPeak);  // the sum keeps the peak as it was
+  EXPECT_EQ(FilterSection::ComputedResponses(), before);
+
+  EXPECT_NEAR(wrapped.Response()[kPointAt1kHz], 6 - 3.01, 0.01);
+  EXPECT_EQ(wrapped.Response()[0], total.Response()[0]);
+  EXPECT_NEAR(cut.Response()[kPointAt1kHz], -3.01, 0.01);
+  EXPECT_EQ(FilterSection::ComputedResponses(), before + 2);
+  EXPECT_NEAR(peak.Response()[kPointAt1kHz], -6, 0.01);
+  EXPECT_EQ(FilterSection::ComputedResponses(), before + 3);
+}
+
 }  // namespace

@@ -74,9 +74,10 @@ TEST(FormatLabel, WritesEachFormat) {
 
 TEST(PlotList, ReplacesPointsInPlaceAndCopiesInReverse) {
   const std::vector one{1.0}, two{2.0, 3.0};
+  const auto shared = [](const std::vector<double>& values) { return std::make_shared<TStoredPoints>(values); };
   TPlotList list;
-  for (int id : {1, 2, 3}) EXPECT_FALSE(list.AddOrReplace({}, one, id, clRed, kLine));
-  EXPECT_TRUE(list.AddOrReplace(two, two, 2, clBlue, TMyPlotStyle::FilledSquares));
+  for (int id : {1, 2, 3}) EXPECT_FALSE(list.AddOrReplace({}, shared(one), id, clRed, kLine));
+  EXPECT_TRUE(list.AddOrReplace(two, shared(two), 2, clBlue, TMyPlotStyle::FilledSquares));
   EXPECT_THAT(IdsOf(list), ElementsAre(3, 2, 1));
   EXPECT_EQ(list.Find(2)->X(1), 3);
   EXPECT_EQ(list.Find(2)->Color, clRed);

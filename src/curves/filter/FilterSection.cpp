@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,10 +28,7 @@ const std::vector<GridPoint>& Grid() {
   return grid;
 }
 
-const std::shared_ptr<const TResponse>& FlatResponse() {
-  static const auto flat = std::make_shared<const TResponse>();
-  return flat;
-}
+long computedResponses = 0;
 
 /// Moves a phase from the two quadrants of the arctangent to the ones that the kind of filter really reaches.
 double CorrectPhase(double phase, const FilterParameters& filter, double frequency) {
@@ -59,13 +57,10 @@ double CorrectPhase(double phase, const FilterParameters& filter, double frequen
 
 double SquaredLength(std::complex<double> value) { return value.real() * value.real() + value.imag() * value.imag(); }
 
-std::shared_ptr<const TResponse> CalcResponse(const FilterParameters& filter, bool phaseMode) {
+void CalcResponse(const FilterParameters& filter, const SectionCoefficients& c, bool phaseMode, TResponse& response) {
   constexpr double kDecibelsPerLogPower = 10 / std::numbers::ln10;
-  const SectionCoefficients c = DesignCoefficients(filter).value_or(SectionCoefficients{});
-  if (c.IsFlat()) return FlatResponse();
-
-  auto response = std::make_shared_for_overwrite<TResponse>();
-  double* value = response->data();
+  ++computedResponses;
+  double* value = response.data();
   for (const GridPoint& point : Grid()) {
     const auto top = c.b0 + c.b1 * point.Delay1 + c.b2 * point.Delay2;
     const auto bottom = 1.0 + c.a1 * point.Delay1 + c.a2 * point.Delay2;
@@ -77,7 +72,6 @@ std::shared_ptr<const TResponse> CalcResponse(const FilterParameters& filter, bo
       *value++ = kDecibelsPerLogPower * std::log(SquaredLength(top) / SquaredLength(bottom));
     }
   }
-  return response;
 }
 
 }  // namespace
@@ -94,41 +88,65 @@ void FilterSection::SetParameter(double gain, double frequency, double q, TFilte
 
 void FilterSection::SetPrototypeParameter(double gain, double frequency, double q, TFilterKind kind, float a, float b) {
   const FilterParameters wanted{kind, frequency, gain, q, a, b};
-  if (replaced || wanted != parameters || responseIsPhase != phaseMode) response.reset();
+  if (!replaced && wanted == parameters && responseIsPhase == phaseMode) return;
   parameters = wanted;
   responseIsPhase = phaseMode;
   replaced = false;
+  // Designing is cheap, and tells a flat section from the others without computing its response.
+  const SectionCoefficients c = DesignCoefficients(parameters).value_or(SectionCoefficients{});
+  response = c.IsFlat()
+                 ? SharedFlatResponse()
+                 : std::make_shared<const LazyResponse>([filter = parameters, c, phase = phaseMode](TResponse& values) {
+                     CalcResponse(filter, c, phase, values);
+                   });
 }
 
-const std::shared_ptr<const TResponse>& FilterSection::SharedResponse() const {
-  if (!response) response = CalcResponse(parameters, responseIsPhase);
-  return response;
+const TResponse& LazyResponse::Response() const {
+  if (!values) {
+    values = std::make_unique<TResponse>();
+    // What it was made of is let go once it has been used.
+    if (compute) std::exchange(compute, {})(*values);
+  }
+  return *values;
 }
 
-void FilterSection::Replace(std::shared_ptr<const TResponse> values) {
+const std::shared_ptr<const LazyResponse>& FilterSection::SharedFlatResponse() {
+  static const auto flat = std::make_shared<const LazyResponse>(nullptr);
+  return flat;
+}
+
+long FilterSection::ComputedResponses() { return computedResponses; }
+
+bool FilterSection::IsFlat() const { return response == SharedFlatResponse(); }
+
+void FilterSection::Replace(std::shared_ptr<const LazyResponse> values) {
   response = std::move(values);
   replaced = true;
 }
 
-void FilterSection::CopyResponse(const FilterSection& source) { Replace(source.SharedResponse()); }
+void FilterSection::CopyResponse(const FilterSection& source) { Replace(source.response); }
 
 void FilterSection::SumResponses(std::span<const FilterSection> stages) {
-  std::shared_ptr<TResponse> sum;
-  for (const FilterSection& stage : stages) {
-    if (stage.SharedResponse() == FlatResponse()) continue;
-    if (!sum) sum = std::make_shared<TResponse>();
-    const TResponse& values = stage.Response();
-    for (int i = 0; i < kResponsePoints; ++i) (*sum)[i] += values[i];
-  }
-  Replace(sum ? sum : FlatResponse());
+  std::vector<std::shared_ptr<const LazyResponse>> parts;
+  for (const FilterSection& stage : stages)
+    if (!stage.IsFlat()) parts.push_back(stage.response);
+  if (parts.empty()) return Replace(SharedFlatResponse());
+  Replace(std::make_shared<const LazyResponse>([parts = std::move(parts)](TResponse& sum) {
+    for (const auto& part : parts) {
+      const TResponse& values = part->Response();
+      for (int i = 0; i < kResponsePoints; ++i) sum[i] += values[i];
+    }
+  }));
 }
 
 void FilterSection::WrapPhase() {
   constexpr double kTurn = 2 * kHalfTurn;
-  auto wrapped = std::make_shared<TResponse>(Response());
-  for (double& phase : *wrapped) {
-    const double excess = std::abs(phase) - kHalfTurn;
-    if (excess > 0) phase -= std::copysign(kTurn * std::ceil(excess / kTurn), phase);
-  }
-  Replace(std::move(wrapped));
+  if (IsFlat()) return Replace(SharedFlatResponse());
+  Replace(std::make_shared<const LazyResponse>([phases = response](TResponse& wrapped) {
+    wrapped = phases->Response();
+    for (double& phase : wrapped) {
+      const double excess = std::abs(phase) - kHalfTurn;
+      if (excess > 0) phase -= std::copysign(kTurn * std::ceil(excess / kTurn), phase);
+    }
+  }));
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 
 #include "curves/filter/FilterDesign.h"
+#include "curves/graph/CurvePoints.h"
 
 inline constexpr int kResponsePoints = 4096;
 /// Phase is held in units of ten degrees, so that it shares the graphs' range of ±18 with the magnitude in dB.
@@ -17,8 +19,25 @@ using TResponse = std::array<double, kResponsePoints>;
 double FrequencyOfPoint(double point);
 double PointOfFrequency(double frequency);
 
-/// A response is computed when it is first read, and never changes afterwards, so sections can share one. All flat
-/// sections do, which is most of them.
+/// A response that is computed when it is first read, and never changes afterwards, so that sections and graphs can
+/// share it. A graph reads it when it is painted, so nothing is computed for a graph that nobody sees.
+class LazyResponse final : public TCurvePoints {
+ public:
+  /// Fills a response that starts at 0 everywhere.
+  using Compute = std::function<void(TResponse&)>;
+
+  explicit LazyResponse(Compute compute) : compute(std::move(compute)) {}
+
+  const TResponse& Response() const;
+  int Count() const override { return kResponsePoints; }
+  std::span<const double> Values() const override { return Response(); }
+
+ private:
+  mutable Compute compute;  // holds what the response is made of until it has been computed
+  mutable std::unique_ptr<TResponse> values;
+};
+
+/// One section of a graph: its parameters and its response. All flat sections share one response, and most are flat.
 class FilterSection {
  public:
   void SetParameter(double gain, double frequency, double q, TFilterKind kind);
@@ -28,22 +47,29 @@ class FilterSection {
   void SetPhaseMode(bool phase) { phaseMode = phase; }
 
   /// Valid until the section is next changed. An unknown kind is flat.
-  const TResponse& Response() const { return *SharedResponse(); }
+  const TResponse& Response() const { return response->Response(); }
+  /// The same, computed only when it is first read.
+  const std::shared_ptr<const LazyResponse>& SharedResponse() const { return response; }
 
-  // These replace the response and leave the parameters alone.
+  // These replace the response and leave the parameters alone. Nothing is computed before the result is read.
   void CopyResponse(const FilterSection& source);
-  /// The response of `stages` in cascade.
+  /// The response of `stages` in cascade, as they are now.
   void SumResponses(std::span<const FilterSection> stages);
   /// Brings every point within half a turn by whole turns.
   void WrapPhase();
 
+  /// How many responses sections have computed from their parameters in this run.
+  static long ComputedResponses();
+
  private:
-  const std::shared_ptr<const TResponse>& SharedResponse() const;
-  void Replace(std::shared_ptr<const TResponse> values);
+  bool IsFlat() const;
+  void Replace(std::shared_ptr<const LazyResponse> values);
 
   FilterParameters parameters;
   bool phaseMode = false;
   bool responseIsPhase = false;
   bool replaced = false;
-  mutable std::shared_ptr<const TResponse> response;
+  std::shared_ptr<const LazyResponse> response = SharedFlatResponse();
+
+  static const std::shared_ptr<const LazyResponse>& SharedFlatResponse();
 };

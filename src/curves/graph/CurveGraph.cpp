@@ -46,7 +46,15 @@ bool TCurveGraph::FFTDraw(std::span<const double> y, int id, TColor color, TMyPl
 
 bool TCurveGraph::FFTDraw(std::span<const double> x, std::span<const double> y, int id, TColor color,
                           TMyPlotStyle style) {
-  const bool replaced = plotList.AddOrReplace(x, y, id, color, style);
+  return AddOrReplace(x, std::make_shared<TStoredPoints>(y), id, color, style);
+}
+
+bool TCurveGraph::FFTDraw(TSharedPoints y, int id, TColor color, TMyPlotStyle style) {
+  return AddOrReplace({}, std::move(y), id, color, style);
+}
+
+bool TCurveGraph::AddOrReplace(std::span<const double> x, TSharedPoints y, int id, TColor color, TMyPlotStyle style) {
+  const bool replaced = plotList.AddOrReplace(x, std::move(y), id, color, style);
   FollowData();
   if (plotList.Oldest()->Id != id) InvalidatePlotPage();
   return replaced;
@@ -103,14 +111,18 @@ std::optional<std::vector<double>> TCurveGraph::GetPlotX(int id) const {
 }
 
 std::optional<std::vector<double>> TCurveGraph::GetPlotY(int id) const {
-  return ReadCurve(plotList.Find(id), &TPlotListMember::YValues);
+  return ReadCurve(plotList.Find(id), [](const TPlotListMember& curve) {
+    const std::span<const double> values = curve.YValues();
+    return std::vector(values.begin(), values.end());
+  });
 }
 
 std::pair<double, double> TCurveGraph::DataRange(Qt::Orientation axis) const {
   std::optional<std::pair<double, double>> range;
   for (const TPlotListMember& curve : plotList) {
+    const std::span<const double> y = axis == Qt::Horizontal ? std::span<const double>() : curve.YValues();
     for (int i = 0; i < curve.Count(); ++i) {
-      const double value = axis == Qt::Horizontal ? curve.X(i) : curve.YValues[i];
+      const double value = axis == Qt::Horizontal ? curve.X(i) : y[i];
       if (!std::isfinite(value)) continue;
       const auto [low, high] = range.value_or(std::pair(value, value));
       range = {std::min(low, value), std::max(high, value)};
@@ -176,8 +188,9 @@ void TCurveGraph::DrawOnePlot(TCanvas& canvas, const TPlotListMember& curve) con
   };
   std::vector<TRect> squares;
   const bool marked = HasSquares(curve.Style);
-  for (int i = 0; i < curve.Count(); ++i) {
-    const QPointF point(ScreenX(curve.X(i)), ScreenY(curve.YValues[i]) + snap);
+  const std::span<const double> y = curve.YValues();
+  for (int i = 0; i < std::ssize(y); ++i) {
+    const QPointF point(ScreenX(curve.X(i)), ScreenY(y[i]) + snap);
     const bool finite = std::isfinite(point.x()) && std::isfinite(point.y());
     if (!finite || !drawable.contains(point)) {
       stroke();  // the pen only moves to such a point

@@ -22,6 +22,8 @@ class TCurveGraph : public TGraphFrame {
   bool FFTDraw(std::span<const double> x, std::span<const double> y, int id, TColor color, TMyPlotStyle style);
   /// With the points spread evenly from `firstX` to `lastX`.
   bool FFTDraw(std::span<const double> y, double firstX, double lastX, int id, TColor color, TMyPlotStyle style);
+  /// Shares the points, which need not be computed before the graph is painted.
+  bool FFTDraw(TSharedPoints y, int id, TColor color, TMyPlotStyle style);
   bool RemovePlot(int id);
 
   // These answer false, or nothing, for an id that the graph does not have.
@@ -65,6 +67,7 @@ class TCurveGraph : public TGraphFrame {
  private:
   enum class Gesture { None, Pan, Stretch, ZoomBox };
 
+  bool AddOrReplace(std::span<const double> x, TSharedPoints y, int id, TColor color, TMyPlotStyle style);
   void DrawOnePlot(TCanvas& canvas, const TPlotListMember& curve) const;
   void MoveRanges(TPoint to);
   void DrawMouseCoord(TCanvas& canvas) const;

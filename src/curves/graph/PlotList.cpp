@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-bool TPlotList::AddOrReplace(std::span<const double> x, std::span<const double> y, int id, TColor color,
-                             TMyPlotStyle style) {
-  if (!x.empty() && x.size() < y.size()) y = y.first(x.size());
-  std::vector xValues(x.begin(), x.end()), yValues(y.begin(), y.end());
+bool TPlotList::AddOrReplace(std::span<const double> x, TSharedPoints y, int id, TColor color, TMyPlotStyle style) {
+  std::vector xValues(x.begin(), x.end());
   if (TPlotListMember* curve = Find(id)) {
     curve->XValues = std::move(xValues);
-    curve->YValues = std::move(yValues);
+    curve->YPoints = std::move(y);
     return true;
   }
-  members.push_front({std::move(xValues), std::move(yValues), color, style, id});
+  members.push_front({std::move(xValues), std::move(y), color, style, id});
   return false;
 }
 
@@ -29,5 +27,5 @@ TPlotListMember* TPlotList::Find(int id) { return const_cast<TPlotListMember*>(s
 
 void TPlotList::AppendFrom(const TPlotList& other) {
   for (const TPlotListMember& curve : other)
-    AddOrReplace(curve.XValues, curve.YValues, curve.Id, curve.Color, curve.Style);
+    AddOrReplace(curve.XValues, curve.YPoints, curve.Id, curve.Color, curve.Style);
 }

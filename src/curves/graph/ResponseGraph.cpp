@@ -54,10 +54,6 @@ void TCustomFFTDraw::DrawParam(int type, double gain, double x, float frequency,
   selectionColor = color;
 }
 
-void TCustomFFTDraw::DrawCurveFill(std::span<const double> values) {
-  selectionCurve.assign(values.begin(), values.end());
-}
-
 void TCustomFFTDraw::DrawTextA(int x, int y, int size, TColor color, const QString& fontName, const QString& text) {
   textOverlay = {text, {x, y}, {fontName, size, color}};
 }
@@ -106,8 +102,9 @@ void TCustomFFTDraw::PaintFill(TCanvas& canvas) const {
   const TGraphScale xScale{FXMin, FXMax, TMyAxisFormat::Linear}, yScale{FYMin, FYMax, TMyAxisFormat::Linear};
   const double width = GetPlotWidth(), height = GetPlotHeight();
   CurveTrace trace;
-  for (int i = 0; i < std::ssize(selectionCurve); ++i) {
-    const double y = height - height * yScale.Fraction(selectionCurve[i]);
+  const std::span<const double> values = selectionCurve->Values();
+  for (int i = 0; i < std::ssize(values); ++i) {
+    const double y = height - height * yScale.Fraction(values[i]);
     if (!std::isnan(y)) trace.Add({width * xScale.Fraction(i), std::clamp(y, -height, 2 * height)});
   }
   const QPolygonF edge = trace.Take();

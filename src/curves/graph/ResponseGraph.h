@@ -28,7 +28,7 @@ class TCustomFFTDraw : public TCurveGraph {
   /// The selected band, of a TPeqBandType, with its text anchored at the values (x, gain).
   void DrawParam(int type, double gain, double x, float frequency, double q, TColor color);
   /// The selected band's own response. It is filled to 0 dB for a peak or a shelf, and else to the bottom edge.
-  void DrawCurveFill(std::span<const double> values);
+  void DrawCurveFill(TSharedPoints values) { selectionCurve = std::move(values); }
   /// Whether the selected band's text and fill are shown.
   void SetCurveDisplay(bool on) { showSelection = on; }
 
@@ -82,7 +82,7 @@ class TCustomFFTDraw : public TCurveGraph {
   std::array<Handle, kHandleCount> handles;
   Band selection;
   TColor selectionColor = clBlack;
-  std::vector<double> selectionCurve;
+  TSharedPoints selectionCurve = std::make_shared<TStoredPoints>(std::span<const double>());
   bool showSelection = false;
   bool showAllParameters = false;
   std::optional<Marker> marker;
