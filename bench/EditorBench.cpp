@@ -116,12 +116,17 @@ BENCHMARK(PageChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The whole window filled from a changed model and painted.
 void RefreshFromModel(benchmark::State& state) {
   CompareWithCurveFloor(
-      state, 25, [](Editor& editor, int step) { ShapeEqualizers(editor.Model(), step); },
+      state, 5, [](Editor& editor, int step) { ShapeEqualizers(editor.Model(), step); },
       [](Editor& editor, int) {
+        // Curves are computed when they are painted, so the time must include the graph's paint.
+        const long computed = FilterSection::ComputedResponses();
         editor.Main().Editors().RefreshFromModel();
         editor.Main().update();
+        Paint();
+        if (FilterSection::ComputedResponses() == computed) throw EException("The graph was not painted");
       });
 }
 BENCHMARK(RefreshFromModel)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
