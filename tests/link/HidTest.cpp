@@ -79,6 +79,7 @@ TEST_F(Hid, ReadsAndWritesButtonsAndValuesByTheDescriptor) {
   Bytes report = Hex("01 05 81 40");
   std::vector<int> pressed;
   device->UsagePageParam = 9;
+  EXPECT_EQ(device->MaxButtonListLength(), 3);
   EXPECT_EQ(device->GetUsages(pressed, report), Success);
   EXPECT_THAT(pressed, ElementsAre(1, 3));
   EXPECT_EQ(device->UnsetUsages(std::array{2}, report), ButtonNotPressed);
@@ -119,12 +120,65 @@ TEST_F(Hid, ReadsAndWritesButtonsAndValuesByTheDescriptor) {
   EXPECT_EQ(ErrorOf([&] { HidCheck(device->GetData(data, feature)); }), "HID Error: device not plugged in");
 }
 
+TEST_F(Hid, KeepsTheUnknownGlobalItemsOfEachControlWithoutOpeningTheDevice) {
+  // Unknown global C4 is 7 for the buttons, 9 and unknown F4 for X and Y, and popped back to 7 for the keys.
+  const Bytes descriptor =
+      Hex("0501 0902 a101 c507 a100 0509 1901 2903 1500 2501 7501 9503 8102 7505 9501 8101"
+          "a4 c509 f60201 0501 0930 0931 1581 257f 7508 9502 8106 b4 c0"
+          "0507 1900 2965 1500 2565 9502 8100 c0");
+  THidDevicePtr held = Take({.Descriptor = descriptor});
+  const THidDevicePtr device = held;
+  controller.CheckIn(held);
+
+  const std::pair<int, std::vector<THidUnknownToken>> cases[] = {{0, {{0xC4, 7}}},
+                                                                 {2, {{0xC4, 7}}},
+                                                                 {3, {{0xC4, 9}, {0xF4, 0x102}}},
+                                                                 {4, {{0xC4, 9}, {0xF4, 0x102}}},
+                                                                 {106, {{0xC4, 7}}}};
+  std::vector<THidUnknownToken> unknowns;
+  for (const auto& [index, expected] : cases) {
+    EXPECT_EQ(device->GetExtendedAttributes(THidReportType::Input, index, unknowns), Success) << index;
+    EXPECT_EQ(unknowns, expected) << index;
+  }
+  EXPECT_EQ(device->GetExtendedAttributes(THidReportType::Input, 107, unknowns), DataIndexNotFound);
+  EXPECT_EQ(device->GetExtendedAttributes(THidReportType::Output, 0, unknowns), DataIndexNotFound);
+  EXPECT_TRUE(unknowns.empty());
+
+  backend->Plug({.Descriptor = Hex("a101 c0 c0")});
+  controller.DeviceChange();
+  THidDevicePtr refused;
+  ASSERT_TRUE(controller.CheckOutByIndex(refused, 1));
+  EXPECT_EQ(refused->GetExtendedAttributes(THidReportType::Input, 0, unknowns), InvalidPreparsedData);
+}
+
+TEST_F(Hid, ReadsIndexedStringsInTheSystemCodePageAndHasAFixedVersion) {
+  const THidDevicePtr device = Take({.Strings = {{1, "Gerät"}, {2, "中文"}}});
+  const auto previous = QLocale();
+  const std::tuple<QLocale::Language, int, const char*> cases[] = {{QLocale::English, 1, "476572e474"},
+                                                                   {QLocale::English, 2, "3f3f"},
+                                                                   {QLocale::Chinese, 2, "d6d0cec4"},
+                                                                   {QLocale::English, 0, ""},
+                                                                   {QLocale::English, 3, ""}};
+  for (const auto& [language, index, hex] : cases) {
+    QLocale::setDefault(QLocale(language));
+    EXPECT_EQ(device->GetDeviceStringAnsi(index).toHex(), hex) << index;
+  }
+  QLocale::setDefault(previous);
+  EXPECT_EQ(device->GetDeviceStringUnicode(2), "中文");
+  backend->Unplug(1);
+  EXPECT_EQ(device->GetDeviceStringUnicode(2), "");
+
+  EXPECT_EQ(controller.Version(), "V1.2");
+  EXPECT_TRUE(controller.setProperty("Version", "9.9"));
+  EXPECT_EQ(controller.property("Version").toString(), "V1.2");
+}
+
 TEST(HidStatus, OnlyFailuresHaveTexts) {
   const std::pair<std::uint32_t, const char*> cases[] = {{0x00110000, ""},
                                                          {0xC0120001, ""},
                                                          {0xC0110003, "HID Error: invalid report length"},
                                                          {0xC0110010, "HID Error: report does not exist"},
-                                                         {0xC0110011, "HID Error: unknown HID error C0110011"}};
+                                                         {0xC0110011, "HID Error: unknown HID error c0110011"}};
   for (const auto& [code, text] : cases) EXPECT_EQ(HidErrorString(THidStatus(code)), text);
 }
 

@@ -11,7 +11,12 @@ TEST(Frames, EncodeByteForByte) {
       {CM_MCS_GAIN(1, 8, 280), "10 02 00 01 04 34 08 18 01 10 03 21"},
       {CM_MCS_CMD(255, ccDisconnect), "10 02 00 FF 01 11 10 03 EE"},
   };
-  for (const auto& [command, bytes] : cases) EXPECT_EQ(command.Encode(), Hex(bytes)) << bytes;
+  for (const auto& [command, bytes] : cases) {
+    const ByteVector frame = command.Encode();
+    EXPECT_EQ(frame, Hex(bytes)) << bytes;
+    // Unframed, it is what the frame's LEN counts.
+    EXPECT_EQ(command.Encode(false), ByteVector(frame.begin() + 5, frame.begin() + 5 + frame[4])) << bytes;
+  }
 }
 
 TEST(Commands, CarryTheirCodeAndTheirValuesInOrder) {
@@ -45,6 +50,7 @@ TEST(Commands, CarryTheirCodeAndTheirValuesInOrder) {
   for (const auto& [command, text] : cases) {
     const ByteVector bytes = Hex(text);
     EXPECT_EQ(command, LCmd(1, bytes[0], ByteSpan(bytes).subspan(1))) << text;
+    EXPECT_EQ(command.Encode(false), bytes) << text;
   }
 }
 

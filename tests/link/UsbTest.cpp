@@ -142,4 +142,15 @@ TEST_F(UsbTest, ReportsAreLoggedUpToTheirFramesEndAndOnlyWhileTheUsbLinkIsOpen) 
   Link().Traffic()->SetListener({});
 }
 
+TEST_F(UsbTest, AWriteThatFailsOnAnUnplugIsLoggedAsFailed) {
+  std::optional<HidDeviceServer> usb(std::in_place, device, backend);
+  ASSERT_TRUE(Connect());
+  QStringList lines;
+  Link().Traffic()->SetListener([&](const QString& line) { lines << line; });
+  usb.reset();
+  ASSERT_TRUE(WaitFor([&] { return !lines.isEmpty() && lines.back().contains(" 11 10 03 "); }));
+  EXPECT_EQ(lines.back(), "USB W 00  (failed) 10 02 00 01 01 11 10 03 10 ") << "the farewell finds no device";
+  Link().Traffic()->SetListener({});
+}
+
 }  // namespace

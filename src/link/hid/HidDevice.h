@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "link/hid/HidUsages.h"
+#include "platform/CodePage.h"
 #include "platform/hid/HidBackend.h"
 
 class THidDevice;
@@ -54,6 +55,8 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
   const QString& SerialNumber() const { return info.SerialNumber; }
   /// Empty for index 0 and on failure.
   QString GetDeviceStringUnicode(int index);
+  /// The same in the system code page.
+  QByteArray GetDeviceStringAnsi(int index) { return ToCodePage(GetDeviceStringUnicode(index)); }
 
   bool IsPluggedIn() const { return pluggedIn; }
   bool IsCheckedOut() const { return checkedOut; }

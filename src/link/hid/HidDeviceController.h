@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "common/ConstantTexts.h"
 #include "link/hid/HidDevice.h"
 
 using THidDevicePtr = std::shared_ptr<THidDevice>;
@@ -9,6 +10,10 @@ using THidDevicePtr = std::shared_ptr<THidDevice>;
 /// Keeps the list of the machine's HID interfaces, follows plugging and unplugging, and lends devices out. An unplugged
 /// device stays listed until its holder checks it in. Without a backend that starts, it lists nothing. GUI thread only.
 class THidDeviceController : public QObject {
+  Q_OBJECT
+  /// The version of this layer, a fixed text: setting it changes nothing.
+  Q_PROPERTY(QString Version READ Version WRITE SetVersion)
+
  public:
   using THidCheckCallback = std::function<bool(THidDevice&)>;
 
@@ -69,6 +74,8 @@ class THidDeviceController : public QObject {
   int NumCheckedInDevices() const;
   int NumCheckedOutDevices() const;
   int NumUnpluggedDevices() const;
+  QString Version() const { return kProgramVersion; }
+  void SetVersion(const QString&) {}
   /// The version of the HID library; empty without one.
   QString HidVersion() const { return backend ? backend->Version() : QString(); }
 

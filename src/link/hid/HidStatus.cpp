@@ -15,7 +15,7 @@ QString HidErrorString(THidStatus status) {
   const QString text = status == THidStatus::Null             ? "device not plugged in"
                        : status == THidStatus::NotImplemented ? "not implemented"
                        : index < std::size(kTexts)            ? QString(kTexts[index])
-                                                              : QString::asprintf("unknown HID error %X", code);
+                                                              : QString::asprintf("unknown HID error %x", code);
   return "HID Error: " + text;
 }
 

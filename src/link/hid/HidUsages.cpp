@@ -131,6 +131,20 @@ int THidUsages::MaxUsageListLength() const {
   return EntryCount(buttons);
 }
 
+THidStatus THidUsages::GetExtendedAttributes(THidReportType type, int dataIndex,
+                                             std::vector<THidUnknownToken>& unknowns) const {
+  unknowns.clear();
+  // Only the descriptor is asked, so the device need not be open.
+  if (!PreparsedData()) return InvalidPreparsedData;
+  for (const THidControlCaps& caps : PreparsedData()->Controls) {
+    if (caps.ReportType != type || dataIndex < caps.DataIndexMin || dataIndex >= caps.DataIndexMin + caps.UsageCount())
+      continue;
+    unknowns = caps.GlobalUnknowns;
+    return Success;
+  }
+  return DataIndexNotFound;
+}
+
 THidStatus THidUsages::InitializeReportForID(THidReportType type, int reportId, Report report) const {
   if (const THidStatus status = Fits(type, report); status != Success) return status;
   if (!PreparsedData()->ReportBits.contains({type, reportId})) return ReportDoesNotExist;

@@ -35,6 +35,11 @@ class THidUsages {
   // The most entries that GetData and GetUsages can give.
   int MaxDataListLength() const;
   int MaxUsageListLength() const;
+  /// Buttons are read as usages, so the longest list of pressed buttons is the longest usage list.
+  int MaxButtonListLength() const { return MaxUsageListLength(); }
+
+  /// The global items of the descriptor that the parser does not know, for the control at that data index.
+  THidStatus GetExtendedAttributes(THidReportType type, int dataIndex, std::vector<THidUnknownToken>& unknowns) const;
 
   THidStatus GetButtonCaps(std::vector<THidControlCaps>& caps) const { return Select(true, {}, caps); }
   THidStatus GetValueCaps(std::vector<THidControlCaps>& caps) const { return Select(false, {}, caps); }

@@ -32,6 +32,7 @@ enum ItemTag : std::uint8_t {
   kUsageMax = 0x28,
 };
 constexpr std::uint8_t kLongItem = 0xFE;
+constexpr int kTypeBits = 0x0C, kGlobalType = 0x04;
 constexpr std::uint32_t kVariableFlag = 2, kRelativeFlag = 4;
 
 struct Item {
@@ -72,6 +73,7 @@ class Parser {
   struct Globals {
     Item logicalMin, logicalMax, physicalMin, physicalMax;
     std::uint32_t usagePage = 0, unit = 0, unitExponent = 0, reportSize = 0, reportId = 0, reportCount = 0;
+    std::map<std::uint8_t, std::uint32_t> unknowns;  // by tag; a later item replaces an earlier one, as for any global
   };
   struct UsageRange {
     Item first, last;
@@ -140,6 +142,8 @@ class Parser {
       case kUsageMax:
         usages.push_back({rangeStart, item});
         return (rangeStart.value & 0xFFFF) <= (item.value & 0xFFFF);
+      default:
+        if ((tag & kTypeBits) == kGlobalType) globals.unknowns[static_cast<std::uint8_t>(tag)] = item.value;
     }
     return true;
   }
@@ -211,7 +215,14 @@ class Parser {
             .PhysicalMin = globals.physicalMin.Signed(),
             .PhysicalMax = globals.physicalMax.AsMaximumOf(globals.physicalMin),
             .Units = globals.unit,
-            .UnitsExp = static_cast<int>((globals.unitExponent & 15) ^ 8) - 8};  // a signed nibble
+            .UnitsExp = static_cast<int>((globals.unitExponent & 15) ^ 8) - 8,  // a signed nibble
+            .GlobalUnknowns = Unknowns()};
+  }
+
+  std::vector<THidUnknownToken> Unknowns() const {
+    std::vector<THidUnknownToken> tokens;
+    for (const auto& [tag, value] : globals.unknowns) tokens.push_back({tag, value});
+    return tokens;
   }
 
   ReportDescriptor result;

@@ -9,6 +9,13 @@
 
 enum class THidReportType { Input, Output, Feature };
 
+/// A global item that the parser does not know, as it stood when a control was declared.
+struct THidUnknownToken {
+  std::uint8_t Token = 0;  // the item's first byte without its two size bits
+  std::uint32_t BitField = 0;
+  bool operator==(const THidUnknownToken&) const = default;
+};
+
 /// One usage, or a range of them, and where it lies in its report.
 struct THidControlCaps {
   THidReportType ReportType{};
@@ -34,6 +41,8 @@ struct THidControlCaps {
   std::int64_t PhysicalMax = 0;
   std::uint32_t Units = 0;
   int UnitsExp = 0;
+  /// In the order of their tags.
+  std::vector<THidUnknownToken> GlobalUnknowns;
 
   int UsageCount() const { return UsageMax - UsageMin + 1; }
   /// Several values under one usage.

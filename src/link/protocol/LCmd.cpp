@@ -10,6 +10,13 @@ std::optional<LCmd> LCmd::Parse(ByteSpan received) {
   return LCmd(received[frame::kSourceAt], received[frame::kCodeAt], frame::Payload(received));
 }
 
+ByteVector LCmd::Encode(bool framed) const {
+  if (framed) return frame::Build(0, deviceId, code, payload);
+  ByteVector bytes{code};
+  bytes.insert(bytes.end(), payload.begin(), payload.end());
+  return bytes;
+}
+
 void LCmd::AddBytes(std::initializer_list<int> values) {
   for (const int value : values) payload.push_back(static_cast<std::uint8_t>(value));
 }

@@ -14,8 +14,9 @@ class LCmd {
   /// Reads a frame from the device; nothing when it is not one whole frame.
   static std::optional<LCmd> Parse(ByteSpan received);
 
-  /// The frame that carries this command from the PC to the device.
-  DeviceFrame Encode() const { return frame::Build(0, deviceId, code, payload); }
+  /// The frame that carries this command from the PC to the device; unframed, only what the frame's LEN counts: the
+  /// code and the payload.
+  ByteVector Encode(bool framed = true) const;
 
   std::uint8_t GetDeviceId() const { return deviceId; }
   std::uint8_t GetCode() const { return code; }

@@ -16,9 +16,11 @@ class LUsb : public Wire {
   void Write(ByteSpan frame) override {
     // Report ID 0, the frame, and zeros up to the device's report length.
     ByteVector report(device->Caps().OutputReportByteLength);
-    if (frame.size() >= report.size()) return;
-    std::ranges::copy(frame, report.begin() + 1);
-    if (int written = 0; device->WriteFile(report, written)) log->Add("USB W 00  ", frame);
+    int written = 0;
+    const bool fits = frame.size() < report.size();
+    if (fits) std::ranges::copy(frame, report.begin() + 1);
+    // A write that fails, as on an unplug, is shown too: it is what explains the missing reply.
+    log->Add(fits && device->WriteFile(report, written) ? "USB W 00  " : "USB W 00  (failed) ", frame);
   }
 
   int GraceWaits(ByteSpan frame) const override {

@@ -37,7 +37,13 @@ class FakeHidBackend::Handle : public HidHandle {
 
   int Request(THidRequest, std::span<std::uint8_t>) override { return -EPIPE; }
   int Control(unsigned long, std::span<std::uint8_t>) override { return -ENOTTY; }
-  QString IndexedString(int) override { return {}; }
+  QString IndexedString(int index) override {
+    const std::lock_guard lock(backend->mutex);
+    const auto device = backend->devices.find(id);
+    if (device == backend->devices.end()) return {};
+    const auto text = device->second.Strings.find(index);
+    return text == device->second.Strings.end() ? QString() : text->second;
+  }
 
   const std::uint32_t id;
   std::deque<Bytes> queue;

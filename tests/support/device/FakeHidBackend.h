@@ -25,6 +25,8 @@ class FakeHidBackend : public HidBackend, public std::enable_shared_from_this<Fa
     THidAccess Access = THidAccess::ReadWrite;
     /// Gets each output report, with its ID byte, on the writer's thread.
     std::function<void(const Bytes&)> OnReport = {};
+    /// The device's strings by index.
+    std::map<int, QString> Strings = {};
   };
 
   /// Answers the new device's ID. These three tell the listener at once.
