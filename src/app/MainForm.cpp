@@ -32,7 +32,7 @@ void TfmMain::ConnectParts() {
   connect(&texts, &LanguageTexts::LanguageChanged, this, &TfmMain::ApplyLanguage);
   connect(&connection, &DeviceConnection::StatusChanged, this, &TfmMain::ShowLinkStatus);
   connect(&Link(), &DeviceLink::DeviceIdChanged, this, &TfmMain::ShowDeviceId);
-  connect(&Link(), &DeviceLink::UsbStatusChanged, &Find<TControl>("lbStatus"), &TControl::SetCaption);
+  connect(&Link(), &DeviceLink::UsbStatusChanged, this, &TfmMain::ShowUsbStatus);
   connect(&session, &UnitSession::CurrentPresetChanged, this, &TfmMain::ShowCurrentPreset);
   connect(&session, &UnitSession::ModelReplaced, this, &TfmMain::ShowCurrentPreset);
   connect(&session, &UnitSession::ModelReplaced, &pages, &PageNavigator::FollowLinkGroups);
@@ -68,6 +68,13 @@ void TfmMain::ShowLinkStatus() {
 
 void TfmMain::ShowDeviceId() {
   Find<TControl>("lbShowIdNumber").SetCaption(QString("ID : %1").arg(Link().GetDeviceId()));
+}
+
+void TfmMain::ShowUsbStatus(const QString& text) {
+  auto& lbStatus = Find<TControl>("lbStatus");
+  // An unplug ends only a detection that is on show, so a window that is closing keeps what it had.
+  if (text == "OffLine" && (!isVisible() || lbStatus.Caption() != "Detect HID")) return;
+  lbStatus.SetCaption(text);
 }
 
 void TfmMain::ShowCurrentPreset() {

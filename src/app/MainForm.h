@@ -33,6 +33,7 @@ class TfmMain : public TForm {
   void ApplyLanguage();
   void ShowLinkStatus();
   void ShowDeviceId();
+  void ShowUsbStatus(const QString& text);
   void ShowCurrentPreset();
 
   void ExitClick() { fmExit.ShowModal(); }

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 
 #include "app/SingleInstance.h"
+#include "support/device/FakeHidBackend.h"
 #include "support/editor/Editor.h"
 #include "widgets/panels/UiBmpButton.h"
 
@@ -41,6 +42,26 @@ TEST(StartUp, TheWindowShowsTheConnectionUntilTheLinkButtonEndsIt) {
   EXPECT_FALSE(button.Down());
   editor.Link().SetDeviceId(42);
   EXPECT_EQ(editor.Find("lbShowIdNumber").Caption(), "ID : 42");
+}
+
+TEST(StartUp, AnUnplugShowsOffLineOnlyInAShownWindow) {
+  const auto backend = std::make_shared<FakeHidBackend>();
+  Editor editor;
+  editor.Start({.Hid = backend, .UsbProductId = FakeHidBackend::kProduct, .Times = QuickLinkTimes()});
+  editor.ChooseDemo();
+  const TControl& status = editor.Find("lbStatus");
+  EXPECT_EQ(status.Caption(), "");
+
+  const std::uint32_t first = backend->Plug({});
+  EXPECT_EQ(status.Caption(), "Detect HID");
+  editor.Main().hide();
+  backend->Unplug(first);
+  EXPECT_EQ(status.Caption(), "Detect HID");
+
+  backend->Plug({});
+  editor.Main().Show();
+  backend->Unplug(first + 1);
+  EXPECT_EQ(status.Caption(), "OffLine");
 }
 
 TEST(Exit, ClosingAsksFirstAndOnlyOkEndsTheLink) {
