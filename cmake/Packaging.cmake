@@ -13,5 +13,5 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Edits a KORVEX44 audio processor over the 
 # The linked libraries are found by themselves; these are loaded or looked up at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-image-formats-plugins, libhidapi-hidraw0, libgif7, fonts-liberation, fonts-wqy-microhei")
+    "qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, libhidapi-hidraw0, libgif7, fonts-liberation, fonts-wqy-microhei")
 include(CPack)

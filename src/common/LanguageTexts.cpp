@@ -2,12 +2,15 @@
 
 #include "platform/Control.h"
 #include "platform/Files.h"
+#include "platform/QtTranslations.h"
 
 LanguageTexts::LanguageTexts() { LoadTable(); }
 
 void LanguageTexts::SetLanguage(TLanguage value) {
   if (std::exchange(language, value) == value) return;
   LoadTable();
+  UseQtTranslations(value == TLanguage::English ? QLocale(QLocale::English)
+                                                : QLocale(QLocale::Chinese, QLocale::China));
   emit LanguageChanged();
 }
 

@@ -47,14 +47,13 @@ void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind) {
   RunMessageBox(parent, icon, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool AskYesNo(QWidget* parent, const QString& text) {
-  return RunMessageBox(parent, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
-                       QMessageBox::No) == QMessageBox::Yes;
-}
-
 bool MayOverwrite(QWidget* parent, const QString& path) {
-  return !QFileInfo::exists(path) ||
-         AskYesNo(parent, QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?");
+  if (!QFileInfo::exists(path)) return true;
+  // In the file dialog's own words, so that the question comes in the language of its buttons.
+  const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+  return RunMessageBox(parent, QMessageBox::Question, QFileDialog::tr("Save As"),
+                       question.arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {

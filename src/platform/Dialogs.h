@@ -9,10 +9,8 @@ class QWidget;
 enum class TMessageKind { Plain, Information, Warning, Error };
 
 void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind = TMessageKind::Plain);
-/// True for Yes.
-bool AskYesNo(QWidget* parent, const QString& text);
-
-/// True when no such file exists or the user agrees to replace it.
+/// True when no such file exists or the user agrees to replace it. Asked in Qt's words, so in the language of Qt's
+/// translations.
 bool MayOverwrite(QWidget* parent, const QString& path);
 
 struct TFileDialogOptions {
