@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -33,6 +35,8 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
   // commit() does not notice a failure of its own last flush.
   if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) Fail("write", path, file.errorString());
 }
+
+void ReturnToProgramFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
 
 QStringList ReadLines(const QString& path) {
   QByteArray bytes = ReadFile(path);

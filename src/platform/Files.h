@@ -9,6 +9,9 @@ QByteArray ReadFile(const QString& path, qint64 limit = qint64{1} << 30);
 /// Leaves an existing file whole unless the new one was written completely.
 void SaveFile(const QString& path, const QByteArray& bytes);
 
+/// Makes the folder of the program's own file the current folder again. Never throws.
+void ReturnToProgramFolder();
+
 /// UTF-8 text. Reading accepts CR LF, LF and CR; writing ends every line with CR LF.
 QStringList ReadLines(const QString& path);
 void SaveLines(const QString& path, const QStringList& lines);

@@ -1,6 +1,11 @@
 #include "model/UnitSession.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include "common/Information.h"
@@ -197,6 +202,59 @@ TEST_F(Session, SavesThePresetUnderItsFinalName) {
   EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); }), "Open File Error !!");
 }
 
+TEST_F(Session, SavingOverAFileAsksInTheChosenLanguageAndReturnsToTheProgramFolder) {
+  SaveFile(folder.filePath("live.prs"), "old");
+  const QString started = QDir::currentPath();
+  struct Seen {
+    QStringList buttons;
+    QString question, yes;
+  };
+  const auto save = [&](const QString& path) {
+    Seen seen;
+    const auto chooser =
+        When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+             [&] {
+               QDialog& dialog = *qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+               for (const QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons())
+                 seen.buttons << button->text();
+               SaveSheet(dialog, texts.Language() == TLanguage::English ? "save-dialog-en" : "save-dialog-zh");
+               dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+               path.isEmpty() ? dialog.reject() : dialog.accept();
+             });
+    const auto consent = path.isEmpty()
+                             ? nullptr
+                             : When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                                    [&] {
+                                      auto& box = *qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                                      seen.question = box.text();
+                                      seen.yes = box.button(QMessageBox::Yes)->text();
+                                      box.button(QMessageBox::Yes)->click();
+                                    });
+    QDir::setCurrent(folder.path());
+    session.SaveClick();
+    return seen;
+  };
+
+  texts.SetLanguage(TLanguage::ChineseGB);
+  const Seen chinese = save(folder.filePath("live"));
+  EXPECT_THAT(chinese.buttons, testing::UnorderedElementsAre("保存", "取消"));
+  EXPECT_EQ(chinese.question.left(9), "live.prs ");
+  EXPECT_FALSE(chinese.question.contains("exists")) << chinese.question.toStdString();
+  EXPECT_EQ(chinese.yes, "是(&Y)");
+  EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
+  EXPECT_EQ(ReadFile(folder.filePath("live.prs")).size(), 1264);
+
+  texts.SetLanguage(TLanguage::English);
+  const Seen english = save(folder.filePath("live"));
+  EXPECT_THAT(english.buttons, testing::UnorderedElementsAre("Save", "Cancel"));
+  EXPECT_EQ(english.question, "live.prs already exists.\nDo you want to replace it?");
+  EXPECT_EQ(english.yes, "&Yes");
+
+  save("");
+  EXPECT_EQ(QDir::currentPath(), folder.path()) << "a cancelled save changes nothing";
+  QDir::setCurrent(started);
+}
+
 TEST_F(Session, ARefusedPresetFileChangesAndSendsNothing) {
   const QByteArray good = SerializePreset(model.Image());
   StockDevice();
@@ -323,6 +381,27 @@ TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
   EXPECT_EQ(device.State().Eeprom, eeprom);
   EXPECT_EQ(std::pair(progress.Position(), progress.Maximum()), std::pair(2, 2));
   EXPECT_TRUE(window.Enabled() && !progress.isVisible());
+}
+
+TEST_F(Session, TheUploadStepsOncePerPresetAndReturnsToTheProgramFolder) {
+  StockDevice();
+  Connect();
+  device.Inject({.Code = ccSelectStoredPreset, .Skip = 1, .Hold = true});
+  std::pair<int, int> atTheLast;
+  const auto look = When([&] { return device.CountOf(ccSelectStoredPreset) == 2; },
+                         [&] {
+                           atTheLast = {progress.Position(), progress.Maximum()};
+                           device.Release();
+                         });
+  const QString started = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  const auto cancel = AnswerFileDialog("");
+  session.UploadClick();
+  ASSERT_TRUE(WaitFor([&] { return QDir::currentPath() == QCoreApplication::applicationDirPath(); }))
+      << "also when the file is not saved";
+  QDir::setCurrent(started);
+  EXPECT_EQ(atTheLast, std::pair(1, 2));
+  EXPECT_EQ(std::pair(progress.Position(), progress.Maximum()), std::pair(2, 2));
 }
 
 TEST_F(Session, ADamagedUnitFileSendsNothing) {

@@ -22,12 +22,13 @@ std::optional<QByteArray> AskAndReadFile(const UnitContext& context, const QStri
   }
 }
 
-void AskAndSaveFile(const UnitContext& context, const QString& extension, const QByteArray& bytes) {
+bool AskAndSaveFile(const UnitContext& context, const QString& extension, const QByteArray& bytes) {
   const std::optional<QString> path = AskSaveFileName(&context.Window, OptionsFor(extension));
-  if (!path) return;
+  if (!path) return false;
   try {
     SaveFile(*path, bytes);
   } catch (const EFileError&) {
     context.Information.Inform("SID_INFO_ERROR_FILE");
   }
+  return true;
 }

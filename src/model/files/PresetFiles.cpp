@@ -5,6 +5,7 @@
 #include "link/DeviceLink.h"
 #include "model/files/FileChoice.h"
 #include "model/files/FileFormats.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ constexpr char kExtension[] = "prs";
 
 }  // namespace
 
-void PresetFiles::SavePresetFile() { AskAndSaveFile(context, kExtension, SerializePreset(context.Model.Image())); }
+void PresetFiles::SavePresetFile() {
+  if (AskAndSaveFile(context, kExtension, SerializePreset(context.Model.Image()))) ReturnToProgramFolder();
+}
 
 void PresetFiles::OpenPresetFile() {
   if (const auto file = AskAndReadFile(context, kExtension, kPresetFileSize)) OpenPreset(*file);

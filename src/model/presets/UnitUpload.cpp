@@ -5,11 +5,14 @@
 #include "link/DeviceLink.h"
 #include "link/OneShot.h"
 #include "model/files/FileChoice.h"
+#include "platform/Files.h"
 
 UnitUpload::UnitUpload(const UnitContext& context) : context(context) {
   constexpr int kSaveDelayMs = 300;
-  SetUpOneShot(tmUpload, kSaveDelayMs,
-               [this] { AskAndSaveFile(this->context, UnitFile::kExtension, std::exchange(uploaded, {})); });
+  SetUpOneShot(tmUpload, kSaveDelayMs, [this] {
+    AskAndSaveFile(this->context, UnitFile::kExtension, std::exchange(uploaded, {}));
+    ReturnToProgramFolder();
+  });
 }
 
 void UnitUpload::UploadUnit() {
