@@ -25,6 +25,8 @@ void Meters::OnGateLevelReply(const GateLevelReport& levels) {
 void Meters::ResetLevelMeters() {
   OnLevelReply({});
   for (const char* channelPageMeter : {"pbLevelInA", "pbLevelOut1", "pbLimitOut1"}) Show(channelPageMeter, 0);
+  for (const ChannelIndex input : kInputChannels)
+    context.Window.Find<TControl>(QString("btn%1MatrixEff").arg(ChannelLetter(input))).SetFontColor(clBlack);
 }
 
 void Meters::ShowGateLevel(ChannelIndex input, int position) {

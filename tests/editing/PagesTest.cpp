@@ -425,8 +425,11 @@ TEST_F(Pages, MetersAndLampsFollowTheDeviceAndRestWithoutIt) {
   EXPECT_EQ(Meter("pbLevelGateInB"), 3);
   EXPECT_EQ(Meter("pbLevelBackupInB"), 8);
 
+  Find("btnCMatrixEff").SetFontColor(clLime);
   Link().Disconnect();
   EXPECT_THAT(Lit(), IsEmpty());
+  for (const char letter : {'A', 'C', 'H'})
+    EXPECT_EQ(Find(QString("btn%1MatrixEff").arg(letter)).Font().Color, clBlack) << letter;
 }
 
 TEST_F(Pages, EveryChannelHasItsOwnMetersAndLamps) {
