@@ -74,6 +74,9 @@ class DeviceLink : public QObject {
   void ApplyDeviceIp(IpAddress address);
   /// The same, and tells the device when the address is a new one.
   void SendIpAddress(IpAddress address);
+  /// Whether the device is to find its own address, so that the PC sets none. The setup dialog keeps the choice here.
+  bool AutoNetwork() const { return autoNetwork; }
+  void SetAutoNetwork(bool automatic) { autoNetwork = automatic; }
   /// False while online over TCP or a serial port, where a new ID or address would cut the link.
   bool CanReaddressDevice() const { return !Online || Uses(LinkKind::Usb); }
 
@@ -188,6 +191,7 @@ class DeviceLink : public QObject {
 
   int DeviceId = kLowestDeviceId;
   IpAddress DeviceIp;
+  bool autoNetwork = false;
   QString ComPortName;
   int currentPreset = 0;
   TAckState ackState = asIdle;

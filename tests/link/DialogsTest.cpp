@@ -290,6 +290,35 @@ TEST_F(AddressDialogs, AnEmptyIdIsRefusedAndAnUnchangedAddressOnlyDialled) {
   EXPECT_THAT(dialled, ElementsAre("127.0.0.1"));
 }
 
+TEST_F(AddressDialogs, TheSetupDialogKeepsTheAutomaticAddressAndThenLeavesTheAddressAlone) {
+  TForm& dialog = Window("fmNetworkSetup");
+  auto& automatic = dialog.Find<TRadioButton>("rbAutoSetting");
+  auto& manual = dialog.Find<TRadioButton>("rbManualSetting");
+  ShowAndActivate(dialog);
+  automatic.SetChecked(true);
+  EXPECT_FALSE(dialog.Find<TEdit>("edIp1").Enabled());
+  Type(dialog, "edIp1", "");
+  Type(dialog, "edId", "7");
+  MouseClick(dialog.Find<TControl>("bnSet"));
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_TRUE(Link().AutoNetwork());
+  EXPECT_THAT(Sent(), ElementsAre(CM_MCS_CMD(7, ccSetDeviceId, 7)));
+  EXPECT_THAT(dialled, IsEmpty());
+
+  dialog.Show();
+  manual.SetChecked(true);
+  MouseClick(dialog.Find<TControl>("bnExit"));
+  dialog.Show();
+  EXPECT_TRUE(automatic.Checked() && !manual.Checked()) << "Exit keeps the stored choice";
+  EXPECT_FALSE(dialog.Find<TEdit>("edIp2").Enabled());
+
+  manual.SetChecked(true);
+  EXPECT_TRUE(dialog.Find<TEdit>("edIp2").Enabled());
+  MouseClick(dialog.Find<TControl>("bnSet"));
+  EXPECT_FALSE(Link().AutoNetwork());
+  EXPECT_THAT(dialled, ElementsAre("127.0.0.1"));
+}
+
 TEST_F(ConnectionTest, OnlineOverTcpTheAddressDialogsSendNothing) {
   Connection().btnMenuLinkClick();
   ASSERT_TRUE(IsReady());

@@ -95,6 +95,7 @@ void TfmNetworkSetup::FormShow() {
     Find<TControl>(name).SetEnabled(changeable);
   }
   ShowAsLocked(*edId, !changeable);
+  Find<TRadioButton>(link.AutoNetwork() ? "rbAutoSetting" : "rbManualSetting").SetChecked(true);
   EnableAddressEdits(link.Uses(LinkKind::Usb) || (changeable && !rbAutoSetting->Checked()));
   ShowDeviceId();
   ShowDeviceIp();
@@ -103,15 +104,17 @@ void TfmNetworkSetup::FormShow() {
 void TfmNetworkSetup::bnSetClick() {
   if (!gbIdSetting->Enabled()) return Close();
   const int id = NumberIn(*edId).value_or(0);
-  const std::optional<IpAddress> address = ReadAddress();
+  const bool automatic = rbAutoSetting->Checked();
+  const std::optional<IpAddress> address = automatic ? std::nullopt : ReadAddress();
   if (!IsValidDeviceId(id)) {
     information.Inform("SID_ID_NUMBER_ERROR");
     ShowDeviceId();
   }
-  if (!address) return;
+  if (!automatic && !address) return;
   // In this order, so that the address already goes to the new ID.
   link.SendDeviceId(id);
-  if (!rbAutoSetting->Checked()) link.SendIpAddress(*address);
+  if (address) link.SendIpAddress(*address);
+  link.SetAutoNetwork(automatic);
   Close();
 }
 
