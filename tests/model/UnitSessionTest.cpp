@@ -69,6 +69,16 @@ class Session : public testing::Test {
     device.Edit([](DeviceState& state) { std::ranges::reverse(state.Eeprom); });
   }
 
+  /// The device holds the request with that code that follows `skip` of them, while the progress is noted in `seen`.
+  [[nodiscard]] std::shared_ptr<void> ProgressAt(std::uint8_t code, int skip, std::pair<int, int>& seen) {
+    device.Inject({.Code = code, .Skip = skip, .Hold = true});
+    return When([=, this] { return device.CountOf(code) > skip; },
+                [&seen, this] {
+                  seen = {progress.Position(), progress.Maximum()};
+                  device.Release();
+                });
+  }
+
   /// The device falls silent at a request with that code, after answering `skip` of them, and the link is given up.
   [[nodiscard]] std::shared_ptr<void> LoseLinkAt(std::uint8_t code, int skip = 0) {
     device.Inject({.Code = code, .Skip = skip, .Drop = true});
@@ -366,6 +376,8 @@ TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
 
   device.Execute(CM_MCS_CMD(1, ccFactoryReset));
   device.ClearLog();
+  std::pair<int, int> atTheLast;
+  const auto look = ProgressAt(ccDownload, 25, atTheLast);          // the second preset's first packet
   WithFile(&UnitSession::DownloadClick, Write(file.first(26453)));  // the shortest that is accepted
   EXPECT_TRUE(!window.Enabled() && progress.isVisible() && progress.isEnabled());
   ASSERT_TRUE(WaitFor([&] { return !link.IsConnected() && device.CountOf(ccDisconnect); }));
@@ -379,6 +391,7 @@ TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
   ByteVector eeprom = stocked.Eeprom;
   eeprom[0] = DeviceState::FactoryEeprom()[0];
   EXPECT_EQ(device.State().Eeprom, eeprom);
+  EXPECT_EQ(atTheLast, std::pair(1, 2)) << "a step for each preset, not for each slot";
   EXPECT_EQ(std::pair(progress.Position(), progress.Maximum()), std::pair(2, 2));
   EXPECT_TRUE(window.Enabled() && !progress.isVisible());
 }
@@ -386,13 +399,8 @@ TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
 TEST_F(Session, TheUploadStepsOncePerPresetAndReturnsToTheProgramFolder) {
   StockDevice();
   Connect();
-  device.Inject({.Code = ccSelectStoredPreset, .Skip = 1, .Hold = true});
   std::pair<int, int> atTheLast;
-  const auto look = When([&] { return device.CountOf(ccSelectStoredPreset) == 2; },
-                         [&] {
-                           atTheLast = {progress.Position(), progress.Maximum()};
-                           device.Release();
-                         });
+  const auto look = ProgressAt(ccSelectStoredPreset, 1, atTheLast);
   const QString started = QDir::currentPath();
   QDir::setCurrent(folder.path());
   const auto cancel = AnswerFileDialog("");
