@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <set>
 
 #include "platform/Files.h"
 #include "support/ui/Input.h"
@@ -150,6 +151,56 @@ TEST_F(InstrumentTest, AFailedDrawingShowsOnBlackAndOnPaintStillRuns) {
   EXPECT_EQ(picture.Pixel(90, 30), clBlue);
 }
 
+TEST_F(InstrumentTest, TheBackgroundComesFromItsCacheUntilItChanges) {
+  auto& probe = form.Add<Probe>({50, 0, 90, 40});
+  const auto marked = [&] {
+    TCanvas(probe.GetBackGroundBitmap()).SetPixel(3, 3, clBlue);
+    return Render(probe).Pixel(3, 3);
+  };
+  Render(probe);
+  ASSERT_TRUE(probe.HasBackGroundBitmap());
+  EXPECT_EQ(marked(), clBlue);
+  probe.RepaintAll();
+  EXPECT_EQ(Render(probe).Pixel(3, 3), clRed);
+  probe.SetWidth(30);
+  EXPECT_EQ(Render(probe).Pixel(3, 3), clRed);
+  EXPECT_EQ(probe.GetBackGroundBitmap().Width(), 30);
+
+  // Painting elsewhere, and switching the cache off, leave no cache behind.
+  TBitmap elsewhere(40, 40);
+  probe.iPaintToDC(0, 0, TCanvas(elsewhere).Painter(), false);
+  EXPECT_TRUE(probe.CachedDrawing());
+  EXPECT_FALSE(probe.HasBackGroundBitmap());
+  EXPECT_EQ(elsewhere.Pixel(3, 3), clRed);
+  probe.SetCachedDrawing(false);
+  EXPECT_EQ(marked(), clRed);
+  probe.SetCachedDrawing(true);
+  EXPECT_EQ(Render(probe).Pixel(3, 3), clRed);
+}
+
+TEST_F(InstrumentTest, AnErrorShowsItsTextInPlaceOfTheControl) {
+  auto& probe = form.Add<Probe>({50, 0, 170, 40});
+  const auto colours = [&] {
+    const QImage image = Render(probe).Image();
+    std::set<QRgb> found;  // as 0xRRGGBB
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) found.insert(image.pixel(x, y) & RGB_MASK);
+    return found;
+  };
+  constexpr QRgb kRed = 0xFF0000, kBlack = 0, kNavy = 0x000080, kYellow = 0xFFFF00;
+  EXPECT_EQ(colours(), std::set<QRgb>{kRed});
+  probe.SetErrorActive(true);
+  EXPECT_THAT(colours(), testing::IsSupersetOf({kBlack, kRed}));
+  probe.SetErrorBackGroundColor(clNavy);
+  probe.SetErrorText("");
+  EXPECT_EQ(colours(), std::set<QRgb>{kNavy});
+  probe.SetErrorText("Bad quality");
+  probe.SetErrorFont({.Size = 14, .Color = clYellow, .Style = {fsBold}});
+  EXPECT_THAT(colours(), testing::IsSupersetOf({kNavy, kYellow}));
+  probe.SetErrorActive(false);
+  EXPECT_EQ(colours(), std::set<QRgb>{kRed});
+}
+
 TEST_F(InstrumentTest, TheTimerTicksAfterItsFirstDelayAndIgnoresASecondStart) {
   SignalCounter ticks(led, &TInstrumentWindow::OnInternalTimer);
   led.TimerStart(0, 0);
@@ -218,8 +269,16 @@ TEST_F(InstrumentTest, ExportsImagesWithTheAskedCompression) {
   EXPECT_GT(led.GetBytesPNG(0).size(), 2 * led.GetBytesPNG(9).size());
   EXPECT_LT(led.GetBytesJPEG(1, false).size(), led.GetBytesJPEG(100, false).size());
   EXPECT_TRUE(led.GetBytesJPEG(50, true).contains("\xFF\xC2"));  // the frame marker of a progressive picture
-  for (int bad : {0, 101})
+  const std::unique_ptr<TJPEGImage> jpeg = led.CreateJPEGImage(100, true);
+  EXPECT_TRUE(jpeg->Bytes().contains("\xFF\xC2"));
+  EXPECT_EQ(std::tuple(jpeg->CompressionQuality(), jpeg->Performance()), std::tuple(100, jpBestQuality));
+  EXPECT_GT(jpeg->ToImage().pixelColor(25, 25).green(), 240);
+  EXPECT_GT(jpeg->ToImage().pixelColor(0, 0).blue(), 240);
+  EXPECT_FALSE(led.CreateJPEGImage(1, false)->Bytes().contains("\xFF\xC2"));
+  for (int bad : {0, 101}) {
     EXPECT_EQ(ErrorOf([&] { led.GetBytesJPEG(bad, false); }), "Compression must be in the range of 1-100");
+    EXPECT_EQ(ErrorOf([&] { led.CreateJPEGImage(bad, false); }), "Compression must be in the range of 1-100");
+  }
   for (int bad : {-1, 10}) EXPECT_EQ(ErrorOf([&] { led.GetBytesPNG(bad); }), "Compression must be in the range of 0-9");
 }
 

@@ -63,6 +63,32 @@ void TInstrument::SetErrorActive(bool value) {
   if (std::exchange(errorActive, value) != value) BackGroundChange();
 }
 
+void TInstrument::SetErrorText(const QString& value) {
+  if (std::exchange(errorText, value) != value) InvalidateChange();
+}
+
+void TInstrument::SetErrorBackGroundColor(TColor value) {
+  if (std::exchange(errorBackGroundColor, value) != value) InvalidateChange();
+}
+
+void TInstrument::SetErrorFont(const TFont& value) {
+  if (std::exchange(errorFont, value) != value) InvalidateChange();
+}
+
+void TInstrument::SetCachedDrawing(bool value) {
+  if (std::exchange(cachedDrawing, value) == value) return;
+  BackGroundChange();
+  if (!value) backGroundBitmap.reset();
+}
+
+TBitmap& TInstrument::GetBackGroundBitmap() {
+  if (!backGroundBitmap) {
+    backGroundBitmap.emplace(Width(), Height());
+    cachedBackGroundColor = clNone;
+  }
+  return *backGroundBitmap;
+}
+
 bool TInstrument::GetDesigning() {
   bool designing = false;
   emit OnGetDesigning(this, designing);
@@ -70,6 +96,7 @@ bool TInstrument::GetDesigning() {
 }
 
 void TInstrument::Resized() {
+  if (backGroundBitmap && backGroundBitmap->Rect() != ClientRect()) backGroundBitmap.reset();
   BackGroundChange();
   TControl::Resized();
 }
@@ -77,11 +104,17 @@ void TInstrument::Resized() {
 void TInstrument::Paint(TCanvas& canvas) {
   const std::scoped_lock lock(dataLock);
   try {
-    DrawToCanvas(canvas);
+    errorActive ? PaintError(canvas) : DrawToCanvas(canvas);
   } catch (const EException& error) {
     PaintFailure(canvas, error.Message());
   }
   IgnoringErrors([&] { emit OnPaint(this, canvas); });
+}
+
+void TInstrument::PaintError(TCanvas& canvas) {
+  canvas.FillRect(ClientRect(), errorBackGroundColor);
+  canvas.Font = errorFont;
+  iDrawText(canvas, errorText, ClientRect(), errorBackGroundColor, true, {itfCenter, itfVCenter, itfSingleLine});
 }
 
 void TInstrument::PaintFailure(TCanvas& canvas, const QString& message) {
@@ -92,6 +125,24 @@ void TInstrument::PaintFailure(TCanvas& canvas, const QString& message) {
 }
 
 void TInstrument::PaintBackGround(TCanvas& canvas, TColor color) {
+  // A metafile or a printer keeps the background as drawing, not as a picture of it.
+  const QPaintDevice* device = canvas.Painter().device();
+  const bool raster = device && (device->devType() == QInternal::Widget || device->devType() == QInternal::Image ||
+                                 device->devType() == QInternal::Pixmap);
+  if (!cachedDrawing || !raster) return PaintBackGroundOnto(canvas, color);
+  const double scale = device->devicePixelRatioF();
+  if (backGroundBitmap && backGroundBitmap->Image().devicePixelRatio() != scale) backGroundBitmap.reset();
+  if (!backGroundBitmap) backGroundBitmap.emplace(Width(), Height(), scale);
+  if (backGroundChanged || cachedBackGroundColor != color) {
+    TCanvas cache(*backGroundBitmap);
+    PaintBackGroundOnto(cache, color);
+    cachedBackGroundColor = color;
+  }
+  backGroundChanged = false;
+  canvas.Draw(0, 0, *backGroundBitmap);
+}
+
+void TInstrument::PaintBackGroundOnto(TCanvas& canvas, TColor color) {
   backGroundChanged = false;
   canvas.Brush = {color, bsSolid};
   canvas.FillRect(ClientRect());

@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <chrono>
 #include <mutex>
+#include <optional>
 
 #include "platform/Control.h"
 #include "widgets/plot/core/PlotTypes.h"
@@ -41,9 +42,24 @@ class TInstrument : public TControl {
   void Lock() { dataLock.lock(); }
   void Unlock() { dataLock.unlock(); }
 
-  /// Raised by OPC items whose values are of bad quality.
+  /// Keeps the painted background in a bitmap, which is painted anew only after a change of the background. Off,
+  /// the bitmap is freed and every paint fills the background itself.
+  bool CachedDrawing() const { return cachedDrawing; }
+  virtual void SetCachedDrawing(bool value);
+  /// The cached background, made at the control's size when there is none.
+  TBitmap& GetBackGroundBitmap();
+  bool HasBackGroundBitmap() const { return backGroundBitmap.has_value(); }
+
+  /// While active, the control shows ErrorText in ErrorFont on ErrorBackGroundColor in place of itself. OPC items
+  /// whose values are of bad quality raise it.
   bool ErrorActive() const { return errorActive; }
   void SetErrorActive(bool value);
+  const QString& ErrorText() const { return errorText; }
+  void SetErrorText(const QString& value);
+  TColor ErrorBackGroundColor() const { return errorBackGroundColor; }
+  void SetErrorBackGroundColor(TColor value);
+  const TFont& ErrorFont() const { return errorFont; }
+  void SetErrorFont(const TFont& value);
   /// True while the user's key, mouse or focus input is being handled.
   bool UserGenerated() const { return userGenerated; }
   bool HasFocus() const { return holdsFocus; }
@@ -107,6 +123,8 @@ class TInstrument : public TControl {
 
   void InvalidateIfDue();
   void PaintFailure(TCanvas& canvas, const QString& message);
+  void PaintError(TCanvas& canvas);
+  void PaintBackGroundOnto(TCanvas& canvas, TColor color);
   void AsUser(const std::function<void()>& handler);
   void AsUserQuietly(const std::function<void()>& handler);
 
@@ -116,7 +134,13 @@ class TInstrument : public TControl {
   bool updateActive = false;
   bool needsRepaint = false;
   bool backGroundChanged = true;
+  bool cachedDrawing = true;
+  std::optional<TBitmap> backGroundBitmap;
+  TColor cachedBackGroundColor = clNone;  // what the bitmap was filled with
   bool errorActive = false;
+  QString errorText = QStringLiteral("Error");
+  TColor errorBackGroundColor = clBlack;
+  TFont errorFont{.Color = clRed, .Style = {fsBold}};
   bool userGenerated = false;
   bool holdsFocus = false;
 };

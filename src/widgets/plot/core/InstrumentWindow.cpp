@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "platform/Files.h"
@@ -56,6 +57,9 @@ void TInstrumentWindow::PaintBackGround(TCanvas& canvas, TColor color) {
 void TInstrumentWindow::iPaintToDC(int x, int y, QPainter& painter, bool transparent) {
   const std::scoped_lock lock(DataLock());
   const QScopedValueRollback restore(paintingTransparently, transparent);
+  // Somebody else's surface gets the background drawn, not a picture of it.
+  const auto restoreCache = qScopeGuard([this, cached = CachedDrawing()] { SetCachedDrawing(cached); });
+  SetCachedDrawing(false);
   TCanvas canvas(painter);
   const TCanvas::Clip clip(canvas, ClientRect().Offset(x, y));
   painter.translate(x, y);
@@ -75,10 +79,12 @@ TBitmap TInstrumentWindow::CreateBitmap() {
 
 QByteArray TInstrumentWindow::GetBytesJPEG(int compression, bool progressive) {
   CheckCompression(compression, 1, 100);
-  return Encode(CreateBitmap(), "jpeg", [&](QImageWriter& writer) {
-    writer.setQuality(compression);
-    writer.setProgressiveScanWrite(progressive);
-  });
+  return TJPEGImage(CreateBitmap().Image(), compression, progressive, jpBestSpeed).Bytes();
+}
+
+std::unique_ptr<TJPEGImage> TInstrumentWindow::CreateJPEGImage(int compression, bool progressive) {
+  CheckCompression(compression, 1, 100);
+  return std::make_unique<TJPEGImage>(CreateBitmap().Image(), compression, progressive, jpBestQuality);
 }
 
 QByteArray TInstrumentWindow::GetBytesPNG(int compression) {

@@ -4,6 +4,7 @@
 
 #include "platform/Timer.h"
 #include "widgets/plot/core/Instrument.h"
+#include "widgets/plot/core/JPEGImage.h"
 #include "widgets/plot/core/PlotThemes.h"
 #include "widgets/plot/opc/OPCItem.h"
 
@@ -26,6 +27,8 @@ class TInstrumentWindow : public TInstrument {
   TBitmap CreateBitmap();
   /// `compression` is the quality, 1 to 100, for JPEG and the level, 0 to 9, for PNG; another throws EException.
   QByteArray GetBytesJPEG(int compression, bool progressive);
+  /// The control as a JPEG picture for the caller to keep.
+  std::unique_ptr<TJPEGImage> CreateJPEGImage(int compression, bool progressive);
   QByteArray GetBytesPNG(int compression);
   QByteArray GetBytesMetaFile();
   void SaveImageToBitmap(const QString& fileName);

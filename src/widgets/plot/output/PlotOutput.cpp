@@ -71,7 +71,7 @@ void TPlotComponent::CopyToClipBoard() {
   if (FCopyToClipBoardFormat == ipefBitmap) {
     data->setImageData(CreateBitmap().Image());
   } else if (FCopyToClipBoardFormat == ipefJPEG) {
-    data->setData("image/jpeg", GetBytesJPEG(kBestJpegQuality, false));
+    data->setData("image/jpeg", CreateJPEGImage(kBestJpegQuality, false)->Bytes());
   } else {
     const auto draw = [this](TCanvas& canvas) { DrawToCanvas(canvas); };
     data->setData("image/emf", RecordMetafile(Width(), Height(), "Strip Chart", draw, "KORVEX44 Editor"));
