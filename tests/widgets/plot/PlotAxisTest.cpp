@@ -1,5 +1,6 @@
 // The axes: ticks, texts, mapping, tracking, and the mouse and keys.
 #include <QMenu>
+#include <QScopeGuard>
 
 #include "PlotFixture.h"
 #include "platform/DateTime.h"
@@ -99,6 +100,19 @@ TEST(PlotValueText, FollowsStyleAndPrecision) {
       {-1234567.25, {iptfThousands}, "-1,234,567.25"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatPlotValue(c.Value, c.Format, c.Span, c.Logarithmic), c.Text) << c.Value;
+}
+
+TEST(PlotValueText, WritesTheUsersDecimalPointAndThousands) {
+  const QLocale before;
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const std::pair<TPlotValueFormat, const char*> cases[] = {
+      {{}, "-1234,50"},         {{iptfThousands}, "-1.234,50"},  {{iptfExponent}, "-1,23E+003"},
+      {{iptfPrefix}, "-1,23K"}, {{iptfPrice32nds}, "-1234.160"},
+  };
+  for (const auto& [format, text] : cases) EXPECT_EQ(FormatPlotValue(-1234.5, format, 1, false), text) << text;
+  EXPECT_EQ(FormatPlotValue(0, {iptfPrefix}, 1, false), "0,0");
+  EXPECT_EQ(FormatPlotValue(0.5, {}, 1, true), "0,50");
 }
 
 using PlotAxis = PlotFixture;

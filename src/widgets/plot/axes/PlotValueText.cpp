@@ -16,9 +16,17 @@ QString WithoutNegativeZero(const QString& text) {
   return isZero && text.startsWith('-') ? text.mid(1) : text;
 }
 
+/// A number written with "." and "," in the user's decimal point and thousands separator.
+QString Localised(const QString& text) {
+  const QLocale locale;
+  QString result;
+  for (const QChar c : text) result += c == '.' ? locale.decimalPoint() : c == ',' ? locale.groupSeparator() : c;
+  return result;
+}
+
 QString Fixed(double value, int decimals) {
-  if (std::abs(value) >= 1e18) return QString::number(value, 'G', 15).remove('+');
-  return WithoutNegativeZero(QString::number(value, 'f', std::clamp(decimals, 0, kMostDigits)));
+  if (std::abs(value) >= 1e18) return Localised(QString::number(value, 'G', 15).remove('+'));
+  return Localised(WithoutNegativeZero(QString::number(value, 'f', std::clamp(decimals, 0, kMostDigits))));
 }
 
 int Decimals(const TPlotValueFormat& format, double magnitude) {
@@ -36,7 +44,7 @@ QString Exponent(double value, const TPlotValueFormat& format) {
   const int decimals = format.PrecisionStyle == ipsFixedDecimalPoints ? precision : std::max(precision - 1, 0);
   const QString text = QString::number(value, 'E', decimals);
   const qsizetype digits = text.indexOf('E') + 2;
-  return text.left(digits) + text.mid(digits).rightJustified(3, '0');
+  return Localised(text.left(digits) + text.mid(digits).rightJustified(3, '0'));
 }
 
 QString Prefixed(double value, const TPlotValueFormat& format, double span) {
@@ -45,12 +53,12 @@ QString Prefixed(double value, const TPlotValueFormat& format, double span) {
   const int group = value == 0 ? 0 : Trunc(Log10(std::abs(value)) / 3);
   const double scaled = value / Power(10, 3 * group);
   const int decimals = Decimals(format, scaled);
-  if (span > 1e-10 && std::abs(value) < 1e-12) return "0." + QString(decimals, '0');
+  if (span > 1e-10 && std::abs(value) < 1e-12) return Localised("0." + QString(decimals, '0'));
   if (std::abs(group) > kUnit) return kUnknown;
   return (Fixed(scaled, decimals) + kPrefixes[kUnit + group]).trimmed();
 }
 
-/// Whole units, two digits of 32nds and one of 256ths.
+/// Whole units, two digits of 32nds and one of 256ths, parted by "." in every language.
 QString Price32nds(double value) {
   const double rounded = std::abs(value) + 1.0 / 512;
   const int parts = Round((rounded - std::trunc(rounded)) * 1024);
@@ -82,7 +90,7 @@ QString FormatPlotValue(double value, const TPlotValueFormat& format, double spa
     case iptfPrice32nds:
       return Price32nds(value);
     case iptfThousands:
-      return WithoutNegativeZero(QLocale(QLocale::English).toString(value, 'f', Decimals(format, span)));
+      return Localised(WithoutNegativeZero(QLocale(QLocale::English).toString(value, 'f', Decimals(format, span))));
   }
   return kUnknown;
 }

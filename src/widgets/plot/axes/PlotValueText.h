@@ -12,6 +12,7 @@ struct TPlotValueFormat {
   int Precision = 3;
 };
 
-/// `span` and `logarithmic` describe the axis. Answers "Unknown" for a value that the format cannot show and "Error"
+/// `span` and `logarithmic` describe the axis. Numbers take the decimal point and the thousands separator of the
+/// user's locale (QLocale's default). Answers "Unknown" for a value that the format cannot show and "Error"
 /// for one that is no date.
 QString FormatPlotValue(double value, const TPlotValueFormat& format, double span, bool logarithmic);
