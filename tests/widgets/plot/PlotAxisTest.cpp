@@ -252,6 +252,39 @@ TEST_F(PlotAxis, DraggingTheWheelAndKeysMoveItAndStopItsTracking) {
   EXPECT_EQ(RangeOf(y), Range(0, 100));
 }
 
+TEST_F(PlotAxis, ResumesThePausedScaleOnlyWhenAskedTo) {
+  x.SetRestoreValuesOnResume(false);
+  x.SetTrackingEnabled(true);
+  x.SetMinSpan(10, 20);
+  x.SetTrackingEnabled(false);
+  x.SetMinSpan(30, 40);
+  x.SetTrackingEnabled(true);
+  EXPECT_EQ(RangeOf(x), Range(30, 40));
+  x.SetTrackingEnabled(false);
+  x.SetRestoreValuesOnResume(true);
+  x.SetTrackingEnabled(true);
+  EXPECT_EQ(RangeOf(x), Range(0, 100)) << "nothing was recorded while it was off";
+  x.SetMinSpan(50, 5);
+  x.SetTrackingEnabled(false);
+  x.SetMinSpan(60, 6);
+  x.SetTrackingEnabled(true);
+  EXPECT_EQ(RangeOf(x), Range(50, 5));
+}
+
+TEST_F(PlotAxis, AReleaseReachesTheSelectedAxesWhenThePressedOneHasGone) {
+  const TPoint onX = x.DrawRect.Center(), onY = y.DrawRect.Center();
+  MouseClick(plot, onX);
+  QObject::connect(&plot, &TPlotEvents::OnMouseDownYAxis, &listener,
+                   [&](QObject*, int index) { plot.DeleteYAxis(index); });
+  Record(&TPlotEvents::OnMouseUpXAxis, "up");
+  MouseClick(plot, onY, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(TakeEvents(), "up 0");
+  // Hovering over the axis no longer drags it.
+  MouseMoveTo(plot, onX);
+  MouseMoveTo(plot, {onX.X + 50, onX.Y});
+  EXPECT_EQ(RangeOf(x), Range(0, 100));
+}
+
 TEST_F(PlotAxis, ScrollsWithinItsLimits) {
   x.SetScrollMinMaxEnabled(true);
   x.SetScrollMin(1);

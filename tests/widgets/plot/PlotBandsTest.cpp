@@ -280,6 +280,7 @@ TEST_F(PlotTable, HoldsCellsAndSizesItsColumns) {
   EXPECT_THROW(table.DeleteRow(4), EException);
   table.DeleteRow(0);
   EXPECT_EQ(table.CellText(2, 0), "a very long text");
+  EXPECT_THROW(table.DeleteColumn(3), EException);
 
   table.Column(0).AutoSize = false;
   table.Column(0).Width = 8;
@@ -306,6 +307,19 @@ TEST_F(PlotTable, HoldsCellsAndSizesItsColumns) {
   EXPECT_EQ(table.RowsShown(), 3);
   EXPECT_EQ(table.DrawRect.Height(), grid.Height() + 2 * font.TextHeight());
   SaveSheet(plot, "table-horizontal");
+}
+
+TEST_F(PlotTable, TheCellsGoWithTheirColumn) {
+  HaveRows(2);
+  table.SetCellText(2, 0, "+3 dB");
+  table.DeleteColumn(1);
+  EXPECT_EQ(table.ColumnCount(), 2);
+  const auto row = [&](int index) { return table.CellText(0, index) + '|' + table.CellText(1, index); };
+  EXPECT_EQ(row(0), "1|+3 dB");
+  EXPECT_EQ(row(1), "2|");
+  table.DeleteColumn(1);
+  table.AddColumn("Gain");
+  EXPECT_EQ(row(0), "1|");
 }
 
 TEST_F(PlotTable, ScrollsWithItsButtons) {

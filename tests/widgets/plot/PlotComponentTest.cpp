@@ -159,6 +159,10 @@ TEST_F(PlotLayout, RowsOpenMergeAndClose) {
   EXPECT_TRUE(x.StopStacked && second.StartStacked && !x.StartStacked && !second.StopStacked);
   EXPECT_LT(x.MaxPixels() + 20, second.MinPixels());
   EXPECT_EQ(view.DrawRect.Right, second.MaxPixels());
+  second.SetForceStacking(true);
+  plot.ReCalcLayout();
+  EXPECT_TRUE(!x.StartStacked && !x.StopStacked && second.StartStacked && second.StopStacked) << "only the forced";
+  second.SetForceStacking(false);
 
   TPlotTable& table = plot.GetTable(plot.AddTable());
   table.SetZOrder(9);

@@ -5,9 +5,9 @@
 
 void TPlotAxis::SetTrackingEnabled(bool value) {
   if (std::exchange(FTrackingEnabled, value) == value) return;
-  if (!value) {
-    UpdateResumeValues();
-  } else if (FRestoreValuesOnResume) {
+  // Without RestoreValuesOnResume a pause records nothing and a resume leaves the scale where it is.
+  if (FRestoreValuesOnResume && !value) UpdateResumeValues();
+  if (FRestoreValuesOnResume && value) {
     SetMinSpan(resume.Min, resume.Span);
     SetLabelsMinLength(resume.LabelsMinLength);
   }

@@ -8,12 +8,22 @@ constexpr int kBevelWidth = 2;
 
 bool IsToolBar(const TPlotLayoutObject& object) { return object.Kind() == TPlotObjectKind::ToolBar; }
 
-void MarkStacking(const std::vector<TPlotLayoutObject*>& row) {
+/// Marks the ends at which objects of one row of a side abut each other. An object that forces stacking is marked at
+/// both ends by itself, and leaves its neighbours as they are.
+void MarkStacking(const std::vector<TPlotLayoutObject*>& side) {
   TPlotLayoutObject* previous = nullptr;
-  for (TPlotLayoutObject* object : row) {
-    object->StartStacked = object->StopStacked = !object->IsCartesian() && object->ForcesStacking();
+  int rowZ = -1;
+  for (TPlotLayoutObject* object : side) {
+    object->StartStacked = object->StopStacked = false;
     if (object->IsCartesian()) continue;
-    if (previous) previous->StopStacked = object->StartStacked = true;
+    if (object->ForcesStacking()) {
+      object->StartStacked = object->StopStacked = true;
+    } else if (object->ZOrder() == rowZ) {
+      if (previous) previous->StopStacked = true;
+      object->StartStacked = true;
+    } else {
+      rowZ = object->ZOrder();
+    }
     previous = object;
   }
 }

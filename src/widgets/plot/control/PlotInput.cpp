@@ -87,7 +87,7 @@ void TPlotInput::Drag(const TPlotMouseData& mouse) {
 }
 
 void TPlotInput::Hover(const TPlotMouseData& mouse) {
-  if (mouseDownObject) Release(mouse);
+  Release(mouse);
   TPlotObject* object = FindMouseObject(mouse);
   if (object != mouseOverObject && mouseOverObject) mouseOverObject->DoMouseNotOver();
   mouseOverObject = object;
@@ -111,9 +111,9 @@ void TPlotInput::MouseUp(TMouseButton button, TShiftState shift, TPoint point) {
 }
 
 void TPlotInput::Release(const TPlotMouseData& mouse) {
+  // The selected objects took the press too, and must end their drags also when the pressed object has gone.
   TPlotObject* pressed = std::exchange(mouseDownObject, nullptr);
-  if (!pressed) return;
-  pressed->iMouseUp(mouse);
+  if (pressed) pressed->iMouseUp(mouse);
   ForSelected([&](TPlotObject& selected) {
     if (&selected != pressed) selected.iMouseUp(mouse);
   });

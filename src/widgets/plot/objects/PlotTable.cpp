@@ -35,6 +35,9 @@ TPlotTableColumn& TPlotTable::Column(int index) {
 void TPlotTable::DeleteColumn(int index) {
   iCheckIndex(index, ColumnCount());
   columns.erase(columns.begin() + index);
+  // The cells go with their column, so that the next one keeps its own texts.
+  for (QStringList& row : rows)
+    if (index < row.size()) row.removeAt(index);
 }
 
 int TPlotTable::AddRow() {
