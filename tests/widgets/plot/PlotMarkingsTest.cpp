@@ -1,5 +1,6 @@
 // Limits and annotations.
 #include <QTemporaryDir>
+#include <set>
 
 #include "PlotFixture.h"
 #include "platform/Files.h"
@@ -53,6 +54,28 @@ TEST_F(PlotLimit, FilledBandsLieBeneathTheGridAndOthersAbove) {
   EXPECT_EQ(colorOnTheGrid(), clGreen);
   limit.SetFillStyle(bsClear);
   EXPECT_EQ(colorOnTheGrid(), clRed);
+}
+
+TEST_F(PlotLimit, TheGapsOfDashedGridLinesAndTracesShowTheBackgroundNotWhatLiesBeneath) {
+  limit.SetStyle(iplsBandY);
+  plot.SetBackGroundColor(clNavy);
+  view.SetGridLineMajorStyle(ipglsDash);
+  channel.SetColor(clYellow);
+  channel.SetTraceLineStyle(iplsDash);
+  channel.AddXY(0, 45);
+  channel.AddXY(100, 45);
+  const auto colours = [&](TPoint from, TPoint to) {
+    const TBitmap picture = plot.CreateBitmap();
+    std::set<TColor> found;
+    for (int x = from.X; x <= to.X; ++x)
+      for (int y = to.Y; y <= from.Y; ++y) found.insert(picture.Pixel(x, y));
+    return found;
+  };
+  EXPECT_EQ(colours(At(20, 30), At(20, 40)), (std::set<TColor>{clGreen, clNavy})) << "a grid line over the band";
+  EXPECT_EQ(colours(At(22, 45), At(28, 45)), (std::set<TColor>{clYellow, clNavy})) << "the trace over the band";
+  view.SetGridLineMajorStyle(ipglsSolid);
+  channel.SetTraceLineStyle(iplsSolid);
+  EXPECT_EQ(colours(At(22, 45), At(28, 45)), std::set<TColor>{clYellow});
 }
 
 TEST_F(PlotLimit, PolyBandsFollowTheirElements) {

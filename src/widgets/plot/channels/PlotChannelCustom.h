@@ -227,6 +227,7 @@ class TPlotChannelCustom : public TPlotObject {
   void DrawTrace(TCanvas& canvas) const;
   void DrawMarkers(TCanvas& canvas) const;
   /// Cut to the X axis's range, and with ClipToAxes to the Y axis's. With `yIsPercent`, Y is in percent of the view.
+  /// A styled pen's gaps take the background of the paint.
   void DrawSegment(TCanvas& canvas, TDoublePoint from, TDoublePoint to, bool yIsPercent = false) const;
   bool MarkerDrawable(int index) const;
   TPoint PointToPixels(TDoublePoint point, bool yIsPercent = false) const;
@@ -235,6 +236,7 @@ class TPlotChannelCustom : public TPlotObject {
   int startIndex = 0;
   int stopIndex = 0;
   bool canDraw = false;
+  TColor backGroundColor = clNone;  // of the layer that the channel is being drawn on
   int selectDataIndex = -1;
   TRect selectHitTestRect;
 

@@ -85,8 +85,9 @@ void TPlotChannelCustom::DrawSetup(TCanvas&) {
   canDraw = startIndex != -1 && stopIndex != -1;
 }
 
-void TPlotChannelCustom::Draw(TCanvas& canvas, TColor) {
+void TPlotChannelCustom::Draw(TCanvas& canvas, TColor layerColor) {
   // An event handler may have taken points or an axis away since the plot began to paint.
+  backGroundColor = layerColor;
   DrawSetup(canvas);
   if (!canDraw) return;
   std::optional<TCanvas::Clip> clip;
@@ -128,6 +129,7 @@ void TPlotChannelCustom::DrawSegment(TCanvas& canvas, TDoublePoint from, TDouble
   if (FClipToAxes && !yIsPercent && !CutToAxis(from, to, &TDoublePoint::Y, *YAxis())) return;
   const TPoint a = PointToPixels(from, yIsPercent), b = PointToPixels(to, yIsPercent);
   const SmoothWhenWide smooth(canvas);
+  const TPenGapsFilled gaps(canvas, backGroundColor);
   canvas.Line(a.X, a.Y, b.X, b.Y);
 }
 

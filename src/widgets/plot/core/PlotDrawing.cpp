@@ -197,3 +197,18 @@ void iDrawGradient(TCanvas& canvas, const TRect& rect, TPlotFillDirection direct
   if (shape == GradientShape::Rectangles)
     canvas.SetPixel(rect.Left + rect.Width() / 2 - 1, rect.Top + rect.Height() / 2 - 1, startColor);
 }
+
+TPenGapsFilled::TPenGapsFilled(TCanvas& canvas, TColor color) {
+  if (color == clNone || canvas.Pen.Style < psDash || canvas.Pen.Style > psDashDotDot) return;
+  painter = &canvas.Painter();
+  background = painter->background();
+  mode = painter->backgroundMode();
+  painter->setBackground(ToQColor(color));
+  painter->setBackgroundMode(Qt::OpaqueMode);
+}
+
+TPenGapsFilled::~TPenGapsFilled() {
+  if (!painter) return;
+  painter->setBackground(background);
+  painter->setBackgroundMode(mode);
+}

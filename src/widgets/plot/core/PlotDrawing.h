@@ -39,6 +39,21 @@ void iDrawEdge(TCanvas& canvas, const TRect& rect, TPlotBevelStyle style);
 void iDrawGradient(TCanvas& canvas, const TRect& rect, TPlotFillDirection direction, TColor startColor,
                    TColor stopColor);
 
+/// While it lives, the gaps of lines drawn with a dashed or dotted pen are filled with `color` (clNone leaves them
+/// clear). Set it up after the pen, and draw no text meanwhile: text would get a background too.
+class TPenGapsFilled {
+ public:
+  TPenGapsFilled(TCanvas& canvas, TColor color);
+  TPenGapsFilled(const TPenGapsFilled&) = delete;
+  TPenGapsFilled& operator=(const TPenGapsFilled&) = delete;
+  ~TPenGapsFilled();
+
+ private:
+  QPainter* painter = nullptr;  // none for a solid pen
+  QBrush background;
+  Qt::BGMode mode = Qt::TransparentMode;
+};
+
 // Geometry on axes that may be exchanged.
 inline TPoint iPointXY(bool reversed, int a, int b) { return reversed ? TPoint{b, a} : TPoint{a, b}; }
 inline TRect iNormalizedRect(int x1, int y1, int x2, int y2) { return TRect{x1, y1, x2, y2}.Normalized(); }

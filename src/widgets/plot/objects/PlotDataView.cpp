@@ -1,6 +1,7 @@
 #include "widgets/plot/objects/PlotDataView.h"
 
 #include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/core/PlotDrawing.h"
 
 namespace {
 
@@ -17,12 +18,14 @@ TPen GridPen(TColor color, TPlotGridLineStyle style, int width = 0) {
   return {color, style == ipglsDash ? psDash : style == ipglsDot ? psDot : psSolid, width};
 }
 
-void DrawGridLines(TCanvas& canvas, const TPlotAxis& axis, const TRect& area, const TGridPens& pens) {
+void DrawGridLines(TCanvas& canvas, const TPlotAxis& axis, const TRect& area, const TGridPens& pens,
+                   TColor backGroundColor) {
   if (!axis.GridLinesVisible()) return;
   for (const TPlotTickObject& tick : axis.Ticks()) {
     const std::optional<TPen>& pen = tick.TickType == ipttMajor ? pens.Major : pens.Minor;
     if (!tick.Show || !pen) continue;
     canvas.Pen = *pen;
+    const TPenGapsFilled gaps(canvas, backGroundColor);
     const int at = tick.PositionPixels;
     axis.IsHorz() ? canvas.Line(at, area.Top, at, area.Bottom) : canvas.Line(area.Left, at, area.Right, at);
   }
@@ -67,7 +70,7 @@ void TPlotDataView::FillBackground(TCanvas& canvas) const {
 
 void TPlotDataView::Draw(TCanvas& canvas, TColor backGroundColor) {
   if (FGridShow) {
-    DrawGrid(canvas);
+    DrawGrid(canvas, backGroundColor);
     DrawFrame(canvas, FGridLineColor, false);
   }
   if (!UserSelected()) return;
@@ -75,7 +78,7 @@ void TPlotDataView::Draw(TCanvas& canvas, TColor backGroundColor) {
   canvas.DrawFocusRect({DrawRect.Left, DrawRect.Top, DrawRect.Right + 1, DrawRect.Bottom + 1});
 }
 
-void TPlotDataView::DrawGrid(TCanvas& canvas) const {
+void TPlotDataView::DrawGrid(TCanvas& canvas, TColor backGroundColor) const {
   const TPen major = GridPen(FGridLineColor, FGridLineMajorStyle), minor = GridPen(FGridLineColor, FGridLineMinorStyle);
   TGridPens x, y;
   if (FGridLineShowXMajors)
@@ -90,7 +93,7 @@ void TPlotDataView::DrawGrid(TCanvas& canvas) const {
   for (const TPlotAxis* axis : Plot().Axes()) {
     const QString& name = axis->IsXAxis() ? FGridXAxisName : FGridYAxisName;
     if (name.compare("<ALL>", Qt::CaseInsensitive) == 0 || axis == GetGridXAxis() || axis == GetGridYAxis())
-      DrawGridLines(canvas, *axis, DrawRect, axis->IsXAxis() ? x : y);
+      DrawGridLines(canvas, *axis, DrawRect, axis->IsXAxis() ? x : y, backGroundColor);
   }
 }
 

@@ -81,7 +81,7 @@ class TPlotDataView : public TPlotLayoutObject {
   TCursor PreferredCursor(TPoint) override;
 
  private:
-  void DrawGrid(TCanvas& canvas) const;
+  void DrawGrid(TCanvas& canvas, TColor backGroundColor) const;
   void DrawFrame(TCanvas& canvas, TColor color, bool allEdges) const;
   void StartZoomBox(TPoint corner);
   void DragAxes(const TPlotMouseData& mouse);
