@@ -274,16 +274,33 @@ TEST_F(PlotFiles, ABadDataFileAddsNothing) {
   plot.SetDataFileFormat(ipdffCompactInterval);
   plot.SaveDataToFile(path);
   const QByteArray good = ReadFile(path);
-  // Cut between two rows, it is a sound log.
-  for (int size = 16; size < good.size(); ++size) {
-    if (size == 21 || size == 37 || size == 53 || size == 61) continue;
-    EXPECT_EQ(refusal(good.left(size)), "Error Loading Data - Invalid Data") << size;
-  }
+  // Cut inside its head or a value, a file is broken. Cut anywhere else it is what a crash leaves of a log.
+  constexpr int kHead = 21, kValue = 4;
+  for (int size = 16; size < good.size(); ++size)
+    if (size < kHead || (size - kHead) % kValue != 0)
+      EXPECT_EQ(refusal(good.left(size)), "Error Loading Data - Invalid Data") << size;
   for (const char* count : {"\n0\r", "\n3\r", "\n-2\r", "\n2000000000\r"})
     EXPECT_EQ(refusal(Replaced(good, "\n2\r", count)), "Error Loading Data - Invalid Data") << count;
   EXPECT_EQ(refusal("A(X),A(Y)\n5,6\n7,8..\n"), "Error Loading Data - '8..' is not a valid floating point value");
   second.setProperty("AllowOutOfOrderXValues", false);
   EXPECT_EQ(refusal("(X),A(Y),B(Y)\n5,6,7\n4,6,7\n"), "Error Loading Data - New Data-Point X-Value is out of order");
+}
+
+TEST_F(PlotFiles, ACompactFileCutShortKeepsItsWholeRows) {
+  for (int i = 0; i < 3; ++i) plot.AddDataArray(i, std::array{1.0, 2.0});
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SaveDataToFile(path);
+  const QByteArray good = ReadFile(path);
+  const std::pair<int, const char*> cuts[] = {{21, " | "},
+                                              {33, " | "},
+                                              {37, "0:1 | 0:2"},
+                                              {49, "0:1 | 0:2"},
+                                              {57, "0:1 1:1 | 0:2 1:2"},
+                                              {61, "0:1 1:1 2:1 | 0:2 1:2 2:2"}};
+  for (const auto& [size, points] : cuts) {
+    SaveFile(path, good.left(size));
+    EXPECT_EQ(LoadedData(), points) << size;
+  }
 }
 
 TEST_F(XYPlotFiles, TheTextLogWritesEachRowAsItWasAdded) {

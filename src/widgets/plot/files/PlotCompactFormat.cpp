@@ -39,26 +39,34 @@ THead ParseHead(const QByteArray& file) {
   return {static_cast<int>(channels), size};
 }
 
+struct TValues {
+  std::vector<float> Values;
+  bool Ended = false;  // by the end mark of a data file
+};
+
 /// The values between the head and the end mark, or the end of a log.
-std::vector<float> ParseValues(const QByteArray& file, qint64 at) {
-  std::vector<float> values;
+TValues ParseValues(const QByteArray& file, qint64 at) {
+  TValues values;
   for (; at < file.size(); at += kValueSize) {
     if (file.size() - at < kValueSize) FailInvalid();
     const float value = qFromLittleEndian<float>(file.constData() + at);
-    if (value > kEndAbove) break;
-    values.push_back(value);
+    if ((values.Ended = value > kEndAbove)) break;
+    values.Values.push_back(value);
   }
   return values;
 }
 
-/// Rows are written whole, so a part of one shows that the file was cut short or that its count is wrong.
-std::size_t RowCount(std::size_t valueCount, std::size_t channels) {
+/// The rows that the values fill completely. Without its end mark a file may have been cut short, as a log by a
+/// crash, and loses only its last row. With it, rows are whole, and a part of one shows that the count is wrong.
+std::size_t RowCount(std::size_t valueCount, std::size_t channels, bool ended) {
   if (valueCount == 0) return 0;
-  if (channels == 0 || valueCount % channels != 0) FailInvalid();
-  const std::size_t perChannel = valueCount / channels;
-  if (perChannel >= 2 * kRowsWithX) return perChannel - kRowsWithX;
-  if (perChannel % 2 != 0) FailInvalid();
-  return perChannel / 2;
+  if (channels == 0) FailInvalid();
+  const std::size_t rowWithX = 2 * channels, firstRows = kRowsWithX * rowWithX;  // values: X and Y of each channel
+  const std::size_t rows =
+      valueCount < firstRows ? valueCount / rowWithX : kRowsWithX + (valueCount - firstRows) / channels;
+  const std::size_t used = rows <= kRowsWithX ? rows * rowWithX : firstRows + (rows - kRowsWithX) * channels;
+  if (ended && used != valueCount) FailInvalid();
+  return rows;
 }
 
 }  // namespace
@@ -95,8 +103,8 @@ TProgress ProgressOf(const QByteArray& fileStart, qint64 fileSize) {
 
 std::vector<TPlotSeries> Parse(const QByteArray& file, int channelCount) {
   const THead head = ParseHead(file);
-  const std::vector<float> values = ParseValues(file, head.Size);
-  const std::size_t width = head.Channels, rows = RowCount(values.size(), width);
+  const auto [values, ended] = ParseValues(file, head.Size);
+  const std::size_t width = head.Channels, rows = RowCount(values.size(), width, ended);
   std::vector<TPlotSeries> channels(channelCount);
   for (std::size_t i = 0; i < std::min(width, channels.size()); ++i) {
     const auto storedX = [&](std::size_t row) -> double { return values[2 * (row * width + i)]; };
