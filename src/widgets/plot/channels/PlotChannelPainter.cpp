@@ -6,9 +6,6 @@
 
 namespace {
 
-/// A point's pull on a spline at least halves with each point between, so none further away than this shows.
-constexpr int kSplineReach = 64;
-
 /// Points by rising X, as the interpolations take them.
 struct TKnots {
   explicit TKnots(std::vector<TDoublePoint> points) {
@@ -170,21 +167,16 @@ void TPlotChannelPainter::DrawDigital() {
   DrawLevels(levels, channel.FillEnabled(), channel.DigitalReferenceStyle() == ipdrPercent);
 }
 
-/// The furthest point from `index` on that still shapes the visible spline.
-int TPlotChannelPainter::SplineReach(int index, int step) const {
-  for (int left = kSplineReach; left > 0 && index + step >= 0 && index + step < channel.Count(); index += step)
-    if (!channel.GetPointEmpty(index + step)) --left;
-  return index;
-}
-
+/// Each run between null points is one spline through all its points: every point shapes it, however far away.
 void TPlotChannelPainter::DrawSplines() {
   std::vector<TRun> runs(1);
   Walk(
-      SplineReach(channel.startIndex, -1), SplineReach(channel.stopIndex, 1),
-      [&](int, TDoublePoint point) { runs.back().push_back(point); }, [&](double) { runs.emplace_back(); });
+      0, channel.IndexLast(), [&](int, TDoublePoint point) { runs.back().push_back(point); },
+      [&](double) { runs.emplace_back(); });
   for (TRun& run : runs) {
     if (run.size() < 2) continue;
     const TKnots knots(std::move(run));
+    if (knots.X.back() < xAxis.Min() || knots.X.front() > xAxis.Max()) continue;
     const std::vector<double> bends = SplineSecondDerivatives(knots.X, knots.Y, kNaturalSplineEnd, kNaturalSplineEnd);
     DrawCurve(knots.X.front(), knots.X.back(), [&](double x) { return SplineEvaluate(knots.X, knots.Y, bends, x); });
   }

@@ -49,7 +49,6 @@ class TPlotChannelPainter {
   void DrawDigital();
   double DigitalLevel(bool high) const;
 
-  int SplineReach(int index, int step) const;
   void DrawSplines();
   template <class Interpolate>
   void DrawFit(Interpolate interpolate);
