@@ -276,9 +276,10 @@ TEST_F(PlotFiles, ABadDataFileAddsNothing) {
   const QByteArray good = ReadFile(path);
   // Cut inside its head or a value, a file is broken. Cut anywhere else it is what a crash leaves of a log.
   constexpr int kHead = 21, kValue = 4;
-  for (int size = 16; size < good.size(); ++size)
-    if (size < kHead || (size - kHead) % kValue != 0)
-      EXPECT_EQ(refusal(good.left(size)), "Error Loading Data - Invalid Data") << size;
+  for (int size = 16; size < good.size(); ++size) {
+    if (size >= kHead && (size - kHead) % kValue == 0) continue;
+    EXPECT_EQ(refusal(good.left(size)), "Error Loading Data - Invalid Data") << size;
+  }
   for (const char* count : {"\n0\r", "\n3\r", "\n-2\r", "\n2000000000\r"})
     EXPECT_EQ(refusal(Replaced(good, "\n2\r", count)), "Error Loading Data - Invalid Data") << count;
   EXPECT_EQ(refusal("A(X),A(Y)\n5,6\n7,8..\n"), "Error Loading Data - '8..' is not a valid floating point value");

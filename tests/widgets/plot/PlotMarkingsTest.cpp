@@ -116,6 +116,18 @@ TEST_F(PlotLimit, ClipsToItsAxesAndNeedsBoth) {
   EXPECT_EQ(CountPixels(plot.CreateBitmap(), clRed), 0);
 }
 
+TEST_F(PlotLimit, TakesAnotherYAxisWithoutANotice) {
+  TPlotAxis& other = plot.GetYAxis(plot.AddYAxis());
+  other.SetMinSpan(0, 50);
+  SignalCounter changes(limit, &TPlotObject::OnChange);
+  limit.SetYAxisName(other.Name());
+  EXPECT_EQ(changes.Count, 0);
+  plot.ReCalcLayout();
+  EXPECT_TRUE(Shows(clRed, 50, 50)) << "line 1 at 25 on an axis of half the span";
+  limit.SetXAxisName("None");
+  EXPECT_EQ(changes.Count, 1);
+}
+
 TEST_F(PlotLimit, LinesAreDraggedAndReportTheirMoves) {
   limit.SetStyle(iplsBandX);
   std::pair<double, double> change;

@@ -13,7 +13,7 @@ class TPlotLimit : public TPlotObject {
   PUBLISHED_ALWAYS(int, LineWidth, 0)
   PUBLISHED_ALWAYS(TBrushStyle, FillStyle, bsSolid)
   PUBLISHED_THEN(QString, XAxisName, (xAxis.Reset(), DoChange()), {})
-  PUBLISHED_THEN(QString, YAxisName, (yAxis.Reset(), DoChange()), {})
+  PUBLISHED_THEN(QString, YAxisName, yAxis.Reset(), {})  // the next paint finds the new axis
   PUBLISHED_ALWAYS(TPlotLimitStyle, Style, iplsLineY)
   PUBLISHED_WITH_SETTER(double, Line1Position, 50)
   PUBLISHED_WITH_SETTER(double, Line2Position, 50)
