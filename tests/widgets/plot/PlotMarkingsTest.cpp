@@ -366,6 +366,10 @@ TEST_F(PlotAnnotation, ReportsWhatTheUserDoes) {
   };
   EXPECT_EQ(drag(At(40, 40)), "move 0, change 0, click 0, finished 0");
   EXPECT_EQ(drag(box.ClickRect().TopLeft()), "change 0, resize 0, click 0, finished 0");
+  MousePress(plot, At(40, 40));
+  MouseMoveTo(plot, At(40, 40));
+  MouseRelease(plot, At(40, 40));
+  EXPECT_EQ(TakeEvents(), "move 0, change 0, click 0") << "a move that changed nothing finishes nothing";
   box.SetUserCanMove(false);
   EXPECT_EQ(drag(At(40, 40)), "click 0");
   plot.SetSelectActive(false);

@@ -145,8 +145,11 @@ void TPlotAnnotation::DoMouseLeft(const TPlotMouseData& mouse) {
 
 void TPlotAnnotation::DoMouseMove(const TPlotMouseData& mouse) {
   if (!drag || !UserSelected() || !HasFrames()) return;
-  drag->Changed = true;
+  const auto coordinates = [this] { return std::tuple(FX, FY, FX2, FY2, FWidth, FHeight, polyPoints); };
+  const auto before = coordinates();
   drag->Handle ? Resize(mouse) : Move(mouse);
+  // Only a move that changed something ends in the finished event.
+  if (coordinates() != before) drag->Changed = true;
   DoChange();
 }
 
