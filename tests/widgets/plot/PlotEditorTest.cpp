@@ -135,6 +135,32 @@ TEST_F(PlotEditor, AChangeWritesTheWholePageAndARefusedValueLeavesIt) {
   EXPECT_EQ(Edit("ChannelRingBufferSize").AsString(), "0");
 }
 
+TEST_F(PlotEditor, EachAxisPageWritesInItsOwnOrder) {
+  // Values changed behind the page's back are written back by its next change, one by one in the page's order.
+  const auto order = [&](TPlotAxis& axis, const QString& page) {
+    Field(page + "Min");
+    axis.SetDesiredStart(7);
+    axis.SetDesiredIncrement(3);
+    axis.SetLabelsRotation(ira090);
+    axis.SetLabelsFormatStyle(iptfExponent);
+    QStringList written;
+    const auto note = [&](bool restored, const char* name) {
+      if (restored && !written.contains(name)) written << name;
+    };
+    const QMetaObject::Connection connection = QObject::connect(&axis, &TPlotObject::OnChange, [&] {
+      note(axis.DesiredStart() != 7, "Start");
+      note(axis.DesiredIncrement() != 3, "Increment");
+      note(axis.LabelsRotation() != ira090, "Rotation");
+      note(axis.LabelsFormatStyle() != iptfExponent, "Format");
+    });
+    Click(page + "ReverseScale");
+    QObject::disconnect(connection);
+    return written.join(' ');
+  };
+  EXPECT_EQ(order(x, "XAxis"), "Start Increment Format Rotation");
+  EXPECT_EQ(order(y, "YAxis"), "Increment Start Rotation Format");
+}
+
 TEST_F(PlotEditor, NameListsFollowRenamesAndStoreTheirFixedEntriesUntranslated) {
   plot.AddTranslation("<All>", "<Alle>");
   plot.AddTranslation("Plot", "Diagramm");

@@ -31,18 +31,29 @@ constexpr const char* kTableProperties =
     "ColumnTitlesVisible GridLinesShow GridLinesColor StartPercent StopPercent GridBackGroundTransparent "
     "GridBackGroundColor DataFont ColumnTitlesFont";
 
-constexpr const char* kAxisProperties =
-    "Name Visible GridLinesVisible Enabled PopupEnabled Layer StartPercent StopPercent Min Span DesiredStart "
-    "DesiredIncrement ReverseScale RestoreValuesOnResume MasterUIInput InnerMargin OuterMargin Title TitleMargin "
-    "TitleShow TitleRotated ScaleLinesShow ScaleLinesColor MajorLength MinorLength MinorCount LabelsVisible "
-    "LabelsMargin LabelsFormatStyle LabelsRotation DateTimeFormat LabelsPrecisionStyle LabelsPrecision "
-    "LabelsMinLength LabelsMinLengthAutoAdjust CursorUseDefaultFormat CursorFormatStyle CursorDateTimeFormat "
-    "CursorPrecisionStyle CursorPrecision CursorMinLength CursorMinLengthAutoAdjust LegendUseDefaultFormat "
-    "LegendFormatStyle LegendDateTimeFormat LegendPrecisionStyle LegendPrecision LegendMinLength "
-    "LegendMinLengthAutoAdjust TrackingEnabled TrackingStyle TrackingIncrementStyle TrackingAlignFirstStyle "
-    "TrackingScrollCompressMax TrackingSpanMinimum TrackingMaxMargin TrackingMinMargin StackingEndsMargin "
-    "ForceStacking LabelSeparation ScaleType CursorScaler ScrollMinMaxEnabled ScrollMin ScrollMax CartesianStyle "
-    "CartesianChildRefAxisName CartesianChildRefValue AlignRefAxisName TitleFont LabelsFont";
+// The two axis pages write the same properties, but the Y axis page has two pairs the other way round.
+#define AXIS_HEAD "Name Visible GridLinesVisible Enabled PopupEnabled Layer StartPercent StopPercent Min Span "
+#define AXIS_MIDDLE                                                                                        \
+  " ReverseScale RestoreValuesOnResume MasterUIInput InnerMargin OuterMargin Title TitleMargin TitleShow " \
+  "TitleRotated ScaleLinesShow ScaleLinesColor MajorLength MinorLength MinorCount LabelsVisible LabelsMargin "
+#define AXIS_TAIL                                                                                                   \
+  " DateTimeFormat LabelsPrecisionStyle LabelsPrecision LabelsMinLength LabelsMinLengthAutoAdjust "                 \
+  "CursorUseDefaultFormat CursorFormatStyle CursorDateTimeFormat CursorPrecisionStyle CursorPrecision "             \
+  "CursorMinLength CursorMinLengthAutoAdjust LegendUseDefaultFormat LegendFormatStyle LegendDateTimeFormat "        \
+  "LegendPrecisionStyle LegendPrecision LegendMinLength LegendMinLengthAutoAdjust TrackingEnabled TrackingStyle "   \
+  "TrackingIncrementStyle TrackingAlignFirstStyle TrackingScrollCompressMax TrackingSpanMinimum TrackingMaxMargin " \
+  "TrackingMinMargin StackingEndsMargin ForceStacking LabelSeparation ScaleType CursorScaler ScrollMinMaxEnabled "  \
+  "ScrollMin ScrollMax CartesianStyle CartesianChildRefAxisName CartesianChildRefValue AlignRefAxisName TitleFont " \
+  "LabelsFont"
+
+constexpr const char* kXAxisProperties =
+    AXIS_HEAD "DesiredStart DesiredIncrement" AXIS_MIDDLE "LabelsFormatStyle LabelsRotation" AXIS_TAIL;
+constexpr const char* kYAxisProperties =
+    AXIS_HEAD "DesiredIncrement DesiredStart" AXIS_MIDDLE "LabelsRotation LabelsFormatStyle" AXIS_TAIL;
+
+#undef AXIS_HEAD
+#undef AXIS_MIDDLE
+#undef AXIS_TAIL
 
 constexpr const char* kDataViewProperties =
     "Name Enabled PopupEnabled Layer BackgroundTransparent BackgroundColor GridShow GridXAxisName GridYAxisName "
@@ -84,8 +95,8 @@ using enum TPageRefresh;
 constexpr TObjectPageInfo kObjectPages[] = {
     {ToolBar, "ToolBar", kToolBarProperties, AllPages},
     {Legend, "Legend", kLegendProperties, AllPages},
-    {XAxis, "XAxis", kAxisProperties, AllPages, "XAxesAddButton", "LabelsFont.Color"},
-    {YAxis, "YAxis", kAxisProperties, AllPages, "YAxesAddButton", "LabelsFont.Color"},
+    {XAxis, "XAxis", kXAxisProperties, AllPages, "XAxesAddButton", "LabelsFont.Color"},
+    {YAxis, "YAxis", kYAxisProperties, AllPages, "YAxesAddButton", "LabelsFont.Color"},
     {Channel, "Channel", kChannelProperties, AllPages, "iChannelAddButton", "Color"},
     {DataView, "DataView", kDataViewProperties, AllPages},
     {DataCursor, "DataCursor", kDataCursorProperties, OwnPage, "iDataCursorAddButton", "Color"},
