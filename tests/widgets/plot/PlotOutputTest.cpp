@@ -134,7 +134,8 @@ TEST_F(PlotOutput, CopiesWithoutToolBarsAndGivesEachItsOwnVisibilityBack) {
 }
 
 TEST_F(PlotOutput, TheSnapShotReplaysThePlot) {
-  const QPicture& snapShot = plot.GetSnapShotPicture();
+  const auto& [snapShot, creator, title] = plot.GetSnapShotPicture();
+  EXPECT_EQ(creator + '|' + title, "TimePlot|KORVEX44 Editor");
   EXPECT_EQ(snapShot.boundingRect(), plot.rect());
   TBitmap replay(500, 300);
   TCanvas(replay).Painter().drawPicture(0, 0, snapShot);

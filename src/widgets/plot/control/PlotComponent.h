@@ -26,6 +26,13 @@ PUBLISHED_ENUM(TPlotImageFormatStyle, ipifBitmap, ipifEnhancedMetaFile, ipifJPEG
   int Get##Kind##IndexByName(const QString& name) const { return master.Kind##Manager.GetIndexByName(name); } \
   std::vector<Type*> Plural() const { return master.Kind##Manager.Items(); }
 
+/// A drawing of the plot as a metafile holds it: the strokes, and the description of the metafile's header.
+struct TPlotSnapShot {
+  QPicture Picture;
+  QString Creator;
+  QString Title;
+};
+
 /// Owns a plot's objects, lays them out, paints them and hands them its input.
 class TPlotComponent : public TPlotEvents {
   Q_OBJECT
@@ -120,7 +127,7 @@ class TPlotComponent : public TPlotEvents {
   void Save();
   void CopyToClipBoard();
   /// A recording of the plot as it is now, which the next call replaces.
-  const QPicture& GetSnapShotPicture();
+  const TPlotSnapShot& GetSnapShotPicture();
   /// Throws EException, with "Error Printing : " before the reason.
   void PrintChart() { printer.Print(); }
   void PreviewChart();
@@ -261,7 +268,7 @@ class TPlotComponent : public TPlotEvents {
   TPlotMasterManager master;
   TPlotInput input{*this};
   TPlotPrinter printer{*this};
-  QPicture snapShot;
+  TPlotSnapShot snapShot;
   std::vector<TRect> usedLabelSpace;
   bool paintingActive = false;
   TPlotEditorHost editor{*this};  // last, so that an open editor goes before anything that it shows

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kBestJpegQuality = 100;
+/// The second text of the description of the plot's metafiles.
+const QString kMetafileTitle = QStringLiteral("KORVEX44 Editor");
 constexpr int kBestPngCompression = 9;
 
 TImageList& RequireImageList(TPlotComponent& plot, int index) {
@@ -74,12 +76,12 @@ void TPlotComponent::CopyToClipBoard() {
     data->setData("image/jpeg", CreateJPEGImage(kBestJpegQuality, false)->Bytes());
   } else {
     const auto draw = [this](TCanvas& canvas) { DrawToCanvas(canvas); };
-    data->setData("image/emf", RecordMetafile(Width(), Height(), "Strip Chart", draw, "KORVEX44 Editor"));
+    data->setData("image/emf", RecordMetafile(Width(), Height(), "Strip Chart", draw, kMetafileTitle));
   }
   QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-const QPicture& TPlotComponent::GetSnapShotPicture() {
+const TPlotSnapShot& TPlotComponent::GetSnapShotPicture() {
   QPicture picture;
   {
     TCanvas canvas(&picture);
@@ -87,7 +89,7 @@ const QPicture& TPlotComponent::GetSnapShotPicture() {
     DrawToCanvas(canvas);
   }
   picture.setBoundingRect(rect());
-  return snapShot = picture;
+  return snapShot = {picture, "TimePlot", kMetafileTitle};
 }
 
 void TPlotComponent::PreviewChart() {

@@ -102,7 +102,7 @@ void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
 /// As large as fits, in the area's top left corner.
 void TPlotPreviewForm::DrawPlot(TCanvas& canvas, const TRect& area) {
   if (area.IsEmpty() || plot.ClientRect().IsEmpty()) return;
-  const QPicture& picture = plot.GetSnapShotPicture();
+  const QPicture& picture = plot.GetSnapShotPicture().Picture;
   const QSize size = picture.boundingRect().size().scaled(area.Width(), area.Height(), Qt::KeepAspectRatio);
   if (size.isEmpty()) return;
   canvas.Painter().drawImage(QRect(area.TopLeft().ToQt(), size), Rasterize(picture, size * devicePixelRatio()));
