@@ -197,6 +197,7 @@ TEST_F(InstrumentTest, AnErrorShowsItsTextInPlaceOfTheControl) {
   probe.SetErrorText("Bad quality");
   probe.SetErrorFont({.Size = 14, .Color = clYellow, .Style = {fsBold}});
   EXPECT_THAT(colours(), testing::IsSupersetOf({kNavy, kYellow}));
+  SaveSheet(probe, "instrument-error");
   probe.SetErrorActive(false);
   EXPECT_EQ(colours(), std::set<QRgb>{kRed});
 }

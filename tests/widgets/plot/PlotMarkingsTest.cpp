@@ -73,6 +73,7 @@ TEST_F(PlotLimit, TheGapsOfDashedGridLinesAndTracesShowTheBackgroundNotWhatLiesB
   };
   EXPECT_EQ(colours(At(20, 30), At(20, 40)), (std::set<TColor>{clGreen, clNavy})) << "a grid line over the band";
   EXPECT_EQ(colours(At(22, 45), At(28, 45)), (std::set<TColor>{clYellow, clNavy})) << "the trace over the band";
+  SaveSheet(plot, "plot-dashed-gaps");
   view.SetGridLineMajorStyle(ipglsSolid);
   channel.SetTraceLineStyle(iplsSolid);
   EXPECT_EQ(colours(At(22, 45), At(28, 45)), std::set<TColor>{clYellow});
