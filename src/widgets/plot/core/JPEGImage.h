@@ -3,10 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "platform/Published.h"
-
 /// How a JPEG picture is decoded when it is shown: with the exact transform and smooth colours, or fast.
-PUBLISHED_ENUM(TJPEGPerformance, jpBestQuality, jpBestSpeed);
+enum TJPEGPerformance { jpBestQuality, jpBestSpeed };
 
 /// A compressed JPEG picture with the settings it was made with, as the plot hands it to the clipboard.
 class TJPEGImage {
