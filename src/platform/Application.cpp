@@ -38,6 +38,40 @@ class DeskStyle : public QProxyStyle {
     TCanvas(*painter).FillRect(TRect::Bounds(rect.x(), rect.center().y(), rect.width(), 1), clCardEdge);
   }
 
+  /// A dark groove with a rounded handle and small arrows, in place of the stock grey bar.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto lit = [bar](SubControl part) {
+      if (!bar->state.testFlag(State_Enabled)) return clGrayText;
+      if (!bar->activeSubControls.testFlag(part)) return part == SC_ScrollBarSlider ? clCardEdge : clSecondaryText;
+      return bar->state.testFlag(State_Sunken) ? clAccent : clWindowFrame;
+    };
+    painter->save();
+    TCanvas(*painter).FillRect(TRect::From(bar->rect), clDesk);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    const QRect handle = subControlRect(control, bar, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2);
+    if (bar->maximum > bar->minimum && handle.isValid()) {
+      painter->setBrush(ToQColor(lit(SC_ScrollBarSlider)));
+      painter->drawRoundedRect(handle, 3, 3);
+    }
+    const bool across = bar->orientation == Qt::Horizontal;
+    for (const SubControl part : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+      const QRectF box = subControlRect(control, bar, part, widget);
+      if (box.isEmpty()) continue;
+      // A triangle that points away from the middle of the bar.
+      const double sign = part == SC_ScrollBarAddLine ? 1 : -1, size = 3.5;
+      const QPointF tip = box.center() + (across ? QPointF(sign * size, 0) : QPointF(0, sign * size));
+      const QPointF side = across ? QPointF(0, size) : QPointF(size, 0);
+      const QPointF base = box.center() - (tip - box.center());
+      painter->setBrush(ToQColor(lit(part)));
+      painter->drawPolygon(QPolygonF{tip, base + side, base - side});
+    }
+    painter->restore();
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == PE_PanelMenu) return TCanvas(*painter).FillRect(TRect::From(option->rect), clCard);

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr TPoint kEnlargedSize{1920, 1080};
+constexpr TPoint kSmallSize{900, 600};
 
 /// A small band's set-up, so that the pictures show curves, routes and latched switches.
 void MixAShow(LUnitControl& model) {
@@ -61,13 +62,20 @@ class Photographer {
     }
   }
 
+  /// The first input's equaliser with every band's values on the graph.
+  void AllBandValues(const QString& series) {
+    editor.OpenPage(0);
+    editor.Click("btnEq2InA");
+    editor.Click("ledEqShowAllInA");
+    Save(editor.Main(), series + "-page-In1-show-all-eq");
+    editor.Click("ledEqShowAllInA");
+  }
+
   void Windows(const QString& series) {
     // These windows are filled by the control that opens them.
-    const QHash<QString, QString> openers = {{"fmComp", "btnCompSetEff"},
-                                             {"fmRvb", "btnEffectSetEff"},
-                                             {"fmAutoMix", "btnAutoMixSetEff"},
-                                             {"fmCamera", "btnCameraSetEff"},
-                                             {"fmChannelName", "lbMatrixChNameInA"}};
+    const QHash<QString, QString> openers = {
+        {"fmComp", "btnCompSetEff"},     {"fmRvb", "btnEffectSetEff"},           {"fmAutoMix", "btnAutoMixSetEff"},
+        {"fmCamera", "btnCameraSetEff"}, {"fmChannelName", "lbMatrixChNameInA"}, {"fmNetworkSetup", "NetworkSetup"}};
     editor.Link().Progress().Prepare("SID_UPLOAD_PARAMETER", 26);
     editor.Link().Progress().SetPosition(17);
     editor.Window("fmInformation").Find<TControl>("lbMessage").SetCaption(Text("SID_INFO_CON_FIRST"));
@@ -79,13 +87,20 @@ class Photographer {
         form.Hide();
       });
       if (openers.contains(window->Name()))
-        editor.Find(openers[window->Name()]).Click();
+        OpenThrough(openers[window->Name()]);
       else
         window->ShowModal();
     }
   }
 
  private:
+  void OpenThrough(const QString& opener) {
+    if (auto* item = qobject_cast<TMenuItem*>(editor.Main().FindComponent(opener)))
+      item->Click();
+    else
+      editor.Find(opener).Click();
+  }
+
   QString Text(const QString& key) { return editor.Main().Texts().LookupText(key); }
 
   void Save(QWidget& window, const QString& name) {
@@ -126,6 +141,8 @@ int main(int argc, char** argv) try {
     editor.Click(item);
     photographer.Pages(series + "-large", kEnlargedSize);
     photographer.Pages(series, MainLayout::kDesignSize);
+    photographer.AllBandValues(series);
+    photographer.Pages(series + "-small", kSmallSize);
     photographer.Windows(series);
   }
   return 0;

@@ -16,7 +16,6 @@ constexpr int kLineSpacing = 13;
 constexpr double kHandleRadius = 6;
 constexpr QColor kFillColor(128, 128, 128, 64);
 constexpr QColor kFillEdgeColor(128, 128, 128, 150);
-constexpr int kTextGroundAlpha = 170;
 
 }  // namespace
 
@@ -158,11 +157,14 @@ void TCustomFFTDraw::PaintMarker(TCanvas& canvas) const {
 }
 
 void TCustomFFTDraw::PaintLabel(TCanvas& canvas, const TGraphText& label) const {
-  // A curve that runs behind the text is faded, or it would strike it through.
-  QColor ground = ToQColor(FColor);
-  ground.setAlpha(kTextGroundAlpha);
-  const int width = label.Font.TextWidth(label.Text);
-  canvas.Painter().fillRect(label.At.X - 2, label.At.Y, width + 4, label.Font.PixelSize() + 2, ground);
+  // A rim of the ground's colour, one pixel wide, keeps the text readable over a curve, which shows between the
+  // letters and around them.
+  TGraphText rim = label;
+  rim.Font.Color = FColor;
+  for (const TPoint step : {TPoint{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+    rim.At = {label.At.X + step.X, label.At.Y + step.Y};
+    DrawTexts(canvas, {rim});
+  }
   DrawTexts(canvas, {label});
 }
 

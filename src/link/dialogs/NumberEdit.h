@@ -13,10 +13,11 @@ inline std::optional<int> NumberIn(const TEdit& edit) {
   return isNumber ? std::optional(number) : std::nullopt;
 }
 
-/// Gives an edit the silver face of one that cannot be changed, or its usual one back.
+/// Gives an edit the face of one that cannot be changed, the card's own colour with its number still readable, or
+/// its usual one back.
 inline void ShowAsLocked(TEdit& edit, bool locked) {
-  edit.SetColor(locked ? clSilver : clWindow);
+  edit.SetColor(locked ? clBtnFace : clWindow);
   QPalette palette = edit.Body().palette();
-  palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clSecondaryText));
   edit.Body().setPalette(palette);
 }
