@@ -55,6 +55,21 @@ void TUiBmpButton::Resized() {
   TUiLatchingButton::Resized();
 }
 
+void TUiBmpButton::EnabledChanged() {
+  looksPressed = isEnabled() && Latched();
+  TUiLatchingButton::EnabledChanged();
+}
+
+void TUiBmpButton::StateChanged() {
+  looksPressed = false;
+  TUiLatchingButton::StateChanged();
+}
+
+TUiButtonState TUiBmpButton::ShownState() const {
+  const TUiButtonState state = State();
+  return state == TUiButtonState::bsExclusive && looksPressed ? TUiButtonState::bsDown : state;
+}
+
 void TUiBmpButton::FitToBitmap() {
   if (Loading()) return;
   update();
@@ -68,7 +83,7 @@ TBitmap TUiBmpButton::CurrentBitmap() const {
   const TBitmap& up = FBitmaps.Up();
   if (!isEnabled() && !FBitmaps.Disabled().Empty()) return FBitmaps.Disabled();
   if (up.Empty()) return up;
-  switch (State()) {
+  switch (ShownState()) {
     case TUiButtonState::bsDisabled:
       return Embossed(up);
     case TUiButtonState::bsExclusive:
@@ -131,7 +146,7 @@ TRect TUiBmpButton::PaintBorder(TCanvas& canvas) const {
     face = PaintCtl3DEdge(canvas, face, Pressed() || Latched());
     if (ShowsFocus()) PaintOutline(canvas, ClientRect(), clWindowFrame);
   }
-  if (State() == TUiButtonState::bsExclusive && FShowDownPattern)
+  if (ShownState() == TUiButtonState::bsExclusive && FShowDownPattern)
     FillDownPattern(canvas, face, IsDarkColor(clBtnFace) ? clBtnHighlight : clWhite, clBtnFace);
   return face;
 }

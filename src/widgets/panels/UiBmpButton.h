@@ -49,12 +49,18 @@ class TUiBmpButton : public TUiLatchingButton {
   void KeyDown(int& key, TShiftState shift) override;
   void Resized() override;
   void Loaded() override { FitToBitmap(); }
+  void EnabledChanged() override;
+  void StateChanged() override;
 
  private:
   bool IsNewStyle() const { return FButtonStyle != TUiButtonStyle::bsWin31; }
   bool ShowsFocus() const { return FShowFocus && Focused(); }
+  /// A latched button that has just been enabled looks pressed until its state next changes.
+  TUiButtonState ShownState() const;
   void FitToBitmap();
   TBitmap CurrentBitmap() const;
   TRect PaintBorder(TCanvas& canvas) const;
   void PaintCaption(TCanvas& canvas, TRect rect) const;
+
+  bool looksPressed = false;
 };

@@ -16,7 +16,7 @@ void TUiLatchingButton::SetDown(bool value) {
   value = value && FGroupIndex != 0;
   if (FDown == value || (Latched() && !FAllowAllUp)) return;
   FDown = value;
-  update();
+  StateChanged();
   if (value) NotifyGroup();
 }
 
@@ -27,7 +27,7 @@ void TUiLatchingButton::NotifyGroup() {
     auto* other = static_cast<TUiLatchingButton*>(kind.cast(sibling));
     if (!other || other == this || other->FGroupIndex != FGroupIndex) continue;
     other->FAllowAllUp = FAllowAllUp;
-    if (FDown && std::exchange(other->FDown, false)) other->update();
+    if (FDown && std::exchange(other->FDown, false)) other->StateChanged();
   }
 }
 
@@ -50,7 +50,7 @@ bool TUiLatchingButton::DialogChar(QChar character) {
 void TUiLatchingButton::SetPress(Press by) {
   press = by;
   pressed = by != Press::None;
-  update();
+  StateChanged();
 }
 
 void TUiLatchingButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -63,7 +63,7 @@ void TUiLatchingButton::MouseDown(TMouseButton button, TShiftState shift, int x,
 
 void TUiLatchingButton::MouseMove(TShiftState shift, int x, int y) {
   TControl::MouseMove(shift, x, y);
-  if (press == Press::Mouse && std::exchange(pressed, HoldsPressAt(x, y)) != HoldsPressAt(x, y)) update();
+  if (press == Press::Mouse && std::exchange(pressed, HoldsPressAt(x, y)) != HoldsPressAt(x, y)) StateChanged();
 }
 
 void TUiLatchingButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {

@@ -32,6 +32,8 @@ class TUiLatchingButton : public TControl {
   /// The bottom edge row still counts as over the button.
   bool HoldsPressAt(int x, int y) const { return x >= 0 && x < Width() && y >= 0 && y <= Height(); }
   virtual bool ClicksAt(int x, int y) const { return HoldsPressAt(x, y); }
+  /// Down, the press or the group has changed what the button shows.
+  virtual void StateChanged() { update(); }
   /// A press has ended as a click.
   virtual void ReleaseClick();
   void NotifyGroup();

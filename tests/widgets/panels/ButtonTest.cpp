@@ -98,7 +98,14 @@ TEST_F(BmpButton, ShowsThePictureOfItsState) {
   first.SetEnabled(false);
   EXPECT_EQ(face(), clDesk) << "olive is transparent";
   first.SetEnabled(true);
-  EXPECT_EQ(face(), clRed);
+  EXPECT_EQ(face(), clLime) << "a latched button comes back pressed";
+  MouseDrag(first, {5, 5}, {90, 5});
+  EXPECT_TRUE(first.Down());
+  EXPECT_EQ(face(), clRed) << "and latched once its state has changed";
+  first.SetEnabled(false);
+  second.SetDown(true);
+  first.SetEnabled(true);
+  EXPECT_EQ(face(), clBlue);
 }
 
 TEST_F(BmpButton, FitsItsBitmapAndPlacesTheGlyph) {
