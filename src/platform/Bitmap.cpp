@@ -87,7 +87,10 @@ TBitmap::TBitmap(int width, int height, double scale) {
   image.setDevicePixelRatio(scale);
 }
 
-TBitmap::TBitmap(QImage pixels) : image(std::move(pixels).convertToFormat(kFormat)) {}
+TBitmap::TBitmap(QImage pixels) {
+  for (const QRgb entry : pixels.colorTable()) palette.push_back(FromQColor(QColor::fromRgb(entry)));
+  image = std::move(pixels).convertToFormat(kFormat);
+}
 
 TBitmap TBitmap::FromResource(const QString& name) {
   static auto& pictures = *new std::map<QString, TBitmap>;

@@ -44,6 +44,9 @@ class TBitmap {
   /// A copy in which `color` is transparent. Drawings carry their own alpha and are returned as they are.
   [[nodiscard]] TBitmap Keyed(TColor color) const;
 
+  /// The colour table of a picture that was read with indexed colours; empty for one of full colour.
+  const std::vector<TColor>& Palette() const { return palette; }
+
   /// Stretches the picture over `target`, sharp at the painter's scale.
   void Draw(QPainter& painter, const TRect& target) const;
 
@@ -51,6 +54,7 @@ class TBitmap {
   class Drawing;
   QImage image;
   std::shared_ptr<Drawing> drawing;
+  std::vector<TColor> palette;
 };
 
 /// Numbered pictures of one size. In a form: `Pictures="a.svg|b.svg"`.

@@ -9,6 +9,18 @@ void DrawTransparentBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& 
   canvas.StretchDraw(target, bitmap.Keyed(transparentColor));
 }
 
+void StretchTransparentBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& target, const TRect& source,
+                              TColor transparentColor) {
+  if (target.IsEmpty() || source.IsEmpty() || bitmap.Empty()) return;
+  // A drawing shown at its own size stays sharp at any screen scale; a stretch goes through its pixels.
+  if (source == bitmap.Rect() && target.Width() == source.Width() && target.Height() == source.Height())
+    return DrawTransparentBitmap(canvas, bitmap, target, transparentColor);
+  const QImage stretched = bitmap.Image()
+                               .copy(source.ToQt())
+                               .scaled(target.Width(), target.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  canvas.Draw(target.Left, target.Top, TBitmap(stretched).Keyed(transparentColor));
+}
+
 void TileTransparentBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& rect, TColor transparentColor) {
   if (bitmap.Empty()) return;
   const TBitmap tile = bitmap.Keyed(transparentColor);

@@ -126,11 +126,13 @@ void TUiBmpButton::Paint(TCanvas& canvas) {
   const TRect face = PaintBorder(canvas);
   const TBitmap bitmap = CurrentBitmap();
   const Placement placement = CalcLayout(face, bitmap);
+  const TColor transparent = FBitmaps.TransparentColor();
   if (FButtonSize == bszTileToButton)
-    TileTransparentBitmap(canvas, bitmap, face, FBitmaps.TransparentColor());
+    TileTransparentBitmap(canvas, bitmap, face, transparent);
+  else if (FButtonSize == bszButtonToBitmap)
+    StretchTransparentBitmap(canvas, bitmap, face, bitmap.Rect(), transparent);
   else
-    DrawTransparentBitmap(canvas, bitmap, FButtonSize == bszNeither ? placement.Glyph : face,
-                          FBitmaps.TransparentColor());
+    DrawTransparentBitmap(canvas, bitmap, FButtonSize == bszNeither ? placement.Glyph : face, transparent);
   if (!FCaption.isEmpty()) PaintCaption(canvas, placement.Caption);
 }
 

@@ -41,6 +41,8 @@ class TUiBmpButton : public TUiLatchingButton {
   explicit TUiBmpButton(QWidget* parent = nullptr);
   /// Where the caption goes, and the bitmap for bszNeither.
   Placement CalcLayout(const TRect& face, const TBitmap& bitmap) const;
+  /// The colour table of the Up bitmap, for a bitmap of indexed colours; empty for one of full colour.
+  std::vector<TColor> GetPalette() const { return FBitmaps.Up().Palette(); }
   /// Raises OnDblClick only while the button is down.
   void DblClick() override;
 

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 #include <limits>
 
+#include "widgets/panels/UiBackground.h"
 #include "widgets/panels/UiOldPropReader.h"
 #include "widgets/panels/UiPanelDockManager.h"
 
@@ -123,6 +124,27 @@ void TUiCustomPanel::AdjustClientRect(TRect& rect) const {
 void TUiCustomPanel::LayoutChanged() {
   Realign();
   update();
+}
+
+void TUiCustomPanel::GradientChanged() {
+  update();
+  InvalidateTransparentChildren(*this);
+}
+
+void TUiCustomPanel::Resized() {
+  const QSize before = std::exchange(sizeBefore, size());
+  if (!FFullRepaint && before.isValid()) {
+    if (!FCaption.isEmpty()) {
+      update();
+    } else {
+      // The right and bottom edges of the border move with the size; what lies inside them stays.
+      const TRect inner = Border().Shrink({0, 0, before.width(), before.height()}, true);
+      const TRect innerNow = Border().Shrink(PaintBounds(), true);
+      if (before.width() != Width()) Invalidate({std::min(inner.Right, innerNow.Right) - 1, 0, Width(), Height()});
+      if (before.height() != Height()) Invalidate({0, std::min(inner.Bottom, innerNow.Bottom) - 1, Width(), Height()});
+    }
+  }
+  TControl::Resized();
 }
 
 void TUiCustomPanel::DefineProperties(TFiler& filer) {

@@ -20,9 +20,9 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   PUBLISHED(bool, PaintClientArea, true)
   PUBLISHED(TUiVisualStyle, VisualStyle, vsWinXP)
   PUBLISHED(TUiGradientColorStyle, GradientColorStyle, gcsSystem)
-  PUBLISHED(TColor, GradientColorStart, clWhite)
-  PUBLISHED(TColor, GradientColorStop, clBtnFace)
-  PUBLISHED(TGradientDirection, GradientDirection, gdHorizontalEnd)
+  PUBLISHED_THEN(TColor, GradientColorStart, GradientChanged(), clWhite)
+  PUBLISHED_THEN(TColor, GradientColorStop, GradientChanged(), clBtnFace)
+  PUBLISHED_THEN(TGradientDirection, GradientDirection, GradientChanged(), gdHorizontalEnd)
   PUBLISHED(bool, ShowGrid, false)
   PUBLISHED(TColor, GridColor, clBtnShadow)
   PUBLISHED(TUiGridStyle, GridStyle, gsDots)
@@ -34,6 +34,9 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   PUBLISHED_THEN(bool, DockSite, LayoutChanged(), false)
   PUBLISHED(bool, UseDockManager, true)
   PUBLISHED(bool, ShowDockClientCaptions, true)
+  // False repaints only the border's moving edge and what a resize uncovers, unless there is a caption to place.
+  PUBLISHED_THEN(bool, FullRepaint, setAttribute(Qt::WA_StaticContents, !FFullRepaint), true)
+  PUBLISHED_THEN(bool, Locked, , false)  // kept for the forms; no program here puts its own tool bar in a panel
   PUBLISHED_FRAME_CONTROLLER()
 
   void SetGridSize(int xSize, int ySize);
@@ -58,6 +61,7 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   TRect PaintBounds() const { return {0, 0, Width(), Height()}; }
   TUiGradientColors GradientColors() const;
   virtual void LayoutChanged();
+  void Resized() override;
 
   void Paint(TCanvas& canvas) override;
   void AdjustClientRect(TRect& rect) const override;
@@ -67,12 +71,14 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
  private:
   friend class TUiPanelDockManager;
 
+  void GradientChanged();
   void FillClientArea(TCanvas& canvas, const TRect& inside, const TUiBorder& border) const;
   void DrawGrid(TCanvas& canvas, const TRect& rect) const;
   void DrawCaption(TCanvas& canvas, const TRect& rect) const;
 
   std::vector<QPointer<TControl>> keptDisabled;  // children that were disabled before the panel was
   TUiPanelDockManager* dockManager = nullptr;
+  QSize sizeBefore;
 };
 
 class TUiPanel : public TUiCustomPanel {

@@ -82,7 +82,7 @@ void TUiPanelDockManager::PaintDockFrame(TCanvas& canvas, const TControl& client
     const TColor face = active ? clActiveCaption : clInactiveCaption;
     canvas.FillRect(grabber, face);
     if (GrabberAtLeft())
-      canvas.TextOut(grabber.Left, grabber.Bottom - 3, client.Caption(), 90);
+      CreateAngledFont(canvas.Font, 90).TextOut(canvas, grabber.Right - 2, grabber.Bottom - 3, client.Caption());
     else
       canvas.TextOut(grabber.Left + 2, grabber.Top, client.Caption());
     canvas.FillRect(close, face);

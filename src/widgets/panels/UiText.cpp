@@ -10,7 +10,39 @@ QString StripAccelerators(const QString& text) {
   return plain;
 }
 
+char32_t LastCharOf(const QString& text) {
+  const qsizetype last = text.size() - 1;
+  if (last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate())
+    return QChar::surrogateToUcs4(text[last - 1], text[last]);
+  return text[last].unicode();
+}
+
 bool IsTrueTypeFont(const TFont& font) { return QFontDatabase::isSmoothlyScalable(QFontInfo(font.ToQt()).family()); }
+
+TAngledFont CreateAngledFont(const TFont& font, int degrees) {
+  const QFont face = font.ToQt();
+  QFont angled;
+  angled.setFamilies(face.families());
+  angled.setPixelSize(font.PixelSize());
+  angled.setWeight(font.Style.Contains(fsBold) ? QFont::Bold : QFont::Normal);
+  angled.setItalic(font.Style.Contains(fsItalic));
+  angled.setUnderline(font.Style.Contains(fsUnderline));
+  angled.setStrikeOut(font.Style.Contains(fsStrikeOut));
+  angled.setFixedPitch(face.fixedPitch());
+  if (face.fixedPitch()) angled.setStyleHint(QFont::TypeWriter);
+  return {angled, degrees * 10, font.Color};
+}
+
+void TAngledFont::TextOut(TCanvas& canvas, int x, int y, const QString& text) const {
+  QPainter& painter = canvas.Painter();
+  painter.save();
+  painter.setFont(Font);
+  painter.setPen(ToQColor(Color));
+  painter.translate(x, y);
+  painter.rotate(-Escapement / 10.0);
+  painter.drawText(0, 0, text);
+  painter.restore();
+}
 
 unsigned AlignmentFormat(TAlignment alignment, bool rightToLeft) {
   if (alignment == taCenter) return dtCenter;

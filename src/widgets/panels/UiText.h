@@ -8,8 +8,23 @@ PUBLISHED_ENUM(TTextStyle, tsNormal, tsRaised, tsRecessed, tsShadow);
 
 /// Of two ampersands one stays, a single one goes unless it ends the text.
 QString StripAccelerators(const QString& text);
+/// The last character of a text that is not empty, a character beyond U+FFFF whole.
+char32_t LastCharOf(const QString& text);
 /// True for an outline font, which can be drawn at any angle.
 bool IsTrueTypeFont(const TFont& font);
+
+/// A font whose lines run at an angle. Qt turns the painter, not the font, so the angle travels with the font.
+struct TAngledFont {
+  QFont Font;
+  int Escapement = 0;  // tenths of a degree, counter-clockwise
+  TColor Color = clWindowText;
+
+  /// One line whose baseline begins at (x, y).
+  void TextOut(TCanvas& canvas, int x, int y, const QString& text) const;
+};
+/// `font` turned by `degrees`: the same height in pixels, bold or normal weight, italic, underline, strike-out, pitch
+/// and face, and nothing else of it.
+TAngledFont CreateAngledFont(const TFont& font, int degrees);
 
 /// dtLeft, dtRight or dtCenter; left and right change places for right-to-left reading.
 unsigned AlignmentFormat(TAlignment alignment, bool rightToLeft = false);

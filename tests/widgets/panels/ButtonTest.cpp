@@ -108,6 +108,21 @@ TEST_F(BmpButton, ShowsThePictureOfItsState) {
   EXPECT_EQ(face(), clBlue);
 }
 
+TEST_F(BmpButton, SizedToItsBitmapItShowsTheFormThroughTheTransparentColour) {
+  QImage indexed(4, 2, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(255, 0, 0), qRgb(128, 128, 0)});
+  indexed.fill(0);
+  indexed.setPixel(3, 1, 1);
+  first.Bitmaps().SetUp(TBitmap(indexed));
+  EXPECT_THAT(first.GetPalette(), testing::ElementsAre(clRed, clOlive));
+  const TBitmap drawn = Render(first);
+  EXPECT_EQ(drawn.Rect(), TRect(0, 0, 4, 2));
+  EXPECT_EQ(drawn.Pixel(0, 0), clRed);
+  EXPECT_EQ(drawn.Pixel(3, 1), clDesk) << "olive is transparent";
+  first.Bitmaps().SetUp(Solid(clBlue));
+  EXPECT_TRUE(first.GetPalette().empty()) << "a bitmap of full colour has no palette";
+}
+
 TEST_F(BmpButton, FitsItsBitmapAndPlacesTheGlyph) {
   first.Bitmaps().SetUp(Solid(clBlue));
   first.SetButtonBorder(bbButton);

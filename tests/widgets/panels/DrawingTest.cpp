@@ -6,6 +6,7 @@
 #include "widgets/panels/UiBitmaps.h"
 #include "widgets/panels/UiBorder.h"
 #include "widgets/panels/UiGradient.h"
+#include "widgets/panels/UiLabel.h"
 #include "widgets/panels/UiText.h"
 #include "widgets/panels/UiTheme.h"
 
@@ -98,6 +99,21 @@ TEST(Bitmaps, TileClipsAndKeysAndEndsOnAnEmptyBitmap) {
               ElementsAre(".r.r.", "..b..", ".r.r.", "...bb"));
 }
 
+TEST(Bitmaps, AStretchIsMaskedAfterItsPixelsAreStretched) {
+  const TBitmap pair = Drawn(3, 1, [](TCanvas& canvas, const TRect&) {
+    canvas.SetPixel(0, 0, clRed);
+    canvas.SetPixel(1, 0, clBlack);
+    canvas.SetPixel(2, 0, clBlue);
+  });
+  EXPECT_THAT(Rows(Drawn(7, 3,
+                         [&](TCanvas& canvas, const TRect&) {
+                           StretchTransparentBitmap(canvas, pair, {0, 0, 5, 2}, pair.Rect(), clBlack);
+                           StretchTransparentBitmap(canvas, pair, {5, 2, 7, 3}, {1, 0, 3, 1}, clBlack);
+                           StretchTransparentBitmap(canvas, pair, {0, 2, 0, 3}, pair.Rect(), clBlack);
+                         })),
+              ElementsAre("rr.bb..", "rr.bb..", "......b"));
+}
+
 TEST(Gradients, RunFromStartToStopInEachDirection) {
   const struct {
     TGradientDirection direction;
@@ -122,7 +138,17 @@ TEST(Gradients, RunFromStartToStopInEachDirection) {
               ElementsAre("rrrrrr", "??????", "??..??", "??????", "bbbbbb"));
 }
 
-TEST(Captions, LoseTheirAccelerators) { EXPECT_EQ(StripAccelerators("&Save && go&"), "Save & go&"); }
+TEST(Captions, LoseTheirAcceleratorsAndEndInAWholeCharacter) {
+  EXPECT_EQ(StripAccelerators("&Save && go&"), "Save & go&");
+  TestForm form;
+  auto& label = form.Add<TUiLabel>();
+  const std::pair<QString, char32_t> cases[] = {
+      {"Mute", U'e'}, {"&", U'&'}, {"增益", U'益'}, {"Gain \U0001F50A", 0x1F50A}};
+  for (const auto& [caption, last] : cases) {
+    label.SetCaption(caption);
+    EXPECT_EQ(LastCharOf(label.Caption()), last) << caption.toStdString();
+  }
+}
 
 TEST(Theme, SchemeColoursNeedVisualStyles) {
   EXPECT_EQ(SchemeGradientColors(gcsMSOffice).Start, clWindow);

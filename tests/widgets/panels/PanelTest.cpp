@@ -1,5 +1,6 @@
 // Panels, group boxes and labels.
 #include "support/ui/Input.h"
+#include "widgets/panels/UiBackground.h"
 #include "widgets/panels/UiBmpButton.h"
 #include "widgets/panels/UiGroupBox.h"
 #include "widgets/panels/UiLabel.h"
@@ -15,6 +16,87 @@ TRect InkOf(TControl& control) {
     for (int x = 0; x < drawn.Width(); ++x)
       if (drawn.Pixel(x, y) != clDesk) ink |= QRect(x, y, 1, 1);
   return TRect::From(ink);
+}
+
+/// The regions that a widget is asked to paint, from its creation on.
+struct PaintLog : QObject {
+  explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  /// Waits for the next paint, and answers the rectangle around what it covered.
+  TRect Next() {
+    const std::size_t before = regions.size();
+    if (!WaitFor([&] { return regions.size() > before; })) return {};
+    return TRect::From(regions.back().boundingRect());
+  }
+  std::vector<QRegion> regions;
+};
+
+TEST(Panel, WithoutFullRepaintAResizeRepaintsOnlyTheBorderThatMoves) {
+  TestForm form(300, 200);
+  auto& panel = form.Add<TUiPanel>(TRect::Bounds(10, 10, 100, 50));
+  panel.SetBorderOuter(fsFlat);
+  PaintLog log(panel);
+  panel.repaint();
+  const std::pair<bool, TRect> cases[] = {{true, {0, 0, 120, 50}}, {false, {118, 0, 140, 50}}};
+  for (const auto& [full, repainted] : cases) {
+    panel.SetFullRepaint(full);
+    panel.SetWidth(panel.Width() + 20);
+    EXPECT_EQ(log.Next(), repainted) << full;
+  }
+  panel.SetCaption("Caption");
+  panel.SetHeight(70);
+  EXPECT_EQ(log.Next(), TRect(0, 0, 140, 70)) << "a caption moves with the size";
+  panel.SetCaption("");
+  log.Next();
+  panel.SetHeight(60);
+  EXPECT_EQ(log.Next(), TRect(0, 58, 140, 60)) << "a shrinking border is drawn at its new edge";
+}
+
+TEST(Panel, OnlyTheTransparentChildrenAreRepaintedForWhatLiesBeneathThem) {
+  TestForm form;
+  form.LoadXml(R"(<TUiPanel Name="panel" bounds="0 0 200 100" VisualStyle="vsGradient" GradientColorStyle="gcsCustom">
+                    <TUiPanel Name="clear" bounds="10 10 40 40" Transparent="true"/>
+                    <TUiPanel Name="solid" bounds="60 10 40 40"/><TUiBmpButton Name="button" bounds="110 10 40 40"/>
+                  </TUiPanel>)");
+  PaintLog clear(form.Find<TControl>("clear")), solid(form.Find<TControl>("solid")),
+      button(form.Find<TControl>("button"));
+  QCoreApplication::processEvents();  // the paints that showing the form has queued
+  for (auto* log : {&clear, &solid, &button}) log->regions.clear();
+  InvalidateTransparentChildren(form.Find<TControl>("panel"));
+  EXPECT_EQ(clear.Next(), TRect(0, 0, 40, 40));
+  EXPECT_TRUE(solid.regions.empty() && button.regions.empty()) << "no Transparent property, or not set";
+}
+
+TEST(Panel, AChildIsGivenItsParentsImageLinedUpWithTheParent) {
+  TestForm form;
+  form.LoadXml(R"(<TUiPanel Name="outer" bounds="20 20 200 100" Color="clNavy" BorderOuter="fsNone">
+                    <TUiPanel Name="inner" bounds="10 10 150 80" BorderOuter="fsNone" Transparent="true"
+                              ShowGrid="true" GridColor="clYellow" GridStyle="gsSolidLines" GridXSize="8" GridYSize="6">
+                      <TUiLabel Name="child" bounds="13 7 30 20"/>
+                    </TUiPanel>
+                  </TUiPanel>)");
+  auto& child = form.Find<TControl>("child");
+  TBitmap backdrop(child.Width(), child.Height());
+  {
+    TCanvas canvas(backdrop);
+    canvas.FillRect(backdrop.Rect(), clRed);
+    PaintParentImageOnCanvas(child, canvas, true);
+  }
+  // The grid lines lie at x = 7, 15, ... and y = 5, 11, ... of the inner panel, which shows the outer one's navy.
+  for (int y = 0; y < child.Height(); ++y)
+    for (int x = 0; x < child.Width(); ++x) {
+      const bool line = (x + 13) % 8 == 7 || (y + 7) % 6 == 5;
+      ASSERT_EQ(backdrop.Pixel(x, y), line ? clYellow : clNavy) << x << ", " << y;
+    }
+
+  TUiLabel orphan;
+  TBitmap untouched(4, 4);
+  TCanvas canvas(untouched);
+  PaintParentImageOnCanvas(orphan, canvas, true);
+  EXPECT_EQ(untouched.Pixel(1, 1), clNone);
 }
 
 TEST(Panel, EnablingLeavesAnAlreadyDisabledChildDisabled) {
@@ -91,6 +173,34 @@ TEST(Panel, DockedClientsShareTheSiteAndCloseByTheirGlyph) {
   MouseClick(site, {95, 8});
   EXPECT_FALSE(upper.Visible());
   EXPECT_EQ(lower.BoundsRect(), TRect(2, 16, 102, 102));
+}
+
+TEST(Panel, AlongTheTopTheDockedCaptionsReadUpwardsInTheirGrabbers) {
+  TestForm form;
+  auto& site = form.Add<TUiPanel>({0, 0, 104, 104});
+  site.SetAlign(alTop);
+  site.SetDockSite(true);
+  auto& client = form.Add<TUiPanel>();
+  client.SetCaption("Client");
+  site.DockManager()->InsertControl(client);
+  const TBitmap drawn = Render(site);
+  QRect caption;  // the light pixels at the left, below the close glyph
+  for (int y = 16; y < drawn.Height(); ++y)
+    for (int x = 0; x < 20; ++x)
+      if (SplitColorToHsl(drawn.Pixel(x, y)).L > 200) caption |= QRect(x, y, 1, 1);
+  EXPECT_GT(caption.height(), 2 * caption.width());
+  EXPECT_GE(caption.left(), 2);
+  EXPECT_LT(caption.right(), 2 + TUiPanelDockManager::kGrabberSize);
+  EXPECT_LT(caption.bottom(), site.Height() - 2);
+}
+
+TEST(Panel, AnAngledFontKeepsHeightWeightAndStyle) {
+  const TAngledFont angled = CreateAngledFont({.Name = "Courier New", .Size = 12, .Style = {fsBold, fsUnderline}}, 90);
+  EXPECT_EQ(angled.Escapement, 900);
+  EXPECT_EQ(angled.Font.pixelSize(), 16);
+  EXPECT_EQ(angled.Font.weight(), QFont::Bold);
+  EXPECT_TRUE(angled.Font.underline() && !angled.Font.italic() && !angled.Font.strikeOut());
+  EXPECT_FALSE(CreateAngledFont({.Style = {fsItalic}}, 45).Font.bold());
 }
 
 TEST(GroupBox, ABoxDrawsOnlyWhatItsHandlerDraws) {
