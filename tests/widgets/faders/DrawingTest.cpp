@@ -269,38 +269,94 @@ void Configure(TGDIPFill& fill, const QByteArray& attributes) {
   ReadProperties(fill, ReadFormXml("<Fill " + attributes + "/>", "test.xml").Properties);
 }
 
-TEST(Fill, EveryKindLooksDifferent) {
-  std::vector<QByteArray> kinds = {
-      R"(ColorMirror="clGreen" ColorMirrorTo="clLime" GradientMirrorType="gtVertical")",
-      R"(GradientType="gtRadial" ColorMirror="clGreen" ColorMirrorTo="clLime" GradientMirrorType="gtRadial")",
-      R"(GradientType="gtTexture" BackGroundPicturePosition="ppTiled")",
-      R"(GradientType="gtTexture" BackGroundPicturePosition="ppStretched" BackGroundPictureMode="pmInsideFill")",
-      R"(Picture="icon.svg" PicturePosition="ppStretched" PictureAspectRatio="true")",
-      R"(Opacity="40" BorderWidth="3")",
-      R"(ShadowOffset="5")",
-      R"(ShadowOffset="5" ShadowType="stBottom")",
-      R"(ShadowOffset="5" ShadowType="stSurround")"};
-  for (const char* kind : {"gtSolid", "gtRadial", "gtVertical", "gtHorizontal", "gtForwardDiagonal",
-                           "gtBackwardDiagonal", "gtAngle", "gtHatch", "gtNone"})
-    kinds.push_back(QByteArray("GradientType='") + kind + "'");
-  for (const char* corners : {"rtNone", "rtTop", "rtBottom", "rtLeft", "rtRight"})
-    kinds.push_back(QByteArray("RoundingType='") + corners + "'");
-  for (const char* glow : {"gmGradient", "gmRadial", "gmRadialGradient"})
-    kinds.push_back(QByteArray("Glow='") + glow + "'");
+/// Within a few steps of `expected` in every channel, alpha included.
+bool IsNear(QRgb actual, QRgb expected) {
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
+  return near(qRed(actual), qRed(expected)) && near(qGreen(actual), qGreen(expected)) &&
+         near(qBlue(actual), qBlue(expected)) && near(qAlpha(actual), qAlpha(expected));
+}
+
+TEST(Fill, EveryKindDrawsItsOwnMarks) {
+  // Each kind on a 91 x 51 fill from navy at the top to aqua at the bottom, and a few pixels that only it draws so.
+  struct Kind {
+    QByteArray attributes;
+    std::vector<std::pair<QPoint, QRgb>> marks;
+  };
+  constexpr QRgb kClear = 0, kNavy = 0xFF000080, kBorder = 0xFF000000;
+  constexpr QRgb kTop = 0xFF005B94, kMiddle = 0xFF00BCCD, kBottom = 0xFF00F5F7, kTopCorner = 0xFF004089;
+  std::vector<Kind> kinds = {
+      {R"(ColorMirror="clGreen" ColorMirrorTo="clLime" GradientMirrorType="gtVertical")",
+       {{{45, 12}, 0xFF00B7CA}, {{45, 25}, 0xFF008800}, {{45, 46}, 0xFF00F000}}},
+      {R"(GradientType="gtRadial" ColorMirror="clGreen" ColorMirrorTo="clLime" GradientMirrorType="gtRadial")",
+       {{{45, 12}, 0xFF0085C2}, {{45, 25}, 0xFF00F800}, {{45, 46}, 0xFF009100}}},
+      {R"(GradientType="gtTexture" BackGroundPicturePosition="ppTiled")",
+       {{{45, 4}, 0xFF4A515C}, {{45, 12}, 0xFF3F454E}, {{45, 25}, 0xFF4A515C}}},
+      {R"(GradientType="gtTexture" BackGroundPicturePosition="ppStretched" BackGroundPictureMode="pmInsideFill")",
+       {{{45, 25}, 0xFF808793}, {{4, 25}, 0xFF121418}, {{86, 25}, 0xFF121418}}},
+      {R"(Picture="icon.svg" PicturePosition="ppStretched" PictureAspectRatio="true")",
+       {{{45, 4}, 0xFF1B1E23}, {{45, 25}, 0xFF565E6B}, {{4, 25}, kMiddle}}},
+      {R"(Opacity="40" BorderWidth="3")", {{{45, 25}, 0x96006E79}, {{45, 1}, kBorder}, {{89, 25}, kBorder}}},
+      {R"(ShadowOffset="5")", {{{4, 25}, 0xFF00C5D3}, {{86, 25}, 0x8D474747}, {{45, 46}, 0xB45A5A5A}}},
+      {R"(ShadowOffset="5" ShadowType="stBottom")", {{{86, 25}, 0xFF00C5D3}, {{45, 46}, 0x5A2D2D2D}}},
+      {R"(ShadowOffset="5" ShadowType="stSurround")", {{{4, 25}, 0xB45A5A5A}, {{45, 4}, 0xB45A5A5A}}},
+      {"GradientType='gtSolid'", {{{45, 4}, kNavy}, {{45, 46}, kNavy}, {{4, 25}, kNavy}, {{86, 25}, kNavy}}},
+      {"GradientType='gtRadial'", {{{45, 4}, 0xFF00E8F4}, {{45, 25}, 0xFF007DBE}, {{4, 25}, 0xFF000884}}},
+      {"GradientType='gtVertical'", {{{45, 4}, kTop}, {{45, 25}, kMiddle}, {{45, 46}, kBottom}, {{4, 25}, kMiddle}}},
+      {"GradientType='gtHorizontal'", {{{4, 25}, 0xFF00468C}, {{86, 25}, 0xFF00F9FA}, {{45, 4}, 0xFF00BBCD}}},
+      {"GradientType='gtForwardDiagonal'", {{{4, 25}, 0xFF0090B0}, {{86, 25}, 0xFF00DDE5}, {{45, 46}, 0xFF00DAE3}}},
+      {"GradientType='gtBackwardDiagonal'", {{{4, 25}, 0xFF00DCE5}, {{86, 25}, 0xFF008FAF}, {{45, 46}, 0xFF00D9E2}}},
+      {"GradientType='gtAngle'", {{{4, 25}, 0xFF00E9EE}, {{86, 25}, 0xFF00719E}, {{45, 46}, 0xFF00A5BD}}},
+      {"GradientType='gtHatch'", {{{45, 8}, kNavy}, {{45, 9}, 0xFF00FFFF}, {{45, 16}, kNavy}, {{20, 24}, kNavy}}},
+      {"GradientType='gtNone'", {{{45, 25}, kClear}, {{45, 50}, kBorder}}},
+      {"RoundingType='rtNone'", {{{1, 1}, kTopCorner}, {{89, 49}, 0xFF00FBFC}}},
+      {"RoundingType='rtTop'", {{{1, 1}, kClear}, {{89, 1}, kClear}, {{1, 49}, 0xFF00FBFC}}},
+      {"RoundingType='rtBottom'", {{{1, 1}, kTopCorner}, {{1, 49}, kClear}, {{89, 49}, kClear}}},
+      {"RoundingType='rtLeft'", {{{1, 1}, kClear}, {{89, 1}, kTopCorner}, {{1, 49}, kClear}}},
+      {"RoundingType='rtRight'", {{{1, 1}, kTopCorner}, {{89, 1}, kClear}, {{89, 49}, kClear}}},
+      {"Glow='gmGradient'", {{{45, 1}, 0xFFD6E1EC}, {{45, 25}, kMiddle}, {{45, 46}, 0xFF86FAFB}}},
+      {"Glow='gmRadial'", {{{45, 25}, 0xFF65D7E1}, {{4, 25}, kMiddle}, {{45, 46}, 0xFF91FBFC}}},
+      {"Glow='gmRadialGradient'", {{{45, 1}, 0xFFDEE7F0}, {{45, 25}, 0xFF65D7E1}, {{45, 46}, 0xFFCBFDFD}}}};
   const auto draw = [&](TGPGraphics& graphics, int kind, TGPPoint at) {
     TGDIPFill fill;
     Configure(fill, R"(Color="clNavy" ColorTo="clAqua" BorderColor="clBlack" Rounding="10" Angle="200"
                        BackGroundPicture="thumb-disabled.svg")");
-    Configure(fill, kinds[kind]);
+    Configure(fill, kinds[kind].attributes);
     fill.Focus = kind == 5;
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     fill.Fill(graphics, {at, QSizeF(90, 50)});
   };
+  for (int i = 0; i < std::ssize(kinds); ++i) {
+    const QImage drawn = Drawn(91, 51, [&](TGPGraphics& g) { draw(g, i, {}); }).Image();
+    for (const auto& [at, expected] : kinds[i].marks)
+      EXPECT_PRED2(IsNear, drawn.pixel(at), expected) << kinds[i].attributes.constData() << " at " << at.x() << ", "
+                                                      << at.y() << ": " << std::hex << drawn.pixel(at);
+  }
+
+  // A pattern's share of foreground pixels, for the lines and the percentages; every other pattern has both colours.
+  const std::pair<TGPHatchStyle, int> shares[] = {{HatchStyleHorizontal, 8},      {HatchStyleVertical, 8},
+                                                  {HatchStyleForwardDiagonal, 8}, {HatchStyleBackwardDiagonal, 8},
+                                                  {HatchStyleCross, 15},          {HatchStyleDiagonalCross, 16},
+                                                  {HatchStyle05Percent, 4},       {HatchStyle10Percent, 7},
+                                                  {HatchStyle20Percent, 13},      {HatchStyle25Percent, 16},
+                                                  {HatchStyle30Percent, 20},      {HatchStyle40Percent, 26},
+                                                  {HatchStyle50Percent, 32},      {HatchStyle60Percent, 39},
+                                                  {HatchStyle70Percent, 45},      {HatchStyle75Percent, 48},
+                                                  {HatchStyle80Percent, 52},      {HatchStyle90Percent, 58},
+                                                  {HatchStyleTotal, 64}};
   std::set<QByteArray> looks;
-  for (int i = 0; i < std::ssize(kinds); ++i)
-    looks.insert(Drawn(91, 51, [&](TGPGraphics& g) { draw(g, i, {}); }).ToBytes());
-  for (int i = 0; i <= HatchStyleTotal; ++i) looks.insert(TBitmap(HatchTile(TGPHatchStyle(i), kRed, kBlue)).ToBytes());
-  EXPECT_EQ(looks.size(), kinds.size() + 54);
+  for (int i = 0; i <= HatchStyleTotal; ++i) {
+    const TBitmap tile(HatchTile(TGPHatchStyle(i), kRed, kBlue));
+    looks.insert(tile.ToBytes());
+    int red = 0, blue = 0;
+    for (int y = 0; y < tile.Height(); ++y)
+      for (int x = 0; x < tile.Width(); ++x) (tile.Pixel(x, y) == clRed ? red : blue) += 1;
+    const auto* share = std::ranges::find(shares, TGPHatchStyle(i), &std::pair<TGPHatchStyle, int>::first);
+    if (share != std::end(shares))
+      EXPECT_EQ(red, share->second) << i;
+    else
+      EXPECT_TRUE(red > 0 && blue > 0) << i;
+  }
+  EXPECT_EQ(looks.size(), HatchStyleTotal + 1u);
 
   Sheet sheet(705, 380, [&](TCanvas& canvas) {
     TGPGraphics graphics(canvas);

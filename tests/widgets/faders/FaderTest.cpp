@@ -373,9 +373,32 @@ TEST_F(FaderTest, RatingImagesWrapAndAreClicked) {
   EXPECT_THAT(changes, ElementsAre(3, 5, 0));
 }
 
-TEST(FaderLooks, EveryPresetAndShapeIsDistinct) {
+TEST(FaderLooks, EveryPresetDrawsItsColoursAndEveryShapeIsDistinct) {
   TestForm form(980, 560);
   form.SetColor(clSilver);
+  // The colours of each preset's slider edge and thumb edge, as 0xBBGGRR; the custom preset changes no colour.
+  const std::map<int, std::pair<TColor, std::optional<TColor>>> edges = {
+      {tsOffice2003Blue, {TColor(0xC29674), TColor(0xE0B99B)}},
+      {tsOffice2003Silver, {TColor(0x927476), {}}},
+      {tsOffice2003Olive, {TColor(0x8CC0B1), {}}},
+      {tsOffice2003Classic, {TColor(0x927476), clBlack}},
+      {tsOffice2007Luna, {TColor(0xC29674), TColor(0xE0B99B)}},
+      {tsOffice2007Obsidian, {TColor(0xC0BCB2), {}}},
+      {tsWindowsXP, {TColor(0x927476), TColor(0xB9D8DC)}},
+      {tsWhidbey, {TColor(0x927476), TColor(0x99A8AC)}},
+      {tsOffice2007Silver, {TColor(0xCCCAC9), {}}},
+      {tsWindowsVista, {TColor(0xFEDF9A), {}}},
+      {tsWindows7, {TColor(0xCEA27D), {}}},
+      {tsTerminal, {clBlack, ColorToRGB(clBtnFace)}},
+      {tsOffice2010Blue, {TColor(0x998373), {}}},
+      {tsOffice2010Silver, {TColor(0x94897F), {}}},
+      {tsOffice2010Black, {TColor(0x262626), {}}}};
+  const auto count = [](const TBitmap& picture, TColor color) {
+    int found = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) found += picture.Pixel(x, y) == color;
+    return found;
+  };
   std::set<QByteArray> looks;
   const auto add = [&](const TRect& bounds, TTrackBarOrientation orientation) -> TFader& {
     auto& fader = form.Add<TFader>();
@@ -390,7 +413,13 @@ TEST(FaderLooks, EveryPresetAndShapeIsDistinct) {
     fader.Buttons().SetVisible(true);
     fader.SetComponentStyle(TComponentStyle(style));
     EXPECT_TRUE(fader.Thumb().Picture().Empty());
-    looks.insert(Render(fader).ToBytes());
+    const TBitmap drawn = Render(fader);
+    looks.insert(drawn.ToBytes());
+    if (!edges.contains(style)) continue;
+    // An edge colour of its own or, where the thumb shares the slider's, that colour twice over.
+    const auto [slider, thumb] = edges.at(style);
+    EXPECT_GE(count(drawn, slider), thumb ? 100 : 200) << style;
+    if (thumb) EXPECT_GE(count(drawn, *thumb), 25) << style;
   }
   for (int shape = 0; shape <= tsTriangleRight; ++shape)
     for (const TTrackBarOrientation orientation : {trVertical, trHorizontal}) {
