@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QToolTip>
@@ -51,14 +52,28 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
 
 TControl::TControl(QWidget* parent) : TControl(parent, Qt::Widget) {}
 
+Qt::CursorShape CursorShapeOf(TCursor cursor) {
+  constexpr Qt::CursorShape kShapes[] = {
+      Qt::ArrowCursor,        Qt::ArrowCursor,     Qt::CrossCursor,      Qt::IBeamCursor,
+      Qt::PointingHandCursor, Qt::SizeAllCursor,   Qt::SizeVerCursor,    Qt::SizeHorCursor,
+      Qt::SizeBDiagCursor,    Qt::SizeFDiagCursor, Qt::SplitHCursor,     Qt::SplitVCursor,
+      Qt::WaitCursor,         Qt::ForbiddenCursor, Qt::ClosedHandCursor, Qt::BlankCursor};
+  return kShapes[cursor];
+}
+
 TControl::TControl(QWidget* parent, Qt::WindowType type) : QWidget(parent, type) {
   static int created = 0;
   creationIndex = created++;
   notedSize = size();
   setAttribute(Qt::WA_MouseTracking);
   setAttribute(Qt::WA_Resized);  // or Qt would choose a size at the first show
+  connect(&FConstraints, &TPersistent::OnChange, this, [this] { SetBounds(x(), y(), width(), height()); });
+  connect(&FTouch, &TPersistent::OnChange, this, [this] { FTouch.ApplyTo(body ? *body : *this); });
   if (type != Qt::Widget) return;
-  if (const TControl* above = Parent()) FFont = above->Font();
+  if (const TControl* above = Parent()) {
+    FFont = above->Font();
+    InheritFlags();
+  }
   if (parent && parent->isVisible()) show();
 }
 
@@ -103,7 +118,32 @@ QObject& TControl::Require(const QString& name, const QMetaObject& type) const {
   return *component;
 }
 
+bool TControl::CheckNewSize(int& newWidth, int& newHeight) {
+  bool resize = true;
+  emit OnCanResize(this, newWidth, newHeight, resize);
+  if (!resize) return false;
+  int minWidth = FConstraints.MinWidth(), minHeight = FConstraints.MinHeight();
+  int maxWidth = FConstraints.MaxWidth(), maxHeight = FConstraints.MaxHeight();
+  emit OnConstrainedResize(this, minWidth, minHeight, maxWidth, maxHeight);
+  const auto limit = [](int& size, int least, int most) {
+    if (most > 0 && size > most)
+      size = most;
+    else if (least > 0 && size < least)
+      size = least;
+  };
+  limit(newWidth, minWidth, maxWidth);
+  limit(newHeight, minHeight, maxHeight);
+  return true;
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
+  if (!CheckNewSize(width, height)) return;
+  if (isWindow()) {
+    // The window manager resizes windows itself, and is told the limits.
+    setMinimumSize(FConstraints.MinWidth(), FConstraints.MinHeight());
+    setMaximumSize(FConstraints.MaxWidth() > 0 ? FConstraints.MaxWidth() : QWIDGETSIZE_MAX,
+                   FConstraints.MaxHeight() > 0 ? FConstraints.MaxHeight() : QWIDGETSIZE_MAX);
+  }
   const QRect bounds(left, top, std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
   if (bounds == geometry()) return;
   setGeometry(bounds);
@@ -129,7 +169,7 @@ void TControl::NoteSize() {
 
 void TControl::Realign() {
   std::vector<TControl*> aligned = Controls();
-  std::erase_if(aligned, [](TControl* c) { return !c->Visible() || c->Align() == alNone || c->Align() == alCustom; });
+  std::erase_if(aligned, [](TControl* c) { return !c->Visible() || c->Align() == alNone; });
   if (aligning || aligned.empty()) return;
   const QScopedValueRollback guard(aligning, true);
   std::ranges::sort(aligned, {}, [](TControl* c) { return std::pair(c->Align(), c->creationIndex); });
@@ -141,6 +181,13 @@ void TControl::Realign() {
     if (child->Align() == alBottom) free.Bottom = r.Top = r.Bottom - child->Height();
     if (child->Align() == alLeft) free.Left = r.Right = r.Left + child->Width();
     if (child->Align() == alRight) free.Right = r.Left = r.Right - child->Width();
+    if (child->Align() == alCustom) {
+      // The parent's handler places it in what the others left; without one it stays where it is.
+      r = child->BoundsRect();
+      int left = r.Left, top = r.Top, width = r.Width(), height = r.Height();
+      emit OnAlignPosition(this, child, left, top, width, height, free);
+      r = TRect::Bounds(left, top, width, height);
+    }
     child->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   }
 }
@@ -223,13 +270,87 @@ void TControl::ApplyLookToBody() {
 }
 
 void TControl::SetCursor(TCursor value) {
-  constexpr Qt::CursorShape kShapes[] = {
-      Qt::ArrowCursor,        Qt::ArrowCursor,     Qt::CrossCursor,      Qt::IBeamCursor,
-      Qt::PointingHandCursor, Qt::SizeAllCursor,   Qt::SizeVerCursor,    Qt::SizeHorCursor,
-      Qt::SizeBDiagCursor,    Qt::SizeFDiagCursor, Qt::SplitHCursor,     Qt::SplitVCursor,
-      Qt::WaitCursor,         Qt::ForbiddenCursor, Qt::ClosedHandCursor, Qt::BlankCursor};
   if (std::exchange(FCursor, value) == value) return;
-  value == crDefault ? unsetCursor() : setCursor(kShapes[value]);
+  value == crDefault ? unsetCursor() : setCursor(CursorShapeOf(value));
+}
+
+void TControl::SetShowHint(bool value) {
+  FParentShowHint = false;
+  if (std::exchange(FShowHint, value) == value) return;
+  for (TControl* child : Controls()) child->InheritFlags();
+}
+
+void TControl::SetParentShowHint(bool value) {
+  FParentShowHint = value;
+  InheritFlags();
+}
+
+void TControl::SetCtl3D(bool value) {
+  FParentCtl3D = false;
+  if (std::exchange(FCtl3D, value) == value) return;
+  if (auto* frame = qobject_cast<QFrame*>(body.data())) frame->setFrameShadow(value ? QFrame::Sunken : QFrame::Plain);
+  Ctl3DChanged();
+  for (TControl* child : Controls()) child->InheritFlags();
+}
+
+void TControl::SetParentCtl3D(bool value) {
+  FParentCtl3D = value;
+  InheritFlags();
+}
+
+void TControl::SetBiDiMode(TBiDiMode value) {
+  FParentBiDiMode = false;
+  ApplyBiDiMode(value);
+  // An own direction, even the parent's, no longer follows the parent's.
+  setLayoutDirection(layoutDirection());
+}
+
+void TControl::SetParentBiDiMode(bool value) {
+  FParentBiDiMode = value;
+  InheritFlags();
+}
+
+void TControl::ApplyBiDiMode(TBiDiMode mode) {
+  if (std::exchange(FBiDiMode, mode) == mode) return;
+  // Mirrored layouts put scroll bars on the left; reading order alone does not.
+  const bool mirrored = mode == bdRightToLeft || mode == bdRightToLeftNoAlign;
+  setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+  BiDiModeChanged();
+  for (TControl* child : Controls()) child->InheritFlags();
+}
+
+void TControl::InheritFlags() {
+  const TControl* parent = Parent();
+  if (!parent) return;
+  if (FParentShowHint && FShowHint != parent->ShowHint()) {
+    SetShowHint(parent->ShowHint());
+    FParentShowHint = true;
+  }
+  if (FParentCtl3D && FCtl3D != parent->Ctl3D()) {
+    SetCtl3D(parent->Ctl3D());
+    FParentCtl3D = true;
+  }
+  if (FParentBiDiMode) ApplyBiDiMode(parent->BiDiMode());
+}
+
+void TControl::SetImeMode(TImeMode value) {
+  FImeMode = value;
+  ApplyImeMode();
+}
+
+void TControl::ApplyImeMode() {
+  QWidget& target = body ? *body : *this;
+  if (!bodyTakesInput) bodyTakesInput = target.testAttribute(Qt::WA_InputMethodEnabled);
+  const bool off = FImeMode == imDisable || FImeMode == imClose;
+  target.setAttribute(Qt::WA_InputMethodEnabled, FImeMode == imDontCare ? *bodyTakesInput : !off);
+  const bool latin = FImeMode == imSAlpha || FImeMode == imAlpha;
+  target.setInputMethodHints(latin ? target.inputMethodHints() | Qt::ImhLatinOnly
+                                   : target.inputMethodHints() & ~Qt::ImhLatinOnly);
+}
+
+void TControl::SetHelpContext(int value) {
+  if (value == std::numeric_limits<int>::min()) throw EConvertError(QString("%1 is out of range").arg(value));
+  FHelpContext = value;
 }
 
 void TControl::SetTabStop(bool value) {
@@ -239,6 +360,9 @@ void TControl::SetTabStop(bool value) {
 
 bool TControl::IsStored(const char* name) const {
   if (std::strcmp(name, "Font") == 0) return !FParentFont;
+  if (std::strcmp(name, "ShowHint") == 0) return !FParentShowHint;
+  if (std::strcmp(name, "Ctl3D") == 0) return !FParentCtl3D;
+  if (std::strcmp(name, "BiDiMode") == 0) return !FParentBiDiMode;
   return std::strcmp(name, "Color") != 0 || !FParentColor;
 }
 
@@ -251,6 +375,9 @@ void TControl::Embed(QWidget* widget) {
   body->installEventFilter(this);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(body)) area->viewport()->installEventFilter(this);
   ApplyLookToBody();
+  bodyTakesInput.reset();
+  if (FImeMode != imDontCare) ApplyImeMode();
+  if (auto* frame = qobject_cast<QFrame*>(body.data()); frame && !FCtl3D) frame->setFrameShadow(QFrame::Plain);
   if (isVisible()) body->show();
 }
 
@@ -303,6 +430,7 @@ bool TControl::event(QEvent* event) {
       break;
     case QEvent::ParentChange:
       InheritLook();
+      InheritFlags();
       break;
     case QEvent::Enter:
       if (isEnabled()) MouseEnter();
@@ -322,9 +450,8 @@ bool TControl::event(QEvent* event) {
                          "<p style='white-space:pre'>" + FHint.toHtmlEscaped() + "</p>", this);
       return true;
     case QEvent::ContextMenu:
-      if (!FPopupMenu) break;
-      FPopupMenu->Popup(TPoint::From(static_cast<QContextMenuEvent*>(event)->globalPos()));
-      return true;
+      if (ContextPopup(*static_cast<QContextMenuEvent*>(event))) return true;
+      break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       // A key goes to the focused control alone, not on to its parents. A body has shown it to HandleKey already.
@@ -377,7 +504,7 @@ void TControl::HandleMouse(QMouseEvent& event, QPoint at) {
     return MouseMove(shift, at.x(), at.y());
   }
   const auto button = ButtonOf(event);
-  if (!button) return;
+  if (!button || !MouseActivates(event, at)) return;
   const QPointer<TControl> alive(this);
   if (event.type() == QEvent::MouseButtonRelease) {
     if (event.buttons() == Qt::NoButton) captured = false;
@@ -385,12 +512,37 @@ void TControl::HandleMouse(QMouseEvent& event, QPoint at) {
     if (alive) MouseUp(*button, shift, at.x(), at.y());
     return;
   }
+  if (*button == mbLeft && FDragMode == dmAutomatic) {
+    // The press begins a drag at once, and is neither a click nor a press of the control's own.
+    return BeginDragAt(TPoint::From(event.globalPosition().toPoint()), true, -1);
+  }
   const bool isDouble = DoubleClicks && event.type() == QEvent::MouseButtonDblClick;
+  pressedAt = TPoint::From(event.globalPosition().toPoint());
   captured = true;
   if (*button == mbLeft) clickPending = ClickEvents && !isDouble;
   shift.Include(ssDouble, isDouble);
   if (isDouble && *button == mbLeft) DblClick();
   if (alive && captured) MouseDown(*button, shift, at.x(), at.y());
+}
+
+bool TControl::ContextPopup(const QContextMenuEvent& event) {
+  const bool byKeyboard = event.reason() == QContextMenuEvent::Keyboard;
+  bool handled = false;
+  emit OnContextPopup(this, byKeyboard ? TPoint{-1, -1} : TPoint::From(event.pos()), handled);
+  if (handled) return true;
+  if (!FPopupMenu) return false;
+  FPopupMenu->Popup(TPoint::From(event.globalPos()));
+  return true;
+}
+
+bool TControl::MouseActivates(const QMouseEvent& event, QPoint at) {
+  if (window()->isActiveWindow() || event.type() == QEvent::MouseButtonRelease) return true;
+  constexpr int kClientArea = 1;
+  TMouseActivate answer = maDefault;
+  emit OnMouseActivate(this, ButtonOf(event).value_or(mbLeft), ShiftStateOf(event.modifiers(), event.buttons()), at.x(),
+                       at.y(), kClientArea, answer);
+  if (answer == maActivate || answer == maActivateAndEat) window()->activateWindow();
+  return answer != maActivateAndEat && answer != maNoActivateAndEat;
 }
 
 void TControl::LoseCapture() {

@@ -3,13 +3,24 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Component.h"
+#include "platform/ControlOptions.h"
 #include "platform/Menu.h"
 
 class TForm;
+
+/// What a dock site uses to place the controls that are docked in it.
+class TDockManager {
+ public:
+  virtual ~TDockManager() = default;
+  /// Makes the control a child of the site.
+  virtual void InsertControl(TControl& client) = 0;
+  virtual void RemoveControl(TControl& client) = 0;
+};
 
 PUBLISHED_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle);
 PUBLISHED_ENUM(TShiftKey, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble);
@@ -23,6 +34,8 @@ PUBLISHED_ENUM(TCursor, crDefault, crArrow, crCross, crIBeam, crHandPoint, crSiz
                crSizeNWSE, crHSplit, crVSplit, crHourGlass, crNo, crDrag, crNone);
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
+
+Qt::CursorShape CursorShapeOf(TCursor cursor);
 
 /// The base of every control: a widget with published properties whose input arrives through the virtual functions
 /// below. It paints nothing itself, so its parent shows through wherever Paint() leaves it alone.
@@ -46,11 +59,32 @@ class TControl : public QWidget, public TStreamable {
   PUBLISHED_WITH_SETTER(TFont, Font, {})  // setting it clears ParentFont
   PUBLISHED_WITH_SETTER(bool, ParentFont, true)
   PUBLISHED_WITH_SETTER(TCursor, Cursor, crDefault)
-  PUBLISHED_THEN(QString, Hint, , {})  // always shown as plain text
-  PUBLISHED_THEN(bool, ShowHint, , false)
+  PUBLISHED_THEN(QString, Hint, , {})           // always shown as plain text
+  PUBLISHED_WITH_SETTER(bool, ShowHint, false)  // setting it clears ParentShowHint
+  PUBLISHED_WITH_SETTER(bool, ParentShowHint, true)
+  // What follows the parent is inherited at creation, so an own value is always stored.
+  DECLARED_DEFAULT(ShowHint, none)
   PUBLISHED_WITH_SETTER(bool, TabStop, false)
   PUBLISHED_THEN(int, TabOrder, , -1)  // among siblings; -1 is the order of creation
   PUBLISHED_REFERENCE(TPopupMenu, PopupMenu)
+  PUBLISHED_OBJECT(TSizeConstraints, Constraints)  // honoured by every change of size
+  PUBLISHED_THEN(TCursor, DragCursor, , crDrag)    // over a target that accepts the drop
+  PUBLISHED_THEN(TDragKind, DragKind, , dkDrag)
+  PUBLISHED_THEN(TDragMode, DragMode, , dmManual)           // automatic: a left press begins a drag, and is no click
+  PUBLISHED_THEN(bool, DockSite, DockSiteChanged(), false)  // other controls can be docked in it
+  PUBLISHED_THEN(bool, UseDockManager, DockSiteChanged(), true)
+  PUBLISHED_WITH_SETTER(TBiDiMode, BiDiMode, bdLeftToRight)  // setting it clears ParentBiDiMode
+  PUBLISHED_WITH_SETTER(bool, ParentBiDiMode, true)
+  DECLARED_DEFAULT(BiDiMode, none)
+  PUBLISHED_WITH_SETTER(TImeMode, ImeMode, imDontCare)  // whether an input method may compose text here
+  PUBLISHED_THEN(QString, ImeName, , {})                // kept: the input method is the desktop's choice
+  PUBLISHED_THEN(bool, OEMConvert, , false)             // typed text keeps only what the system code page holds
+  PUBLISHED_OBJECT(TTouchManager, Touch)
+  PUBLISHED_WITH_SETTER(int, HelpContext, 0)  // kept, from -2147483647 to 2147483647
+  PUBLISHED_WITH_SETTER(bool, Ctl3D, true)    // sunken frames; setting it clears ParentCtl3D
+  PUBLISHED_WITH_SETTER(bool, ParentCtl3D, true)
+  DECLARED_DEFAULT(Ctl3D, none)
+  PUBLISHED_THEN(bool, DoubleBuffered, , false)  // kept: Qt paints every widget through a back buffer
 
   explicit TControl(QWidget* parent = nullptr);
   /// The control that a widget is, or is a part of; null for a widget outside any control.
@@ -117,6 +151,39 @@ class TControl : public QWidget, public TStreamable {
 
   bool IsStored(const char* propertyName) const override;
 
+  // Dragging and docking. A drag follows the pointer until the left button is released, or Esc, the right button or a
+  // lost capture cancels it.
+  /// `immediately` false waits until the pointer has moved by `threshold` pixels.
+  void BeginDrag(bool immediately, int threshold = -1);
+  /// Drops on the target below the pointer, or cancels.
+  void EndDrag(bool drop);
+  bool Dragging() const;
+  /// Docks the control in `site`, or floats it in a window of its own when `site` is null.
+  void ManualDock(TControl* site);
+  void ManualFloat(const TRect& screenRect);
+  /// The dock site that holds the control, or its floating window; null while it is neither docked nor floating.
+  TControl* HostDockSite() const { return hostDockSite; }
+  bool Floating() const;
+  /// The client size of a floating window; 0 takes the control's size.
+  int UndockWidth = 0;
+  int UndockHeight = 0;
+  virtual TDockManager* DockManager() { return nullptr; }
+  /// Whether text runs from right to left, and whether alignments are mirrored.
+  bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
+  bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+
+  // What the drag machinery calls on the source and on the targets. The bases raise the events.
+  virtual void DoStartDrag(TDragObject*& dragObject);
+  virtual void DragOver(QObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(QObject* source, int x, int y);
+  virtual void DoEndDrag(QObject* target, int x, int y);
+  virtual void DoStartDock(TDragObject*& dragObject);
+  virtual void DockOver(TDragObject& source, int x, int y, TDragState state, bool& accept);
+  virtual void DockDrop(TDragObject& source, int x, int y);
+  virtual void DoEndDock(QObject* target, int x, int y);
+  /// The site is asked before `client` leaves it for `newTarget` (null to float).
+  virtual bool DoUnDock(TControl* newTarget, TControl& client);
+
  signals:
   void OnClick(QObject* sender);
   void OnDblClick(QObject* sender);
@@ -134,6 +201,30 @@ class TControl : public QWidget, public TStreamable {
   void OnEnter(QObject* sender);
   void OnExit(QObject* sender);
   void OnResize(QObject* sender);
+  /// Before a change of size; `resize` false keeps the old bounds.
+  void OnCanResize(QObject* sender, int& newWidth, int& newHeight, bool& resize);
+  /// Before the constraints are applied to a new size; the handler may change the limits for this one change.
+  void OnConstrainedResize(QObject* sender, int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
+  /// Raised by the parent for each child whose Align is alCustom; `alignRect` is the space the others left.
+  void OnAlignPosition(QObject* sender, TControl* control, int& newLeft, int& newTop, int& newWidth, int& newHeight,
+                       TRect& alignRect);
+  /// Before the popup menu opens; `mousePosition` is (-1, -1) for the keyboard. `handled` keeps the menu shut.
+  void OnContextPopup(QObject* sender, TPoint mousePosition, bool& handled);
+  /// A press in a window that is not active; the answer says whether it activates the window and reaches the control.
+  void OnMouseActivate(QObject* sender, TMouseButton button, TShiftState shift, int x, int y, int hitTest,
+                       TMouseActivate& mouseActivate);
+  void OnStartDrag(QObject* sender, TDragObject*& dragObject);
+  /// `accept` begins true when a handler is connected.
+  void OnDragOver(QObject* sender, QObject* source, int x, int y, TDragState state, bool& accept);
+  void OnDragDrop(QObject* sender, QObject* source, int x, int y);
+  /// `target` is null when the drag was cancelled or nobody took it.
+  void OnEndDrag(QObject* sender, QObject* target, int x, int y);
+  void OnStartDock(QObject* sender, TDragObject*& dragObject);
+  void OnDockOver(QObject* sender, TDragObject* source, int x, int y, TDragState state, bool& accept);
+  void OnDockDrop(QObject* sender, TDragObject* source, int x, int y);
+  /// `target` is the new site, or null when the control floats or the dock was cancelled.
+  void OnEndDock(QObject* sender, QObject* target, int x, int y);
+  void OnUnDock(QObject* sender, TControl* client, TControl* newTarget, bool& allow);
 
  protected:
   /// For a control that is a window of its own.
@@ -166,6 +257,9 @@ class TControl : public QWidget, public TStreamable {
   virtual void TextChanged() { update(); }
   virtual void FontChanged() { update(); }
   virtual void ColorChanged() { update(); }
+  virtual void BiDiModeChanged() { update(); }
+  virtual void Ctl3DChanged() { update(); }
+  virtual void DockSiteChanged() {}
   /// Narrows the rectangle in which children are aligned.
   virtual void AdjustClientRect(TRect&) const {}
 
@@ -185,6 +279,7 @@ class TControl : public QWidget, public TStreamable {
  private:
   friend class TApplication;
   friend class TForm;
+  friend class TDragControl;
 
   QObject& Require(const QString& name, const QMetaObject& type) const;
   bool HandleInput(QEvent& event, QWidget& source);
@@ -196,10 +291,25 @@ class TControl : public QWidget, public TStreamable {
   void InheritLook();
   void ApplyLook(const TFont& font, TColor color);
   void ApplyLookToBody();
+  void InheritFlags();
+  void ApplyBiDiMode(TBiDiMode mode);
+  void ApplyImeMode();
+  bool CheckNewSize(int& newWidth, int& newHeight);
+  void PlaceCustomAligned(const TRect& alignRect);
+  bool MouseActivates(const QMouseEvent& event, QPoint at);
+  bool ContextPopup(const QContextMenuEvent& event);
+  void BeginDragAt(TPoint screenPosition, bool immediately, int threshold);
+  bool DockIn(TControl& site);
+  /// The site that the control would leave when it is docked elsewhere.
+  TControl* CurrentDockSite() const;
 
   mutable QHash<QString, QPointer<QObject>> components;
   QPointer<TControl> activeControl;  // of a window: the control that was entered last
   QPointer<QWidget> body;
+  QPointer<TControl> hostDockSite;
+  std::optional<bool> bodyTakesInput;
+  bool floating = false;
+  TPoint pressedAt;  // on the screen  // the body's own input-method setting, which imDontCare keeps
   QSize notedSize;
   int creationIndex;
   int wheelRemainder = 0;

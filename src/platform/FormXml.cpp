@@ -1,5 +1,6 @@
 // The XML encoding of the property tree; docs/forms.md describes it.
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <map>
 
 #include "platform/Errors.h"
@@ -313,4 +314,71 @@ TComponentNode ReadFormResource(const QString& name) {
 
 TComponentNode ReadFormXml(const QByteArray& xml, const QString& fileName) {
   return Expander().Root(Parse(xml, fileName));
+}
+
+namespace {
+
+/// The attribute text that reads back as the value; braces are doubled, as they would stand for variables.
+QString AttributeText(const TValue& value) {
+  switch (value.GetKind()) {
+    case TValue::Kind::Integer:
+      return QString::number(value.AsInteger());
+    case TValue::Kind::Float:
+      return QString::number(value.AsFloat(), 'g', 17);
+    case TValue::Kind::Boolean:
+      return value.AsBoolean() ? "true" : "false";
+    case TValue::Kind::Binary:
+      return "data:" + QString::fromLatin1(value.AsBinary().toBase64());
+    case TValue::Kind::Set:
+      return value.AsSet().join(',');
+    case TValue::Kind::List: {
+      QStringList parts;
+      for (const TValue& part : value.AsList()) parts.append(AttributeText(part));
+      return parts.join('|');
+    }
+    case TValue::Kind::Collection:
+      throw EException("A collection has no attribute text");
+    default:
+      return QString(value.AsString()).replace('{', "{{");
+  }
+}
+
+void WriteItems(QXmlStreamWriter& xml, const TPropertyList& properties);
+
+void WriteAttributes(QXmlStreamWriter& xml, const TPropertyList& properties) {
+  for (const TPropertyEntry& entry : properties)
+    if (entry.Value.GetKind() != TValue::Kind::Collection) xml.writeAttribute(entry.Path, AttributeText(entry.Value));
+  WriteItems(xml, properties);
+}
+
+void WriteItems(QXmlStreamWriter& xml, const TPropertyList& properties) {
+  for (const TPropertyEntry& entry : properties) {
+    if (entry.Value.GetKind() != TValue::Kind::Collection) continue;
+    xml.writeStartElement("Collection");
+    xml.writeAttribute("name", entry.Path);
+    for (const TPropertyList& item : entry.Value.AsCollection()) {
+      xml.writeStartElement("Item");
+      WriteAttributes(xml, item);
+      xml.writeEndElement();
+    }
+    xml.writeEndElement();
+  }
+}
+
+void WriteElement(QXmlStreamWriter& xml, const TComponentNode& node) {
+  xml.writeStartElement(node.ClassName);
+  if (!node.Name.isEmpty()) xml.writeAttribute("Name", node.Name);
+  WriteAttributes(xml, node.Properties);
+  for (const TComponentNode& child : node.Children) WriteElement(xml, child);
+  xml.writeEndElement();
+}
+
+}  // namespace
+
+QByteArray WriteFormXml(const TComponentNode& node) {
+  QByteArray text;
+  QXmlStreamWriter xml(&text);
+  xml.setAutoFormatting(true);
+  WriteElement(xml, node);
+  return text;
 }

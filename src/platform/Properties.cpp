@@ -314,7 +314,7 @@ void TProperty::SetValue(const TValue& value) const {
     case Binary:
       return Set(value.AsBinary());
     case Picture: {
-      if (value.GetKind() == TValue::Kind::Text)
+      if (value.GetKind() == TValue::Kind::Text && !value.AsString().startsWith(u"data:"))
         return Set(
             QVariant::fromValue(value.AsString().isEmpty() ? TBitmap() : TBitmap::FromResource(value.AsString())));
       const TBitmap picture = TBitmap::FromBytes(value.AsBinary());

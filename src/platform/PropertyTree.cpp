@@ -102,6 +102,7 @@ const QString& TValue::AsString() const {
 }
 
 QByteArray TValue::AsBinary() const {
+  if (kind == Kind::Text && text.startsWith(u"data:")) return QByteArray::fromBase64(text.mid(5).toLatin1());
   if (kind == Kind::Text) return text.isEmpty() ? QByteArray() : ReadFile(":/" + text);
   if (kind != Kind::Binary) Refuse("Binary data", text);
   return bytes;

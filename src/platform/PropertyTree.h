@@ -41,7 +41,7 @@ class TValue {
   bool AsBoolean() const;
   /// Of a text, a string or an identifier.
   const QString& AsString() const;
-  /// A text names a file under resources/, such as "help/codes.rtf".
+  /// A text names a file under resources/, such as "help/codes.rtf", or holds the bytes as "data:" and base64.
   QByteArray AsBinary() const;
   /// A text lists the members with commas, in brackets or not.
   QStringList AsSet() const;

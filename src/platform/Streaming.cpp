@@ -114,6 +114,12 @@ bool RegisterComponentClass(const QMetaObject& type, TComponentFactory create, b
   return Classes().emplace(type.className(), ComponentClass{create, needsWidgetParent}).second;
 }
 
+QStringList RegisteredClassNames() {
+  QStringList names;
+  for (const auto& [name, type] : Classes()) names.append(name);
+  return names;
+}
+
 TEventBindings LoadComponent(QObject& root, const TComponentNode& node) {
   if (!root.inherits(node.ClassName.toLatin1().constData()))
     Fail(node.Place, QString("%1 cannot be loaded into a %2").arg(node.ClassName, root.metaObject()->className()));

@@ -12,11 +12,17 @@ TComponentNode ReadFormResource(const QString& name);
 /// The same for XML text; `fileName` appears in error messages.
 TComponentNode ReadFormXml(const QByteArray& xml, const QString& fileName);
 
+/// The XML text of a tree, which ReadFormXml reads back as it was. Bytes are written inline as "data:" and base64.
+QByteArray WriteFormXml(const TComponentNode& node);
+
 /// The tagged binary stream, which begins "TPF0". Reading throws EReadError with the offset.
 QByteArray WriteBinary(const TComponentNode& node);
 TComponentNode ReadBinary(const QByteArray& stream);
 /// A bare property list with its closing 0, as it stands inside a component or a collection item.
 QByteArray WriteBinary(const TPropertyList& properties);
+
+/// The classes that forms can name, in alphabetical order.
+QStringList RegisteredClassNames();
 
 /// Gives `root` the node's name and properties and creates its children, then calls Loaded() on each. On failure it
 /// throws EReadError naming the place, and the children made so far are gone.

@@ -2,10 +2,9 @@
 
 #include "widgets/panels/UiBorder.h"
 #include "widgets/panels/UiGradient.h"
+#include "widgets/panels/UiPanelDockManager.h"
 #include "widgets/panels/UiText.h"
 #include "widgets/panels/UiTheme.h"
-
-class TUiPanelDockManager;
 
 PUBLISHED_ENUM(TUiGridStyle, gsDots, gsDottedLines, gsSolidLines);
 
@@ -31,8 +30,6 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   PUBLISHED(int, TextMargin, 0)
   PUBLISHED(int, TextMarginVertical, 0)
   PUBLISHED(bool, WordWrap, true)
-  PUBLISHED_THEN(bool, DockSite, LayoutChanged(), false)
-  PUBLISHED(bool, UseDockManager, true)
   PUBLISHED(bool, ShowDockClientCaptions, true)
   // False repaints only the border's moving edge and what a resize uncovers, unless there is a caption to place.
   PUBLISHED_THEN(bool, FullRepaint, setAttribute(Qt::WA_StaticContents, !FFullRepaint), true)
@@ -43,7 +40,7 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   /// The mouse pointer in the panel's coordinates.
   TPoint CursorPosition() const;
   /// Made on first use for a dock site with UseDockManager; otherwise null.
-  TUiPanelDockManager* DockManager();
+  TUiPanelDockManager* DockManager() override;
 
   /// A panel aligned to the bottom or the right keeps that edge when its size changes.
   void SetBounds(int left, int top, int width, int height) override;
@@ -62,6 +59,7 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   TUiGradientColors GradientColors() const;
   virtual void LayoutChanged();
   void Resized() override;
+  void DockSiteChanged() override { LayoutChanged(); }
 
   void Paint(TCanvas& canvas) override;
   void AdjustClientRect(TRect& rect) const override;

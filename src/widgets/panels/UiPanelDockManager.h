@@ -6,7 +6,7 @@ class TUiCustomPanel;
 
 /// Shares a panel that is a dock site equally among its docked clients, and gives each a grabber with its caption and
 /// a close glyph. A site along the top or bottom of its parent has them side by side, any other one above another.
-class TUiPanelDockManager : public QObject {
+class TUiPanelDockManager : public QObject, public TDockManager {
   Q_OBJECT
 
  public:
@@ -14,9 +14,8 @@ class TUiPanelDockManager : public QObject {
 
   explicit TUiPanelDockManager(TUiCustomPanel& site);
 
-  /// Makes the control a child of the site.
-  void InsertControl(TControl& client);
-  void RemoveControl(TControl& client);
+  void InsertControl(TControl& client) override;
+  void RemoveControl(TControl& client) override;
 
   /// The part of a client's zone that its grabber leaves.
   [[nodiscard]] TRect AdjustDockRect(const TRect& zone) const;

@@ -70,6 +70,8 @@ class TEncodedPicture : public TPersistent {
 /// The picture of faders and of the picture control.
 class TGDIPPicture : public TEncodedPicture {
   Q_OBJECT
+  PUBLISHED(TColor, BackgroundColor, clBlack)  // kept; the picture is drawn with its own transparency
+  PUBLISHED(bool, DoubleBuffered, false)       // kept; painting goes through a back buffer anyway
 
  public:
   void DrawImage(TGPGraphics& graphics, int x, int y) const { DrawImageRect(graphics, x, y, Width(), Height()); }

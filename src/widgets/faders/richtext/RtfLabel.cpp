@@ -19,6 +19,12 @@ TRTFLabel::TRTFLabel(QWidget* parent) : TControl(parent) {
   SetSize(65, 17);
 }
 
+bool TRTFLabel::DialogChar(QChar character) {
+  if (!FFocusControl || !FFocusControl->CanFocus() || !IsAccelerator(character, FCaption)) return false;
+  FFocusControl->SetFocus();
+  return true;
+}
+
 void TRTFLabel::SetRichText(QString value) {
   FRichText = std::move(value);
   draftIsNewer = false;

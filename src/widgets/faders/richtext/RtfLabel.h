@@ -14,6 +14,7 @@ class TRTFLabel : public TControl {
   PUBLISHED_WITH_SETTER(QString, RichText, {})  // one unit for each byte of RTF, whose high 8 bits are ignored
   PUBLISHED(bool, WordWrap, false)
   PUBLISHED(bool, Transparent, false)
+  PUBLISHED_REFERENCE(TControl, FocusControl)  // takes the focus on the accelerator of the label's Caption
   PUBLISHED_VERSION("1.3.1.0")
   DECLARED_DEFAULT(Color, clWindow)
 
@@ -35,6 +36,7 @@ class TRTFLabel : public TControl {
   void PaintTo(TCanvas& canvas);
 
   void DefineProperties(TFiler& filer) override;
+  bool DialogChar(QChar character) override;
 
  protected:
   void Paint(TCanvas& canvas) override;

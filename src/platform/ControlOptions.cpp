@@ -1,0 +1,51 @@
+#include "platform/ControlOptions.h"
+
+#include <QWidget>
+
+namespace {
+
+void RequireSize(int value) {
+  if (value < 0) throw EConvertError(QString("%1 is out of range").arg(value));
+}
+
+}  // namespace
+
+void TSizeConstraints::SetMaxHeight(int value) {
+  RequireSize(value);
+  if (std::exchange(FMaxHeight, value) == value) return;
+  if (value > 0 && value < FMinHeight) FMinHeight = value;
+  PropertyChanged();
+}
+
+void TSizeConstraints::SetMaxWidth(int value) {
+  RequireSize(value);
+  if (std::exchange(FMaxWidth, value) == value) return;
+  if (value > 0 && value < FMinWidth) FMinWidth = value;
+  PropertyChanged();
+}
+
+void TSizeConstraints::SetMinHeight(int value) {
+  RequireSize(value);
+  if (std::exchange(FMinHeight, value) == value) return;
+  if (FMaxHeight > 0 && value > FMaxHeight) FMaxHeight = value;
+  PropertyChanged();
+}
+
+void TSizeConstraints::SetMinWidth(int value) {
+  RequireSize(value);
+  if (std::exchange(FMinWidth, value) == value) return;
+  if (FMaxWidth > 0 && value > FMaxWidth) FMaxWidth = value;
+  PropertyChanged();
+}
+
+void TTouchManager::ApplyTo(QWidget& widget) const {
+  const std::pair<TInteractiveGesture, Qt::GestureType> kGestures[] = {{igZoom, Qt::PinchGesture},
+                                                                       {igRotate, Qt::PinchGesture},
+                                                                       {igPan, Qt::PanGesture},
+                                                                       {igTwoFingerTap, Qt::TapGesture},
+                                                                       {igPressAndTap, Qt::TapAndHoldGesture}};
+  for (const auto& [gesture, type] : kGestures) widget.ungrabGesture(type);
+  for (const auto& [gesture, type] : kGestures)
+    if (FInteractiveGestures.Contains(gesture)) widget.grabGesture(type);
+  widget.setAttribute(Qt::WA_AcceptTouchEvents, !FInteractiveGestures.IsEmpty());
+}
