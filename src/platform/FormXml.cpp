@@ -1,4 +1,5 @@
 // The XML encoding of the property tree; docs/forms.md describes it.
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <map>
@@ -346,8 +347,15 @@ QString AttributeText(const TValue& value) {
 void WriteItems(QXmlStreamWriter& xml, const TPropertyList& properties);
 
 void WriteAttributes(QXmlStreamWriter& xml, const TPropertyList& properties) {
-  for (const TPropertyEntry& entry : properties)
-    if (entry.Value.GetKind() != TValue::Kind::Collection) xml.writeAttribute(entry.Path, AttributeText(entry.Value));
+  // An element has each attribute once. A value given twice is written in its last place, where reading it settles it.
+  QSet<QString> later;
+  std::vector<const TPropertyEntry*> attributes;
+  for (auto entry = properties.rbegin(); entry != properties.rend(); ++entry)
+    if (entry->Value.GetKind() != TValue::Kind::Collection && !later.contains(entry->Path)) {
+      later.insert(entry->Path);
+      attributes.insert(attributes.begin(), &*entry);
+    }
+  for (const TPropertyEntry* entry : attributes) xml.writeAttribute(entry->Path, AttributeText(entry->Value));
   WriteItems(xml, properties);
 }
 

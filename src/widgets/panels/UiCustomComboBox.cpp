@@ -38,13 +38,18 @@ void TUiCustomComboBox::Loaded() {
 
 void TUiCustomComboBox::DefineProperties(TFiler& filer) {
   TUiOldPropReader::DefineOldFrameProperties(filer, *this, FFrameHotTrack);
+  // While the read-only or focus colour is shown, the box's own colour is what a stream keeps.
+  filer.DefineProperty(
+      "Color", [](const TValue&) {}, [this] { return TValue::Integer(normalColor); },
+      !filer.Reading() && FEnabled && FColor != normalColor && TCustomComboBox::IsStored("Color") &&
+          !(FFrameController && FFrameControllerNotifications.Contains(fcpColor)));
 }
 
 bool TUiCustomComboBox::IsStored(const char* propertyName) const {
   const auto connection = TUiFrameController::ConnectionOf(propertyName);
   if (connection && FFrameController && FFrameControllerNotifications.Contains(*connection)) return false;
-  if (connection == fcpColor && !FEnabled) return false;
-  if (connection == fcpFocusColor) return FFocusColor != FColor;
+  if (connection == fcpColor && (!FEnabled || FColor != normalColor)) return false;
+  if (connection == fcpFocusColor) return FFocusColor != normalColor;
   return TCustomComboBox::IsStored(propertyName);
 }
 

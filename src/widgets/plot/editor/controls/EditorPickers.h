@@ -47,6 +47,7 @@ class TEditorPicker : public TEditorButton {
 /// Font is the value that it picks; its caption is drawn in the parent's font.
 class TEditorFontPicker : public TEditorPicker {
   Q_OBJECT
+  DECLARED_DEFAULT(ParentFont, false)
 
  public:
   explicit TEditorFontPicker(QWidget* parent = nullptr);
