@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <cstring>
 
+#include "platform/CodePage.h"
 #include "platform/Form.h"
 
 namespace {
@@ -550,7 +551,12 @@ void TControl::LoseCapture() {
   if (std::exchange(captured, false)) CaptureLost();
 }
 
+namespace {
+bool replacingKey = false;  // while a character that OEMConvert changed goes to the body in its new form
+}  // namespace
+
 bool TControl::HandleKey(QKeyEvent& event) {
+  if (replacingKey) return false;
   int key = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
   const TShiftState shift = ShiftStateOf(event.modifiers(), {});
   // Holding a key repeats its press; the releases that X puts between them are not real.
@@ -567,6 +573,17 @@ bool TControl::HandleKey(QKeyEvent& event) {
     for (const auto& receiver : receivers) {
       if (receiver) receiver->KeyPress(character);
       if (character.isNull()) return true;
+    }
+    if (receivers[1] && FOEMConvert && body) {
+      const QByteArray narrow = ToCodePage(QString(character));
+      const QString kept =
+          FromCodePage({reinterpret_cast<const std::uint8_t*>(narrow.data()), std::size_t(narrow.size())});
+      if (kept != QString(character)) {
+        const QScopedValueRollback guard(replacingKey, true);
+        QKeyEvent replaced(QEvent::KeyPress, event.key(), event.modifiers(), kept);
+        QApplication::sendEvent(body, &replaced);
+        return true;
+      }
     }
   }
   return !receivers[1];

@@ -9,6 +9,7 @@
 namespace {
 
 using testing::HasSubstr;
+using namespace Qt::StringLiterals;
 
 QString StateName(TDragState state) { return QStringList{"enter", "leave", "move"}.value(state); }
 
@@ -165,7 +166,7 @@ TEST(ParentFlags, HintsDirectionAndFramesFollowTheParentUntilSet) {
   EXPECT_THAT(written.join(' ').toStdString(), testing::Not(HasSubstr("BiDiMode")));
 }
 
-TEST(InputMethod, ImeModeSwitchesComposingOffAndDontCareGivesBackTheEditsOwn) {
+TEST(InputMethod, ImeModeSwitchesComposingOffAndTouchTakesGestures) {
   TestForm form;
   auto& edit = form.Add<TEdit>({0, 0, 100, 20});
   QWidget& body = *edit.focusProxy();
@@ -178,6 +179,22 @@ TEST(InputMethod, ImeModeSwitchesComposingOffAndDontCareGivesBackTheEditsOwn) {
   edit.SetImeMode(imDontCare);
   EXPECT_TRUE(body.testAttribute(Qt::WA_InputMethodEnabled));
   EXPECT_FALSE(body.inputMethodHints().testFlag(Qt::ImhLatinOnly));
+
+  // Touch input comes in only while some gesture is wanted.
+  edit.Touch().SetInteractiveGestures({igZoom});
+  EXPECT_TRUE(body.testAttribute(Qt::WA_AcceptTouchEvents));
+  edit.Touch().SetInteractiveGestures({});
+  EXPECT_FALSE(body.testAttribute(Qt::WA_AcceptTouchEvents));
+}
+
+TEST(OEMConvert, TypedTextKeepsOnlyWhatTheSystemCodePageHolds) {
+  TestForm form;
+  auto& converting = form.Add<TEdit>({0, 0, 100, 20});
+  auto& plain = form.Add<TEdit>({0, 30, 100, 20});
+  converting.SetOEMConvert(true);
+  for (TEdit* edit : {&converting, &plain}) TypeText(*edit, u"a\u20AC\u4E2D"_s);
+  EXPECT_EQ(converting.Text(), u"a\u20AC?"_s);
+  EXPECT_EQ(plain.Text(), u"a\u20AC\u4E2D"_s);
 }
 
 TEST(ContextPopup, TheHandlerSeesWhereAndCanKeepTheMenuShut) {

@@ -106,4 +106,15 @@ TEST(RtfLabel, Prints) {
   EXPECT_TRUE(ReadFile(printer.outputFileName()).contains("LiberationMono"));
 }
 
+TEST(RtfLabel, ItsAcceleratorFocusesTheControlItNames) {
+  TestForm form;
+  form.LoadXml(R"(<TLabel Name="edit" TabStop="true"/>
+                  <TRTFLabel Name="label" Caption="&amp;Name" FocusControl="edit"/>)");
+  auto& edit = form.Find<TControl>("edit");
+  EXPECT_EQ(form.Find<TRTFLabel>("label").FocusControl(), &edit);
+  form.SetFocus();
+  KeyClick(form, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(edit.Focused());
+}
+
 }  // namespace

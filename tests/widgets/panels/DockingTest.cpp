@@ -49,6 +49,7 @@ TEST(Docking, AClientFloatsInAWindowOfItsOwnAndDocksBack) {
   EXPECT_EQ(client.size(), QSize(100, 86));
   EXPECT_EQ(floatingWindow->windowTitle(), "Client");
   EXPECT_TRUE(floatingWindow->geometry().contains(form.mapToGlobal(QPoint(400, 300))));
+  SaveSheet(*floatingWindow, "floating");
 
   // Dragged from its window onto the site, it docks again and the window goes.
   log.clear();
@@ -58,6 +59,7 @@ TEST(Docking, AClientFloatsInAWindowOfItsOwnAndDocksBack) {
   EXPECT_EQ(log.join(" | "), "start | enter | move | move | leave | dock drop | end on site");
   EXPECT_FALSE(client.Floating());
   EXPECT_EQ(client.BoundsRect(), TRect(2, 16, 102, 102));
+  SaveSheet(site, "docked-again");
   EXPECT_TRUE(WaitFor([&] { return floatingWindow.isNull(); }));
 
   // The site can keep it.
