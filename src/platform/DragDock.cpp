@@ -105,7 +105,8 @@ class TDragControl : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
+    if (event->type() == QEvent::ApplicationDeactivate) Finish(false);
+    if (!active || !watched->isWidgetType()) return false;
     switch (event->type()) {
       case QEvent::MouseMove:
         MoveTo(TPoint::From(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
@@ -123,8 +124,10 @@ class TDragControl : public QObject {
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
         Finish(false);
         return true;
-      case QEvent::ApplicationDeactivate:
-        Finish(false);
+      case QEvent::Hide:
+      case QEvent::WindowBlocked:
+        // The source went, or a modal window opened over it: the capture is lost, and with it the drag.
+        if (watched == source || (source && watched == source->window())) Finish(false);
         return false;
       default:
         return false;

@@ -81,6 +81,15 @@ TEST(Dragging, ARefusedDropAndEscEndOnNothing) {
   EXPECT_EQ(drag.log.join(" | "),
             "start | enter from source | move from source | leave from source | end on nothing 0,0");
 
+  // Hiding the source loses the capture, and ends the drag.
+  drag.log.clear();
+  MousePress(drag.source, {5, 5});
+  drag.source.SetVisible(false);
+  EXPECT_FALSE(drag.source.Dragging());
+  MouseRelease(drag.form, {210, 110});
+  drag.source.SetVisible(true);
+  EXPECT_EQ(drag.log.join(" | "), "start | end on nothing 0,0");
+
   // By hand, a drag waits until the pointer has moved far enough.
   drag.log.clear();
   drag.source.SetDragMode(dmManual);
