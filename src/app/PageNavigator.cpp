@@ -74,10 +74,7 @@ void PageNavigator::ShowPage(PageIndex page) {
 }
 
 ChannelIndex PageNavigator::GraphChannelOf(PageIndex page) const {
-  if (!IsChannelPage(page) || model.GetLinkMask(page) != 0) return page;
-  for (const ChannelIndex head : ChannelsOfHalf(page))
-    if (model.GetLinkMask(head) & ChannelBit(page)) return head;
-  return page;
+  return IsChannelPage(page) ? model.LinkMasterOf(page) : page;
 }
 
 void PageNavigator::TitleChannelPage(ChannelIndex channel) {

@@ -2,26 +2,21 @@
 
 LinkMasters LinkGroups::Masters() const {
   LinkMasters masters;
-  for (const ChannelIndex channel : kAllChannels) {
-    masters[channel] = channel;
-    // Masks from a file may chain; a member cannot lead a group.
-    if (const ChannelIndex lowest = model.LinkGroupOf(channel).front(); masters[lowest] == lowest)
-      masters[channel] = lowest;
-  }
+  for (const ChannelIndex channel : kAllChannels) masters[channel] = model.LinkMasterOf(channel);
   return masters;
 }
 
 void LinkGroups::SetMasters(const LinkMasters& masters) {
+  const LinkMasters before = Masters();
   bool changed = false;
   for (const ChannelIndex master : kAllChannels) {
-    const unsigned before = model.GetLinkMask(master);
     unsigned mask = 0;
     for (const ChannelIndex member : ChannelsOfHalf(master)) {
       if (masters[member] != master) continue;
       mask |= ChannelBit(member);
-      if (member != master && !(before & ChannelBit(member))) CopyOntoNewMember(master, member);
+      if (member != master && before[member] != master) CopyOntoNewMember(master, member);
     }
-    if (mask == before) continue;
+    if (mask == static_cast<unsigned>(model.GetLinkMask(master))) continue;
     model.SetLinkMask(master, mask);
     changed = true;
   }
@@ -32,8 +27,13 @@ void LinkGroups::SetMasters(const LinkMasters& masters) {
 
 void LinkGroups::CopyOntoNewMember(ChannelIndex master, ChannelIndex member) {
   if (!context.Link.IsConnected()) return model.CopyChannel(master, member);
-  // A copy reaches all that are linked with its target, so the channel first leaves the group that it was in.
-  if (const int alone = ChannelBit(member); model.GetLinkMask(member) != alone) model.SetLinkMask(member, alone);
+  // A copy reaches all that are linked with its target, so the channel first leaves the group that it was in: no
+  // other word may name it, and its own names only itself.
+  for (const ChannelIndex other : ChannelsOfHalf(member)) {
+    const int word = model.GetLinkMask(other);
+    const int isolated = other == member ? ChannelBit(member) : word & ~ChannelBit(member);
+    if (word != isolated) model.SetLinkMask(other, isolated);
+  }
   context.Link.SendCommand(CopyCommand(master, member));
 }
 

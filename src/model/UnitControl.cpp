@@ -50,12 +50,21 @@ void SetBits(std::uint16_t& word, unsigned bits, bool on) { word = on ? word | b
 }  // namespace
 
 unsigned LUnitControl::LinkMaskOf(ChannelIndex n) const {
+  if (!IsInput(n) && !IsOutput(n)) return 0;
   constexpr unsigned kHalf = (1 << kChannelsPerHalf) - 1;
-  const auto hasChannel = [&](ChannelIndex owner) { return GetLinkMask(owner) & ChannelBit(n); };
-  if (hasChannel(n)) return GetLinkMask(n) & kHalf;
-  for (ChannelIndex master : ChannelsOfHalf(n))
-    if (hasChannel(master)) return GetLinkMask(master) & kHalf;
-  return ChannelBit(n);
+  // A word from a file or the device may leave its own channel out, or name a channel that another word names too.
+  // Every channel that a word names is linked with the word's channel, and so with all that are linked with it.
+  unsigned group = ChannelBit(n);
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const ChannelIndex owner : ChannelsOfHalf(n)) {
+      const unsigned word = (GetLinkMask(owner) & kHalf) | ChannelBit(owner);
+      if (!(word & group) || (word | group) == group) continue;
+      group |= word;
+      grown = true;
+    }
+  }
+  return group;
 }
 
 std::vector<ChannelIndex> LUnitControl::LinkGroupOf(ChannelIndex n) const {

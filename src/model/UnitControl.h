@@ -30,11 +30,14 @@ class LUnitControl : public QObject {
   /// True while a SuppressSendScope lives: controls are being filled, so their change events are no edits.
   bool GetSuppressSend() const { return suppressions > 0; }
 
-  /// The channels that are edited together with n, as a mask of its half: n's own mask if that has n, else the first
-  /// mask of the half that has it, else n alone.
+  /// The channels that are edited together with n, as a mask of its half: n and every channel that a link word joins
+  /// to it, directly or through others. The editor's link dialog writes the whole group into the word of its lowest
+  /// channel and leaves the other words empty. The effect bus has no group.
   unsigned LinkMaskOf(ChannelIndex n) const;
   /// The same channels in ascending order. The effect bus is always alone.
   std::vector<ChannelIndex> LinkGroupOf(ChannelIndex n) const;
+  /// The lowest channel of n's group, which leads it: its page shows the group's graph and takes the group's edits.
+  ChannelIndex LinkMasterOf(ChannelIndex n) const { return LinkGroupOf(n).front(); }
 
   int GetGain(ChannelIndex n) const;
   bool GetMute(ChannelIndex n) const { return image.MuteBits.IsSet(n); }

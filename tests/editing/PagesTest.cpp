@@ -1,3 +1,5 @@
+#include <set>
+
 #include "EditingTest.h"
 #include "curves/LevelBar.h"
 #include "model/Names.h"
@@ -186,6 +188,70 @@ TEST_F(Pages, AChannelInNoMaskIsAGroupOfItsOwn) {
   EXPECT_THAT(TakeSent(), ElementsAre("35 02 01", "35 02 01"));
   EXPECT_FALSE(IsDown("btnMuteBackupInB"));
   EXPECT_EQ(Caption("btnMenuInC"), "In3");
+  EXPECT_TRUE(DeviceEqualsModel());
+}
+
+TEST_F(Pages, LinkWordsThatNoEditorWritesReadOneWayAndKeepEditsInTheirGroup) {
+  constexpr ChannelIndex kIn6 = 5, kOut4 = 11;
+  PresetDevice([](ParameterImage& image) {
+    image.Inputs[2].LinkMask = 0x0000;  // in the group that In4 holds
+    image.Inputs[3].LinkMask = 0x000C;
+    image.Inputs[5].LinkMask = 0x0000;   // in no group
+    image.Outputs[0].LinkMask = 0x0003;  // chained through Out2
+    image.Outputs[1].LinkMask = 0x0006;
+    image.Outputs[2].LinkMask = 0x0000;
+  });
+  Connect();
+  struct Reading {
+    ChannelIndex Channel;
+    const char* Caption;
+    ChannelIndex Master;
+  };
+  const Reading readings[] = {{kIn3, "In3", kIn3},    {kIn4, "4=3", kIn3},   {kIn6, "In6", kIn6},
+                              {kOut1, "Out1", kOut1}, {kOut2, "2=1", kOut1}, {kOut3, "3=1", kOut1},
+                              {kOut4, "Out4", kOut4}};
+  for (const auto& [n, caption, master] : readings) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Caption("btnMenu" + ChannelSuffix(n)), caption);
+    // A member's curve is not offered as an overlay.
+    EXPECT_EQ(Get("ledShow" + QString(ChannelLetter(n)) + "Gain").Visible(), n == master);
+    OpenPage(n);
+    EXPECT_EQ(Main().Pages().ShownGraphChannel(), master);
+    EXPECT_TRUE(Get("grpFft" + ChannelSuffix(master)).isVisible());
+  }
+
+  const ParameterImage before = Model().Image();
+  const auto sentFor = [&](const std::function<void()>& edit) {
+    edit();
+    std::set<int> channels;
+    for (const QString& command : TakeSent()) channels.insert(command.section(' ', 1, 1).toInt(nullptr, 16));
+    return channels;
+  };
+  OpenPage(kIn4);
+  EXPECT_THAT(sentFor([&] { Key("isGainInA", Qt::Key_Up); }), ElementsAre(kIn4));
+  EXPECT_THAT(sentFor([&] { Key("cvdEqFreqInA", Qt::Key_Right); }), ElementsAre(kIn3));
+  EXPECT_THAT(sentFor([&] { Tap("btnLowCutBypassInA"); }), ElementsAre(kIn3));
+  EXPECT_THAT(sentFor([&] { Tap("btnMuteInA"); }), ElementsAre(kIn3, kIn4));
+  OpenPage(pgGain);
+  EXPECT_THAT(sentFor([&] { Tap("btnMuteBackupInF"); }), ElementsAre(kIn6));
+  Tap("btnGainSelOut");
+  EXPECT_THAT(sentFor([&] { Tap("btnPhaseBackupOut3"); }), ElementsAre(kOut1, kOut2, kOut3));
+  EXPECT_THAT(sentFor([&] { Key("isGainBackupOut2", Qt::Key_Down); }), ElementsAre(kOut2));
+
+  for (const ChannelIndex n : {kIn3, kIn4}) {
+    EXPECT_EQ(Model().GetGain(n), before.Inputs[kIn4].Gain + 1) << n;
+    EXPECT_EQ(Model().GetCutFilters(n), Model().GetCutFilters(kIn3)) << n;
+    EXPECT_EQ(Model().GetPeqBand(n, 0).Frequency, before.Inputs[kIn3].Bands[0].Frequency + 1) << n;
+    EXPECT_TRUE(Model().GetMute(n)) << n;
+  }
+  for (const ChannelIndex n : {kOut1, kOut2, kOut3}) {
+    EXPECT_TRUE(Model().GetPolarity(n)) << n;
+    EXPECT_EQ(Model().GetGain(n), before.Outputs[1].Gain - 1) << n;
+  }
+  // Nothing else has changed, and the device agrees.
+  for (const int k : {0, 1, 4, 5, 6, 7}) EXPECT_EQ(Model().Image().Inputs[k], before.Inputs[k]) << k;
+  for (const int k : {3, 4, 5, 6, 7}) EXPECT_EQ(Model().Image().Outputs[k], before.Outputs[k]) << k;
+  for (const ChannelIndex n : kAllChannels) EXPECT_EQ(Model().GetMute(n), n == kIn3 || n == kIn4 || n == kIn6) << n;
   EXPECT_TRUE(DeviceEqualsModel());
 }
 

@@ -26,14 +26,16 @@ class UnitControl : public testing::Test {
   std::uint16_t Word() { return random(); }
   std::uint8_t Byte() { return random(); }
 
-  /// Each channel of a half is a master or the member of a lower one, whose mask alone describes the group.
-  void LinkAtRandom(ChannelIndex first) {
+  /// Each channel of a half is a master or the member of a lower one, whose mask alone describes the group; or, with
+  /// `odd`, now and then every word is any word, as a file or the device may have it.
+  void LinkAtRandom(ChannelIndex first, bool odd = false) {
     std::array<int, kChannelsPerHalf> masks{};
     for (int i = 0; i < kChannelsPerHalf; ++i) {
       const int master = Random(i + 1);
       masks[masks[master] ? master : i] |= 1 << i;
     }
-    for (int i = 0; i < kChannelsPerHalf; ++i) model.SetLinkMask(first + i, masks[i]);
+    odd = odd && Random(2);
+    for (int i = 0; i < kChannelsPerHalf; ++i) model.SetLinkMask(first + i, odd ? Byte() & Byte() : masks[i]);
   }
 
   void EditAtRandom() {
@@ -98,7 +100,7 @@ class UnitControl : public testing::Test {
 TEST_F(UnitControl, StaysEqualToTheDeviceThroughRandomEditsAndLinkGroups) {
   ASSERT_EQ(EncodeStreamBody(model.Image()), DeviceBody());
   for (int step = 0; step < 3000; ++step) {
-    if (step % 100 == 99) LinkAtRandom(8 * Random(2));
+    if (step % 100 == 99) LinkAtRandom(8 * Random(2), true);
     EditAtRandom();
     ASSERT_EQ(EncodeStreamBody(model.Image()), DeviceBody()) << "after command " << +device.RequestCodes().back();
   }
@@ -127,6 +129,35 @@ TEST_F(UnitControl, EditOfAMemberReachesItsWholeGroupWithOneCommand) {
   EXPECT_TRUE(model.GetPhantom(0) && model.GetPhantom(1) && !model.GetPhantom(2));
   EXPECT_THAT(device.Requests(),
               ElementsAre(CM_MCS_DELAY(1, 10, 480), CM_MCS_DELAY(1, 12, 96), CM_MCS_CMD(1, ccSetPhantom, 1, 1)));
+}
+
+TEST_F(UnitControl, EveryLinkWordJoinsTheChannelsThatItNamesIntoOneGroup) {
+  struct Case {
+    const char* Name;
+    std::array<int, kChannelsPerHalf> Words;
+    std::array<ChannelIndex, kChannelsPerHalf> Masters;
+  };
+  const Case cases[] = {
+      {"as the editor links", {0x0B, 0, 0x04, 0, 0x10, 0x20, 0x40, 0x80}, {0, 0, 2, 0, 4, 5, 6, 7}},
+      {"a group on a higher channel", {0x01, 0x02, 0x00, 0x0C, 0x10, 0x20, 0x40, 0x80}, {0, 1, 2, 2, 4, 5, 6, 7}},
+      {"chained groups", {0x03, 0x06, 0x00, 0x18, 0x00, 0x20, 0x40, 0x80}, {0, 0, 0, 3, 3, 5, 6, 7}},
+      {"members in no group", {0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"a word without its own channel", {0x86, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 3, 4, 5, 6, 0}},
+      {"bits beyond the half", {0xFF01, 0x0102, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}, {0, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& [name, words, masters] : cases) {
+    for (const ChannelIndex first : {kFirstInput, kFirstOutput}) {
+      for (int i = 0; i < kChannelsPerHalf; ++i) model.SetLinkMask(first + i, words[i]);
+      for (int i = 0; i < kChannelsPerHalf; ++i) {
+        const ChannelIndex n = first + i;
+        EXPECT_EQ(model.LinkMasterOf(n), first + masters[i]) << name << " " << n;
+        // Every member finds the same group, and the group holds it.
+        EXPECT_EQ(model.LinkGroupOf(n), model.LinkGroupOf(model.LinkMasterOf(n))) << name << " " << n;
+        EXPECT_TRUE(model.LinkMaskOf(n) & ChannelBit(n)) << name << " " << n;
+      }
+    }
+  }
+  EXPECT_THAT(model.LinkGroupOf(kEffectBus), ElementsAre(kEffectBus));
 }
 
 TEST_F(UnitControl, SuppressionNestsAndSparesTheMicrophoneSetters) {

@@ -38,7 +38,7 @@ void Equalizer::Refresh() {
     eq.LoadFromModel();
     eq.ShowBand(0, IndexToQ(eq.BandRecord(0).Q));
     overlays.MarkCurveDirty(eq.Channel);
-    overlays.UpdateLinkedOverlayButtons(eq.Channel, context.Model.LinkGroupOf(eq.Channel).front() == eq.Channel);
+    overlays.UpdateLinkedOverlayButtons(eq.Channel, context.Model.LinkMasterOf(eq.Channel) == eq.Channel);
   }
   LoadPage();
 }

@@ -95,14 +95,20 @@ void SimulatedSetting::PutBit(int at, int bit, bool on) { body[at] = (body[at] &
 std::vector<int> SimulatedSetting::Group(int channel) const {
   if (channel == kBus) return {kBus};
   const int first = channel / 8 * 8;
-  const int bit = 1 << channel % 8;
-  const auto maskOf = [&](int owner) { return body[RecordAt(owner) + LayoutOf(owner).Link]; };
-  int mask = maskOf(channel);
-  for (int i = 0; i < 8 && !(mask & bit); ++i) mask = maskOf(first + i);
-  if (!(mask & bit)) mask = bit;
+  const auto names = [&](int i, int j) { return body[RecordAt(first + i) + LayoutOf(first).Link] >> j & 1; };
+  // The device links a channel with every channel that its word names and every channel whose word names it, and
+  // follows those links on.
+  std::vector<bool> in(8);
+  in[channel % 8] = true;
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 8; ++j)
+        if (in[i] && !in[j] && (names(i, j) || names(j, i))) grown = in[j] = true;
+  }
   std::vector<int> members;
   for (int i = 0; i < 8; ++i)
-    if (mask >> i & 1) members.push_back(first + i);
+    if (in[i]) members.push_back(first + i);
   return members;
 }
 
