@@ -47,6 +47,10 @@ class Equaliser : public EditingTest {
   }
   /// Goes to the focused control, as a key on the keyboard does.
   void Press(Qt::Key key) { KeyClick(*QApplication::focusWidget(), key); }
+  /// The frequency index under a handle, to the pixel.
+  bool HandleIsAt(ChannelIndex n, int handle, int frequencyIndex) {
+    return Graph(n).GetBlockPos(handle).X == Trunc(Graph(n).ScreenX(PointOfFrequency(IndexToFreq(frequencyIndex))));
+  }
 };
 
 TEST_F(Equaliser, ABandsTypeDecidesItsQ) {
@@ -278,6 +282,39 @@ TEST_F(Equaliser, AMembersPageEditsItsWholeGroupThroughTheMaster) {
   }
 }
 
+TEST_F(Equaliser, AMembersPageShowsTheMastersFiltersAndBandsAsANudgeSendsThem) {
+  PresetDevice([](ParameterImage& image) {
+    for (const int k : {0, 1, 2}) image.Outputs[k].LinkMask = k == 0 ? 0x07 : 0;
+    image.Outputs[0].Cuts = {.HighPass = {5, 40}, .LowPass = {0, 280}};
+    image.Outputs[2].Cuts = {.HighPass = {12, 100}, .LowPass = {3, 200}};
+    image.Outputs[0].Bands[0] = {130, 50, 30, ptPeak};
+    image.Outputs[2].Bands[0] = {100, 60, 12, ptLowShelf};
+  });
+  Connect();
+  OpenPage(kOut3);
+  EXPECT_TRUE(Find("grpFftOut1").isVisible());
+  EXPECT_FALSE(IsDown("btnLowCutBypassOut1"));
+  EXPECT_EQ(Find<TUiComboBox>("cmbLowCutSlopOut1").Text(), "LK -12");
+  EXPECT_EQ(Fader("isLowCutFreqOut1").Position(), 40);
+  EXPECT_TRUE(IsDown("btnHighCutBypassOut1"));
+  EXPECT_EQ(Fader("isHighCutFreqOut1").Position(), 280);
+  EXPECT_TRUE(HandleIsAt(kOut1, Plot::kLowCut, 40) && HandleIsAt(kOut1, Plot::kHighCut, 280));
+  EXPECT_EQ(Fader("isEqFreqOut1").Position(), 50);
+  EXPECT_EQ(Text("cvdEqBwOut1"), "2.20");
+
+  Key("isLowCutFreqOut1", Qt::Key_Up);
+  Key("isHighCutFreqOut1", Qt::Key_Down);
+  Key("cvdEqFreqOut1", Qt::Key_Right);
+  EXPECT_THAT(TakeSent(), ElementsAre("32 08 29 00 05", "31 08 17 01 00", "33 08 00 82 00 33 00 1E 00 00"));
+  EXPECT_TRUE(HandleIsAt(kOut1, Plot::kLowCut, 41) && HandleIsAt(kOut1, Plot::kHighCut, 279));
+  EXPECT_TRUE(HandleIsAt(kOut1, 0, 51));
+  for (const ChannelIndex n : {kOut2, kOut3}) {
+    EXPECT_EQ(Model().GetCutFilters(n), Model().GetCutFilters(kOut1)) << n;
+    EXPECT_EQ(Model().GetPeqBand(n, 0), Model().GetPeqBand(kOut1, 0)) << n;
+  }
+  EXPECT_TRUE(DeviceEqualsModel());
+}
+
 TEST_F(Equaliser, AResetReachesEveryBandOfTheLinkGroup) {
   LinkFirstThree(kIn1);
   Connect();
@@ -342,6 +379,11 @@ TEST_F(Equaliser, CodesBeyondTheirRangeAreShownBoundedAndLeftAlone) {
   EXPECT_THAT(*Graph(kOut1).GetPlotY(Plot::kTotal), testing::Each(0.0));
   EXPECT_EQ(EncodeStreamBody(Model().Image()), before);
   EXPECT_THAT(Sent(), IsEmpty());
+
+  // A cut filter of no known type is drawn as none, so it is shown as off, and a nudge sends it off.
+  EXPECT_TRUE(IsDown("btnLowCutBypassOut1"));
+  Key("isLowCutFreqOut1", Qt::Key_Down);
+  EXPECT_THAT(Sent(), ElementsAre("32 08 2B 01 00"));
 }
 
 TEST_F(Equaliser, OverlaysShowTheOtherChannelsAsTheyAreNow) {

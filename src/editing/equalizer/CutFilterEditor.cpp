@@ -37,8 +37,10 @@ void CutFilterEditor::Load(ChannelIndex channel) {
     const Controls& controls = ControlsOf(channel, side);
     controls.Frequency->SetPosition(frequency);
     controls.Box->SetText(FrequencyText(IndexToFreq(controls.Frequency->Position())));
-    controls.Bypass->SetDown(type == kCutTypeOff);
-    if (type != kCutTypeOff) controls.Slope->SetItemIndex(std::min<int>(type, controls.Slope->Count()) - 1);
+    // A type beyond the list is drawn as no filter, and so shown as one that is off.
+    const bool listed = type != kCutTypeOff && type <= controls.Slope->Count();
+    controls.Bypass->SetDown(!listed);
+    if (listed) controls.Slope->SetItemIndex(type - 1);
   }
 }
 
@@ -70,8 +72,7 @@ void CutFilterEditor::TypeChosen(CutSide side) {
 void CutFilterEditor::DragTo(CutSide side, int frequencyIndex) {
   // The fader's own handler has sent the filter once already, if the fader moved.
   Shown(side).Frequency->SetPosition(frequencyIndex);
-  CutFilters stored = model.GetCutFilters(channels.PageMaster().Channel);
-  Store(side, RecordOfCut(stored, side).Type);
+  Store(side, ShownType(side));
   DrawSoon(side);
   Shown(side).Box->SetFontColor(TMyPEQAllpass::kSelectedColor);
 }

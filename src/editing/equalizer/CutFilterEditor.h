@@ -11,7 +11,8 @@ class CutFilterEditor {
  public:
   CutFilterEditor(EditContext& context, EqChannels& channels, THandlers& handlers);
 
-  /// Fills the controls of the channel's half. A filter that is off leaves its slope list as it is.
+  /// Fills the controls of the channel's half from its filters: those of the page's master, which its edits go to. A
+  /// filter that is off leaves its slope list as it is.
   void Load(ChannelIndex channel);
   /// Moves a filter of the page's master channel as its handle is dragged, and marks its value box until EndDrag().
   void DragTo(CutSide side, int frequencyIndex);

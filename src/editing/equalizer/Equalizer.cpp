@@ -55,8 +55,8 @@ void Equalizer::LoadPage() {
   faders.ShowPeqValues();
   if (context.CurrentPage == pgGain) overlays.RefreshGainPageCurves();
   if (!IsChannelPage(context.CurrentPage)) return;
-  cuts.Load(context.CurrentPage);
   EqChannel& master = channels.PageMaster();
+  cuts.Load(master.Channel);
   master.Graph.SetPlotColor(ChannelColour(context.CurrentPage), Plot::kTotal);
   master.ShowBypassWord();
   overlays.RefreshChannelOverlays(master.Channel);
