@@ -1,5 +1,11 @@
 #include "editing/LinkGroups.h"
 
+std::vector<ChannelIndex> EditedFirst(const LUnitControl& model, ChannelIndex n) {
+  std::vector<ChannelIndex> members{n};
+  std::ranges::copy_if(model.LinkGroupOf(n), std::back_inserter(members), [n](ChannelIndex k) { return k != n; });
+  return members;
+}
+
 LinkMasters LinkGroups::Masters() const {
   LinkMasters masters;
   for (const ChannelIndex channel : kAllChannels) masters[channel] = model.LinkMasterOf(channel);

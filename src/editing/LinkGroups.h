@@ -2,6 +2,10 @@
 
 #include "editing/EditContext.h"
 
+/// n, then the rest of its link group in ascending order: the order in which an edit that each member's command
+/// carries is sent.
+std::vector<ChannelIndex> EditedFirst(const LUnitControl& model, ChannelIndex n);
+
 /// For each input and output, the channel that it follows: itself, or a lower one of its half that follows itself.
 using LinkMasters = std::array<ChannelIndex, kChannelCount>;
 

@@ -243,4 +243,48 @@ TEST_F(Dialogs, TheMicrophonePanelIsNotModalAndTheStripsFollowIt) {
   EXPECT_TRUE(DeviceEqualsModel());
 }
 
+TEST_F(Dialogs, TheMicrophonePanelStoresAndSendsTheSameForTheWholeGroup) {
+  LinkFirstThree(kIn1);
+  Connect();
+  Click("PhantomPotent");
+  TForm& panel = Window("fmPhantomPotent");
+  const auto fader = [&](ChannelIndex n) -> TFader& { return panel.Find<TFader>("isGain" + ChannelSuffix(n)); };
+  const auto phantom = [&](ChannelIndex n) -> TUiBmpButton& {
+    return panel.Find<TUiBmpButton>("btnGainPhantom" + ChannelSuffix(n));
+  };
+  const auto inAll = [&](const std::function<void(ChannelIndex n, bool linked)>& expect) {
+    for (const ChannelIndex n : {kIn1, kIn2, kIn3, kIn4}) {
+      SCOPED_TRACE(n);
+      expect(n, n != kIn4);
+    }
+    EXPECT_TRUE(DeviceEqualsModel());
+  };
+
+  fader(kIn2).SetFocus();
+  for (int press = 0; press < 3; ++press) KeyClick(fader(kIn2), Qt::Key_Down);
+  EXPECT_THAT(TakeSent(), ElementsAre("55 01 01", "55 00 01", "55 02 01", "55 01 02", "55 00 02", "55 02 02",
+                                      "55 01 03", "55 00 03", "55 02 03"));
+  inAll([&](ChannelIndex n, bool linked) {
+    EXPECT_EQ(fader(n).Position(), linked ? -3 : 0);
+    EXPECT_EQ(panel.Find<TRoundedEdit>("cvdGain" + ChannelSuffix(n)).Text(), linked ? "- 3.0dB" : "+ 0.0dB");
+    EXPECT_EQ(Model().GetMicGainStep(n), linked ? 3 : 0);
+    EXPECT_EQ(Caption("btnLineBackup" + ChannelSuffix(n)), linked ? "Mic" : "Line");
+  });
+
+  MouseClick(phantom(kIn3));
+  EXPECT_THAT(TakeSent(), ElementsAre("56 02 01", "56 00 01", "56 01 01"));
+  inAll([&](ChannelIndex n, bool linked) {
+    EXPECT_EQ(phantom(n).Down(), linked);
+    EXPECT_EQ(IsDown("btnPhantomBackup" + ChannelSuffix(n)), linked);
+  });
+
+  // Back at 0 dB the inputs are at line level, where the phantom power is off.
+  for (int press = 0; press < 3; ++press) KeyClick(fader(kIn2), Qt::Key_Up);
+  EXPECT_EQ(TakeSent().mid(6), (QStringList{"55 01 00", "55 00 00", "55 02 00"}));
+  inAll([&](ChannelIndex n, bool) {
+    EXPECT_FALSE(phantom(n).Down());
+    EXPECT_FALSE(Model().GetPhantom(n));
+  });
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "editing/dialogs/PhantomPotent.h"
 
+#include "editing/LinkGroups.h"
 #include "editing/values/FaderFields.h"
 
 namespace {
@@ -21,12 +22,25 @@ TfmPhantomPotent::TfmPhantomPotent(const EditContext& context) : TProcessingDial
 }
 
 void TfmPhantomPotent::isGainInAChange(TFader& fader) {
-  ShowFaderValue(*this, "Gain" + ChannelSuffix(fader.Tag()), fader.Position(), AttenuationText);
-  model.SetMicGainStep(fader.Tag(), -fader.Position());
+  if (Filling()) return;  // the fader of a channel that follows its group
+  const int step = -fader.Position();
+  for (const ChannelIndex input : EditedFirst(model, fader.Tag())) model.SetMicGainStep(input, step);
+  {
+    const SuppressSendScope quiet(model);
+    for (const ChannelIndex input : model.LinkGroupOf(fader.Tag()))
+      ShowFaderValue(*this, "Gain" + ChannelSuffix(input), fader.Position(), AttenuationText);
+  }
+  ShowPhantom(fader.Tag());  // line level has switched it off
   emit Edited();
 }
 
 void TfmPhantomPotent::btnGainPhantomInAClick(TUiBmpButton& button) {
-  model.SetPhantom(button.Tag(), button.Down());
+  for (const ChannelIndex input : EditedFirst(model, button.Tag())) model.SetPhantom(input, button.Down());
+  ShowPhantom(button.Tag());
   emit Edited();
+}
+
+void TfmPhantomPotent::ShowPhantom(ChannelIndex input) {
+  for (const ChannelIndex member : model.LinkGroupOf(input))
+    Find<TUiBmpButton>("btnGainPhantom" + ChannelSuffix(member)).SetDown(model.GetPhantom(member));
 }

@@ -2,8 +2,9 @@
 
 #include "editing/dialogs/ProcessingDialog.h"
 
-/// A diagnostic panel that sends an attenuation step and the phantom power of single inputs. It shows what was last
-/// chosen in it. The device keeps both as the input's microphone settings, so the model does too.
+/// A diagnostic panel that sends an attenuation step and the phantom power of inputs. It shows what was last chosen
+/// in it. The device keeps both as the input's microphone settings, so the model does too; an edit is sent for each
+/// channel of the input's link group, which all store it and show it.
 class TfmPhantomPotent : public TProcessingDialog {
   Q_OBJECT
 
@@ -17,4 +18,5 @@ class TfmPhantomPotent : public TProcessingDialog {
   void Fill() override {}
   void isGainInAChange(TFader& fader);
   void btnGainPhantomInAClick(TUiBmpButton& button);
+  void ShowPhantom(ChannelIndex input);
 };

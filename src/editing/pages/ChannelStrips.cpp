@@ -1,5 +1,6 @@
 #include "editing/pages/ChannelStrips.h"
 
+#include "editing/LinkGroups.h"
 #include "editing/values/FaderFields.h"
 #include "editing/values/ValueTexts.h"
 #include "model/ValueCodes.h"
@@ -84,9 +85,7 @@ void ChannelStrips::udLineInAChangingEx(TUpDown& arrows, TUDBtnType direction) {
 }
 
 void ChannelStrips::EditInputLevel(ChannelIndex input, int step) {
-  model.SetMicGainStep(input, step);
-  for (const ChannelIndex member : model.LinkGroupOf(input))
-    if (member != input) model.SetMicGainStep(member, step);
+  for (const ChannelIndex member : EditedFirst(model, input)) model.SetMicGainStep(member, step);
   Refresh();
 }
 
