@@ -1,6 +1,7 @@
 #include <QListWidget>
 
 #include "EditingTest.h"
+#include "curves/panel/BandValues.h"
 #include "model/ValueCodes.h"
 #include "widgets/faders/led/LedButtons.h"
 
@@ -50,6 +51,12 @@ class Equaliser : public EditingTest {
   /// The frequency index under a handle, to the pixel.
   bool HandleIsAt(ChannelIndex n, int handle, int frequencyIndex) {
     return Graph(n).GetBlockPos(handle).X == Trunc(Graph(n).ScreenX(PointOfFrequency(IndexToFreq(frequencyIndex))));
+  }
+  /// The Q that the graph writes beside the selected band.
+  QString GraphQ(ChannelIndex n) {
+    for (const TGraphText& line : Graph(n).ParameterTexts())
+      if (line.Text.startsWith("Q:")) return line.Text.mid(2);
+    return {};
   }
 };
 
@@ -301,6 +308,7 @@ TEST_F(Equaliser, AMembersPageShowsTheMastersFiltersAndBandsAsANudgeSendsThem) {
   EXPECT_TRUE(HandleIsAt(kOut1, Plot::kLowCut, 40) && HandleIsAt(kOut1, Plot::kHighCut, 280));
   EXPECT_EQ(Fader("isEqFreqOut1").Position(), 50);
   EXPECT_EQ(Text("cvdEqBwOut1"), "2.20");
+  EXPECT_EQ(GraphQ(kOut1), "2.20");
 
   Key("isLowCutFreqOut1", Qt::Key_Up);
   Key("isHighCutFreqOut1", Qt::Key_Down);
@@ -313,6 +321,52 @@ TEST_F(Equaliser, AMembersPageShowsTheMastersFiltersAndBandsAsANudgeSendsThem) {
     EXPECT_EQ(Model().GetPeqBand(n, 0), Model().GetPeqBand(kOut1, 0)) << n;
   }
   EXPECT_TRUE(DeviceEqualsModel());
+}
+
+TEST_F(Equaliser, TheGraphAndTheTableShowOneQForEveryTypeAndStep) {
+  StartDemo();
+  OpenPage(kOut1);
+  const auto sameQ = [&](ChannelIndex n, int band, const QString& how) {
+    const QString table = Panel(n).RowOf(band).Q->Text();
+    const int type = Panel(n).GetTypeValue(band);
+    // Neither an allpass of the first order nor a bypassed band has a Q to show.
+    EXPECT_EQ(GraphQ(n), type == ptAllpass1 ? "" : table) << how.toStdString() << " type " << type;
+    if (n == Main().Pages().ShownGraphChannel()) {
+      EXPECT_EQ(Text("cvdEqBwOut1"), table) << how.toStdString();
+    }
+  };
+
+  // Band 1 of every channel takes the next type and Q step, and a refresh selects it.
+  std::vector<PeqBandRecord> bands;
+  for (int type = 0; type < kBandTypeCount; ++type)
+    for (int q = 0; q <= kMaxQIndex; ++q) bands.push_back({150, 170, std::uint8_t(q), std::uint8_t(type)});
+  std::vector<ChannelIndex> channels(kAllChannels.begin(), kAllChannels.end());
+  channels.push_back(kEffectBus);
+  for (auto band = bands.begin(); band < bands.end();) {
+    std::vector<ChannelIndex> shown;
+    {
+      const SuppressSendScope quiet(Model());
+      for (; band < bands.end() && shown.size() < channels.size(); ++band) {
+        shown.push_back(channels[shown.size()]);
+        Model().SetPeqBand(shown.back(), 0, *band, false);
+      }
+    }
+    Main().Editors().RefreshFromModel();
+    for (const ChannelIndex n : shown) sameQ(n, 0, "refresh");
+  }
+
+  // A typed Q, and then a drag, on each type.
+  const TMyPEQAllpass::Row& row = Panel(kOut1).RowOf(2);
+  for (int type = 0; type < kBandTypeCount; ++type) {
+    Choose(*row.Type, Panel(kOut1).RowOf(0).Type->Items()[type]);
+    for (int q = 0; q <= kMaxQIndex; ++q) {
+      Enter(*row.Q, BandQText(q));
+      sameQ(kOut1, 2, "typed " + BandQText(q));
+    }
+    MouseDrag(Graph(kOut1), Handle(kOut1, 2), PointOf(kOut1, 300 + 150 * type, -4));
+    Settle();
+    sameQ(kOut1, 2, "dragged");
+  }
 }
 
 TEST_F(Equaliser, AResetReachesEveryBandOfTheLinkGroup) {

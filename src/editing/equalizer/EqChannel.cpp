@@ -98,10 +98,11 @@ void EqChannel::RecomputeCurves() {
   band ? ShowBand(*band) : ShowTotal();
 }
 
-void EqChannel::ShowBand(int band, double shownQ) {
+void EqChannel::ShowBand(int band) {
   DesignBand(band);
+  // The Q of the panel's table, which the box beside it and the page's fader show too.
   Curves.ShowBandParameter(Panel.GetTypeValue(band), band, static_cast<float>(Panel.GetGainValue(band)),
-                           static_cast<float>(shownQ), true);
+                           static_cast<float>(Panel.GetQValue(band)), true);
   ShowTotal();
 }
 

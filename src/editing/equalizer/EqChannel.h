@@ -39,8 +39,7 @@ class EqChannel {
   /// Sets the band's section from the panel and places its handle.
   void DesignBand(int band);
   /// Redraws the graph with the band, as the panel holds it, as the one whose parameters are shown.
-  void ShowBand(int band) { ShowBand(band, Panel.GetQValue(band)); }
-  void ShowBand(int band, double shownQ);
+  void ShowBand(int band);
   /// Redraws the graph with that filter as the one whose parameters are shown.
   void ShowCutFilter(CutSide side);
   /// Writes "BYPASS" over the graph, or takes it off, as the model says.

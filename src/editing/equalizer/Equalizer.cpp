@@ -1,7 +1,5 @@
 #include "editing/equalizer/Equalizer.h"
 
-#include "model/ValueCodes.h"
-
 Equalizer::Equalizer(EditContext& context, THandlers& handlers)
     : context(context),
       channels(context),
@@ -36,7 +34,7 @@ void Equalizer::Refresh() {
   for (EqChannel& eq : channels.All()) {
     eq.MarkBand(0);
     eq.LoadFromModel();
-    eq.ShowBand(0, IndexToQ(eq.BandRecord(0).Q));
+    eq.ShowBand(0);
     overlays.MarkCurveDirty(eq.Channel);
     overlays.UpdateLinkedOverlayButtons(eq.Channel, context.Model.LinkMasterOf(eq.Channel) == eq.Channel);
   }
