@@ -135,6 +135,26 @@ TEST_F(Graph, LabelsBothViewsOnTheSamePlotArea) {
   EXPECT_THAT(TextsOf(graph.YAxisLabels()), ElementsAre("-180°", "-60°"));
 }
 
+TEST_F(Graph, StartsThePlotAreaWhereTheColumnsLeftOfItEnd) {
+  const int widest = graph.AxisLabelFont().TextWidth("3.1416E-0100");
+  const int titleColumn = 2 * graph.AxisTitleFont().TextHeight();
+  struct Case {
+    bool Labels, Title;
+    int Left;
+  };
+  // Each column reaches 30 pixels under the plot area; without either the area starts at the edge.
+  const Case cases[] = {{true, false, widest - 26},
+                        {true, true, titleColumn + widest - 26},
+                        {false, true, titleColumn - 30},
+                        {false, false, 0}};
+  for (const auto& [labels, title, left] : cases) {
+    graph.SetShowYLabel(labels);
+    graph.SetShowYTitle(title);
+    EXPECT_EQ(graph.PlotRect().Left, left) << labels << title;
+    EXPECT_EQ(graph.PlotRect().Right, 1060) << labels << title;
+  }
+}
+
 TEST_F(Graph, DropsItsDecorationsWhenTooSmallAndSurvivesAnySize) {
   graph.SetShowPlotTitle(true);
   EXPECT_EQ(graph.PlotRect().Top, 2 * graph.PlotTitleFont().TextHeight());

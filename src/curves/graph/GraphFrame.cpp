@@ -145,6 +145,8 @@ void TGraphFrame::ResizePaintPage() {
     const int widest = WidestNumber(FAxisLabelFont, FXLabelFormat, std::max(FXLabelPrecision, FYLabelPrecision),
                                     std::max(FXLabelDigits, FYLabelDigits));
     left += std::max(widest + 4 - kYLabelOverhang, 0);
+  } else if (FShowYTitle) {
+    left -= kYLabelOverhang;  // the title's column reaches under the plot area as the labels' column would
   }
 
   if (top > bottom && (FShowPlotTitle || FShowXLabel || FShowXTitle)) {
