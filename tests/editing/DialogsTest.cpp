@@ -1,6 +1,7 @@
 #include "EditingTest.h"
 #include "platform/BasicControls.h"
 #include "widgets/panels/UiComboBox.h"
+#include "widgets/plot/leds/Led.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ TEST_F(Dialogs, TheBusCompressorMovesThePagesThresholdToo) {
   OpenPage(pgEffect);
   Key("isCompThresholdEff", Qt::Key_PageDown);
   Mark();
+  // Lit by a level reply before the dialog was last closed; the next reply tells whether the bus compresses now.
+  Window("fmComp").Find<TLed>("ilrCompLed").SetActive(true);
   InDialog("btnCompSetEff", "fmComp", [&] {
+    EXPECT_FALSE(Get<TLed>("ilrCompLed").Active());
     EXPECT_EQ(Text("cvdThreshold"), " +17.0dB");
     EXPECT_EQ(Text("cvdAttack"), " 50ms");
     Key("isThreshold", Qt::Key_Down);

@@ -4,6 +4,7 @@
 #include "editing/values/TransferCurve.h"
 #include "editing/values/ValueTexts.h"
 #include "model/ValueCodes.h"
+#include "widgets/plot/leds/Led.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ TfmComp::TfmComp(const EditContext& context)
   THandlers handlers;
   ADD_HANDLER(handlers, isThresholdChange);
   Load("processing/Comp.xml", handlers);
+  // Whether the bus compresses now, only the next level reply tells.
+  connect(this, &TForm::OnShow, this, [this] { Find<TLed>("ilrCompLed").SetActive(false); });
 }
 
 void TfmComp::Fill() {
