@@ -4,6 +4,7 @@
 #include "curves/panel/BandValues.h"
 #include "model/ValueCodes.h"
 #include "support/ui/Input.h"
+#include "widgets/panels/UiColors.h"
 
 namespace {
 
@@ -157,6 +158,18 @@ TEST_F(BandPanel, ATouchedRowBecomesTheCurrentBand) {
   MouseClick(*panel.RowOf(5).Bypass);
   EXPECT_TRUE(panel.GetBypassValue(5) && panel.GetNowIndex() == 5);
   EXPECT_EQ(panel.RowOf(5).Bypass->Color(), TMyPEQAllpass::kBypassedColor);
+  // Drawn as a push button: raised in shades of its colour, and framed while it has the focus.
+  for (const int band : {5, 6}) {
+    TUiButton& button = *panel.RowOf(band).Bypass;
+    const TColor face = band == 5 ? TMyPEQAllpass::kBypassedColor : panel.BypassBackColor();
+    const int frame = button.Focused() ? 1 : 0, right = button.Width() - 1, bottom = button.Height() - 1;
+    EXPECT_EQ(frame, band == 5 ? 1 : 0);
+    const TBitmap picture = Render(button);
+    EXPECT_EQ(picture.Pixel(0, bottom / 2), frame ? ColorToRGB(clWindowFrame) : LightenColor(face, 100)) << band;
+    EXPECT_EQ(picture.Pixel(frame, frame), LightenColor(face, 100)) << band;
+    EXPECT_EQ(picture.Pixel(right - frame, bottom - frame), DarkenColor(face, 100)) << band;
+    EXPECT_EQ(picture.Pixel(frame + 2, bottom / 2), face) << band;
+  }
   panel.SetBypassValue(5, false);
   EXPECT_EQ(panel.RowOf(5).Bypass->Color(), panel.BypassBackColor());
 

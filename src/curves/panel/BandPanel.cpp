@@ -18,32 +18,6 @@ constexpr int kNumberFontSize = 12;
 constexpr int kTitleHeight = 13;
 constexpr int kUpdownWidth = 20;
 
-/// A face in the button's own colour, as flat as the boxes beside it.
-class BypassButton : public TUiButton {
- public:
-  using TUiButton::TUiButton;
-
- protected:
-  void Paint(TCanvas& canvas) override {
-    const QColor color = ToQColor(FColor);
-    const QColor face = Pressed() ? color.darker(120) : MouseOver() ? color.lighter(115) : color;
-    QPainter& painter = canvas.Painter();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Focused() ? ToQColor(clAccent) : face);
-    painter.setBrush(face);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    canvas.DrawText(FCaption.trimmed(), ClientRect(), dtCenter | dtVCenter | dtSingleLine | dtNoPrefix);
-  }
-  void MouseEnter() override {
-    TUiButton::MouseEnter();
-    Invalidate();
-  }
-  void MouseLeave() override {
-    TUiButton::MouseLeave();
-    Invalidate();
-  }
-};
-
 }  // namespace
 
 TMyPEQAllpass::TMyPEQAllpass(QWidget* parent)
@@ -207,7 +181,7 @@ TEdit* TMyPEQAllpass::AddBox(int band, Field field) {
 void TMyPEQAllpass::AddRow() {
   const int band = static_cast<int>(rows.size());
   const Row row{new TUiLabel(this),      AddBox(band, FrequencyField), AddBox(band, QField),
-                AddBox(band, GainField), new TUiComboBox(this),        new BypassButton(this)};
+                AddBox(band, GainField), new TUiComboBox(this),        new TUiButton(this)};
   rows.push_back(row);
 
   row.Number->SetCaption(QString::number(band + 1));
