@@ -117,6 +117,24 @@ TEST_F(Dialogs, LinkingCopiesTheMasterSendsTheMasksAndReadsAgain) {
   EXPECT_TRUE(DeviceEqualsModel());
 }
 
+TEST_F(Dialogs, SetWritesOddLinkWordsAsTheGroupsThatTheyFormAndCopiesNothing) {
+  PresetDevice([](ParameterImage& image) {
+    image.Inputs[2].LinkMask = 0x0000;
+    image.Inputs[3].LinkMask = 0x000C;
+    image.Outputs[0].LinkMask = 0x0003;
+    image.Outputs[1].LinkMask = 0x0006;
+    image.Outputs[2].LinkMask = 0x0000;
+    image.Outputs[2].Gain = 90;
+  });
+  Connect();
+  EXPECT_THAT(SentBeforeReread("Link", "fmLinkSel", [&] { Tap("bnSet"); }),
+              ElementsAre("3B 02 0C", "3B 03 00", "3B 08 07", "3B 09 00"));
+  EXPECT_EQ(Caption("btnMenuInD"), "4=3");
+  EXPECT_EQ(Caption("btnMenuOut3"), "3=1");
+  EXPECT_EQ(Model().GetGain(kOut3), 90);
+  EXPECT_TRUE(DeviceEqualsModel());
+}
+
 class Regrouping : public Dialogs, public testing::WithParamInterface<bool> {};
 
 TEST_P(Regrouping, LeavesTheOldGroupAsItWas) {
