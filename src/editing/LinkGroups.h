@@ -2,8 +2,8 @@
 
 #include "editing/EditContext.h"
 
-/// n, then the rest of its link group in ascending order: the order in which an edit that each member's command
-/// carries is sent.
+/// n, then the rest of its link group in ascending order: the order in which an edit that is sent once for each
+/// member goes out.
 std::vector<ChannelIndex> EditedFirst(const LUnitControl& model, ChannelIndex n);
 
 /// For each input and output, the channel that it follows: itself, or a lower one of its half that follows itself.
