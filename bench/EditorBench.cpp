@@ -147,13 +147,16 @@ double BareRoundTrips(const std::vector<LCmd>& commands, std::uint16_t port) {
   });
 }
 
-/// From the file read to the progress window closed.
-void PresetLoad(benchmark::State& state) {
+/// From the file read to the progress window closed, into a device that takes `delay` for each answer, against the
+/// same commands' round trips on a bare socket to a second device alike.
+void ComparePresetLoad(benchmark::State& state, std::chrono::milliseconds delay, double mostRatio) {
   Editor editor;
   editor.Connect();
   SimulatedDevice twin;
   const TcpDeviceServer twinServer(twin);
-  for (SimulatedDevice* device : {&editor.Device, &twin}) device->Inject({.Times = DeviceFault::kAlways, .Delay = 1ms});
+  if (delay > 0ms)
+    for (SimulatedDevice* device : {&editor.Device, &twin})
+      device->Inject({.Times = DeviceFault::kAlways, .Delay = delay});
 
   QElapsedTimer sinceFirstCommand;
   QObject::connect(&editor.Model(), &LUnitControl::CommandReady, [&] {
@@ -174,9 +177,15 @@ void PresetLoad(benchmark::State& state) {
     state.SetIterationTime(time);
     times.Add(time, BareRoundTrips(ParameterCommands(preset).WholePreset(0), twinServer.Port()));
   }
-  times.Report(state, "ms", 1000, 1.2);
+  times.Report(state, "ms", 1000, mostRatio);
 }
+
+void PresetLoad(benchmark::State& state) { ComparePresetLoad(state, 1ms, 1.2); }
 BENCHMARK(PresetLoad)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Here the editor's own cost per command is all that the device does not hide.
+void PresetLoadAnsweredAtOnce(benchmark::State& state) { ComparePresetLoad(state, 0ms, 2); }
+BENCHMARK(PresetLoadAnsweredAtOnce)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/Spin.h"
 #include "platform/WakeUp.h"
 
 namespace {
@@ -54,16 +55,18 @@ class GuiQueue : public QObject {
 }  // namespace
 
 struct GuiHandOver::State {
+  using Flag = std::shared_ptr<std::atomic<bool>>;
   struct Job {
     std::function<void()> function;
-    std::shared_ptr<bool> done;
+    Flag done;
   };
 
   /// Null when cancelled; otherwise the flag that is set, under the mutex, once the function has run.
-  static std::shared_ptr<bool> Queue(const std::shared_ptr<State>& state, std::function<void()> function) {
+  static Flag Queue(const std::shared_ptr<State>& state, std::function<void()> function) {
     const std::lock_guard lock(state->mutex);
     if (state->cancelled) return nullptr;
-    state->jobs.push_back({std::move(function), std::make_shared<bool>(false)});
+    state->jobs.push_back({std::move(function), std::make_shared<std::atomic<bool>>(false)});
+    state->queued.store(true, std::memory_order_release);
     // It holds the state, because the function may destroy the hand-over.
     state->queue.Add([state] { state->RunOne(); });
     return state->jobs.back().done;
@@ -74,6 +77,7 @@ struct GuiHandOver::State {
     if (jobs.empty()) return false;
     const Job job = std::move(jobs.front());
     jobs.pop_front();
+    queued.store(!jobs.empty(), std::memory_order_relaxed);
     lock.unlock();
     const auto release = qScopeGuard([&] {
       const std::lock_guard finish(mutex);
@@ -88,7 +92,8 @@ struct GuiHandOver::State {
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Job> jobs;
-  bool cancelled = false;
+  std::atomic<bool> queued = false;  // jobs is not empty
+  std::atomic<bool> cancelled = false;
 };
 
 GuiHandOver::GuiHandOver() : state(std::make_shared<State>()) {}
@@ -98,6 +103,9 @@ GuiHandOver::~GuiHandOver() { Cancel(); }
 bool GuiHandOver::Call(std::function<void()> function) {
   const auto done = State::Queue(state, std::move(function));
   if (!done) return false;
+  // The GUI thread usually runs it within microseconds, far sooner than this thread would wake from a sleep.
+  const auto ended = [&] { return done->load(std::memory_order_acquire) || state->cancelled.load(); };
+  if (SpinUntil(ended)) return done->load(std::memory_order_acquire);
   std::unique_lock lock(state->mutex);
   state->changed.wait(lock, [&] { return *done || state->cancelled; });
   return *done;
@@ -105,11 +113,16 @@ bool GuiHandOver::Call(std::function<void()> function) {
 
 void GuiHandOver::Post(std::function<void()> function) { State::Queue(state, std::move(function)); }
 
+bool GuiHandOver::AwaitQueued() const {
+  return SpinUntil([&] { return state->queued.load(std::memory_order_acquire); });
+}
+
 void GuiHandOver::Cancel() {
   std::deque<State::Job> dropped;  // destroyed after the lock is released
   const std::lock_guard lock(state->mutex);
   state->cancelled = true;
   dropped.swap(state->jobs);
+  state->queued = false;
   state->changed.notify_all();
 }
 

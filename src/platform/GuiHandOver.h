@@ -18,6 +18,10 @@ class GuiHandOver {
   /// As Call, without waiting; from any thread.
   void Post(std::function<void()> function);
 
+  /// On the GUI thread, after asking a worker for something that it hands over at once: spins a moment until a
+  /// function has been queued, so that the event loop finds it without having to sleep. False when none came.
+  bool AwaitQueued() const;
+
   /// Releases every waiting worker, drops what has not begun, and makes later calls fail at once.
   void Cancel();
   /// Runs what is waiting now, for a GUI thread that is outside its event loop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 /// Lets a worker thread sleep until another thread signals it, a descriptor has input, or a time has passed.
 class WakeUp {
  public:
@@ -18,8 +20,10 @@ class WakeUp {
   int Descriptor() const { return event; }
   void Reset();
   /// Woken also stands for the time having passed, and Readable also for a hang-up, which the read then reports.
+  /// Without a descriptor it spins a moment before it sleeps, since the signal is then expected from this process.
   Result Wait(int descriptor, int timeoutMs);
 
  private:
   int event;
+  std::atomic<bool> signalled = false;
 };

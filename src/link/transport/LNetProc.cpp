@@ -5,10 +5,12 @@
 
 namespace {
 
-/// Passes the worker's frames to the socket on the GUI thread.
+/// Writes the worker's frames to the socket: straight from the worker once it is connected, through the GUI thread
+/// before, where the socket holds them until it connects.
 class LNet : public Wire {
  public:
-  LNet(TcpClient& socket, std::shared_ptr<TrafficLog> log) : socket(socket), log(std::move(log)) {}
+  LNet(TcpClient& socket, std::shared_ptr<TrafficLog> log)
+      : socket(socket), outlet(socket.Outlet()), log(std::move(log)) {}
 
   void Write(ByteSpan frame) override { NetWriteFrame("NET W ", frame); }
   void OnNoise(ByteSpan frame) override { NetWriteFrame("NET RW ", frame); }
@@ -19,14 +21,20 @@ class LNet : public Wire {
 
  private:
   void NetWriteFrame(const char* tag, ByteSpan frame) {
+    // Only the worker adds to `posted`, so no frame can pass one that still waits for the GUI thread.
+    if (posted == 0 && outlet->Write(frame)) return log->Add(tag, frame);
+    ++posted;
     gui.Post([this, tag, bytes = DeviceFrame(frame.begin(), frame.end())] {
       socket.SendBuf(bytes);
       log->Add(tag, bytes);
+      --posted;
     });
   }
 
   TcpClient& socket;
+  const std::shared_ptr<TcpOutlet> outlet;
   std::shared_ptr<TrafficLog> log;
+  std::atomic<int> posted = 0;
   GuiHandOver gui;
 };
 

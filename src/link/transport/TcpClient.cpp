@@ -1,12 +1,55 @@
 #include "link/transport/TcpClient.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QNetworkProxy>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int kFullBufferWaitMs = 1000;
+
+}  // namespace
+
+bool TcpOutlet::Write(ByteSpan bytes) {
+  const std::lock_guard lock(mutex);
+  if (descriptor < 0) return false;
+  for (std::size_t sent = 0; sent < bytes.size();) {
+    const ssize_t count = send(descriptor, bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (count >= 0) {
+      sent += count;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd writable{descriptor, POLLOUT, 0};
+      if (poll(&writable, 1, kFullBufferWaitMs) <= 0) break;
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  return true;
+}
+
+void TcpOutlet::Open(qintptr socketDescriptor) {
+  const std::lock_guard lock(mutex);
+  if (descriptor < 0 && socketDescriptor >= 0) descriptor = fcntl(int(socketDescriptor), F_DUPFD_CLOEXEC, 0);
+}
+
+void TcpOutlet::Close() {
+  const std::lock_guard lock(mutex);
+  if (descriptor >= 0) close(std::exchange(descriptor, -1));
+}
 
 TcpClient::TcpClient(const LinkEnvironment& environment)
     : mayDial(environment.MayDial), port(environment.DevicePort), address(environment.DeviceAddress) {
   socket.setProxy(QNetworkProxy::NoProxy);
   connect(&socket, &QTcpSocket::connected, this, &TcpClient::OnConnected);
   connect(&socket, &QTcpSocket::readyRead, this, &TcpClient::OnReadyRead);
+  connect(&socket, &QTcpSocket::bytesWritten, this, &TcpClient::OpenOutlet);
+  connect(&socket, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+    if (state != QAbstractSocket::ConnectedState) outlet->Close();
+  });
 }
 
 void TcpClient::Activate() {
@@ -16,7 +59,10 @@ void TcpClient::Activate() {
   socket.connectToHost(QHostAddress(address.ToString()), port);
 }
 
-void TcpClient::Deactivate() { socket.abort(); }
+void TcpClient::Deactivate() {
+  outlet->Close();
+  socket.abort();
+}
 
 void TcpClient::PointTo(IpAddress value) {
   Deactivate();
@@ -25,7 +71,7 @@ void TcpClient::PointTo(IpAddress value) {
 }
 
 void TcpClient::SendBuf(ByteSpan bytes) {
-  if (socket.state() == QAbstractSocket::UnconnectedState) return;
+  if (socket.state() == QAbstractSocket::UnconnectedState || outlet->Write(bytes)) return;
   held.append(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
   if (socket.state() == QAbstractSocket::ConnectedState) WriteHeld();
 }
@@ -33,6 +79,12 @@ void TcpClient::SendBuf(ByteSpan bytes) {
 void TcpClient::WriteHeld() {
   socket.write(std::exchange(held, {}));
   socket.flush();
+  OpenOutlet();
+}
+
+void TcpClient::OpenOutlet() {
+  if (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0)
+    outlet->Open(socket.socketDescriptor());
 }
 
 void TcpClient::OnConnected() {

@@ -61,11 +61,15 @@ void TransportWorker::HandOver(DeviceFrame frame) {
 }
 
 void TransportWorker::Receive(ByteSpan bytes) {
+  bool awaited = false;
   {
     const std::lock_guard lock(mutex);
     if (inbound.size() < kMaxInbound) inbound.insert(inbound.end(), bytes.begin(), bytes.end());
+    awaited = AwaitsAnswer();
   }
   wakeUp.Signal();
+  // Usually these bytes complete the answer, which the event loop then finds as soon as it gets back.
+  if (awaited) gui.AwaitQueued();
 }
 
 void TransportWorker::SetPatience(Patience value) {

@@ -44,6 +44,7 @@ class TransportWorker {
 
   /// Makes `frame` the pending frame. An empty one leaves the worker idle.
   void HandOver(DeviceFrame frame);
+  /// Bytes for the worker. While an answer is awaited it waits a moment for the worker to hand over a frame.
   void Receive(ByteSpan bytes);
   void SetPatience(Patience value);
   /// Time-outs that write the pending frame again without counting against the retry limit.
