@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QToolTip>
@@ -70,6 +72,24 @@ class DeskStyle : public QProxyStyle {
       painter->drawPolygon(QPolygonF{tip, base + side, base - side});
     }
     painter->restore();
+  }
+
+  /// The menu bar asks for its overflow button's icon as it is made. Fusion's comes from an image file, whose reading
+  /// would load every image plugin while the program starts; this one is drawn.
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+      return QProxyStyle::standardIcon(icon, option, widget);
+    QPixmap chevron(8, 8);
+    chevron.fill(Qt::transparent);
+    QPainter painter(&chevron);
+    painter.setPen(ToQColor(clWindowText));
+    const bool across = icon == SP_ToolBarHorizontalExtensionButton;
+    for (const int x : {1, 4}) {
+      QPolygon chevronLine({{x, 1}, {x + 3, 4}, {x, 7}});  // pointing right
+      if (!across) chevronLine = QTransform(0, 1, 1, 0, 0, 0).map(chevronLine);  // pointing down
+      painter.drawPolyline(chevronLine);
+    }
+    return QIcon(chevron);
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
