@@ -6,6 +6,7 @@
 #include "link/protocol/Replies.h"
 #include "link/transport/LCommProc.h"
 #include "link/transport/LNetProc.h"
+#include "platform/Control.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ void DeviceLink::SendFactoryDefault() {
   RequestAck(asFactoryReset, CM_MCS_CMD(DeviceId, ccFactoryReset), [this] {
     SetReplyTimeout(Times().Reply);
     RestartDevice();
+    DestroyComponents(HidController());
   });
 }
 
@@ -183,6 +185,8 @@ void DeviceLink::RestartDevice() {
 // Opening and closing
 
 bool DeviceLink::HasHidDevice() const { return usb->HasHidDevice(); }
+
+THidDeviceController& DeviceLink::HidController() { return usb->Controller(); }
 
 void DeviceLink::DiscoverDevice() {
   ClientSocket.Activate();

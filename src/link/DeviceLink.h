@@ -9,6 +9,7 @@
 #include "link/transport/Transport.h"
 
 class TfmProcess;
+class THidDeviceController;
 class UsbPort;
 
 inline constexpr int kLowestDeviceId = 1;
@@ -122,6 +123,8 @@ class DeviceLink : public QObject {
   // Opening and closing.
 
   bool HasHidDevice() const;
+  /// The HID controller, which is held whatever the link.
+  THidDeviceController& HidController();
   /// Before a scan: starts the TCP connection and looks for USB devices.
   void DiscoverDevice();
   // Each closes the transport before it, and ends in LinkResult, in LinkBroken, or in silence.

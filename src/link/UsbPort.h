@@ -19,6 +19,7 @@ class UsbPort : public QObject {
   bool HasHidDevice() const { return HidDevice != nullptr; }
   /// Before a scan: looks for devices again, and reopens the held one so that no old report is waiting.
   void Refresh();
+  THidDeviceController& Controller() { return HidCtl; }
   /// An open transport over the held device; null when there is none.
   std::unique_ptr<Transport> OpenTransport();
 

@@ -85,7 +85,7 @@ class DeskStyle : public QProxyStyle {
     painter.setPen(ToQColor(clWindowText));
     const bool across = icon == SP_ToolBarHorizontalExtensionButton;
     for (const int x : {1, 4}) {
-      QPolygon chevronLine({{x, 1}, {x + 3, 4}, {x, 7}});  // pointing right
+      QPolygon chevronLine({{x, 1}, {x + 3, 4}, {x, 7}});                        // pointing right
       if (!across) chevronLine = QTransform(0, 1, 1, 0, 0, 0).map(chevronLine);  // pointing down
       painter.drawPolyline(chevronLine);
     }

@@ -628,3 +628,8 @@ void TControl::KeyPress(QChar& character) { emit OnKeyPress(this, character); }
 void TControl::DoEnter() { emit OnEnter(this); }
 void TControl::DoExit() { emit OnExit(this); }
 void TControl::Resized() { emit OnResize(this); }
+
+void DestroyComponents(QObject& owner) {
+  for (QObject* child : owner.children())
+    if (qobject_cast<TComponent*>(child) || qobject_cast<TControl*>(child)) delete child;
+}

@@ -42,6 +42,10 @@ Qt::CursorShape CursorShapeOf(TCursor cursor);
 ///
 /// Keys are Qt::Key values, with both Enter keys as Qt::Key_Return. Setting a key to 0 consumes it; an Enter or Esc
 /// that nobody consumes goes to the form's default or cancel control.
+/// Destroys every component and control that `owner` owns, as an owner that lets go of its parts. Its other children,
+/// which are its own machinery, stay.
+void DestroyComponents(QObject& owner);
+
 class TControl : public QWidget, public TStreamable {
   Q_OBJECT
   PUBLISHED_THEN(int, Tag, , 0)

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "LinkRig.h"
+#include "link/hid/HidDeviceController.h"
 
 using testing::ElementsAre;
 
@@ -283,15 +284,21 @@ TEST_F(DeviceLinkTest, TwoReloadsInARowReadThePacketsOnce) {
   EXPECT_FALSE(progress.Visible());
 }
 
-TEST_F(DeviceLinkTest, AFactoryResetRestartsTheDeviceAndDropsTheLink) {
+TEST_F(DeviceLinkTest, AFactoryResetRestartsTheDeviceDropsTheLinkAndTheHidControllersComponents) {
   Connect();
+  THidDeviceController& controller = Link().HidController();
+  const QPointer<QObject> component = new TComponent(&controller), other = new QObject(&controller);
   SignalCounter broken(Link(), &DeviceLink::LinkBroken);
   Link().SendFactoryDefault();
   EXPECT_FALSE(Link().IsLevelPolling());
+  EXPECT_TRUE(component);  // until the device has acknowledged
   ASSERT_TRUE(WaitFor([&] { return broken.Count == 1; }));
   ASSERT_TRUE(DeviceGets(ccDisconnect));
   EXPECT_EQ(device.RequestCodes(), Hex("23 04 11"));
   EXPECT_EQ(losses, 0);
+  EXPECT_FALSE(component);
+  EXPECT_TRUE(other);
+  delete other;
 }
 
 }  // namespace
