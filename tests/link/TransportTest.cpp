@@ -280,6 +280,30 @@ TEST_F(SerialTransport, AtAnotherRateRepliesAnswerNothingAndExtraResendsAreNotCo
   EXPECT_TRUE(seen.Replies.empty());
 }
 
+TEST_F(SerialTransport, LeftBarePostsEveryByteAndWritesTheFrameAgainUntilItGivesUp) {
+  ByteVector bytes;
+  QObject::connect(&serial, &Transport::ByteReceived, [&](std::uint8_t byte) { bytes.push_back(byte); });
+  ASSERT_TRUE(serial.Open(pty.Path(), {}, Arrival::Bytes));
+  serial.SetTimeout(kNeverMs);
+  serial.SetRetryCount(1);
+  serial.SendQueued({kFirst}, Queueing::Append);
+  const auto whole = [&] {
+    return bytes.size() > frame::kLengthAt && bytes.size() == bytes[frame::kLengthAt] + frame::kOverhead;
+  };
+  ASSERT_TRUE(WaitFor(whole));
+  const ByteVector reply = bytes;
+  serial.SetTimeout(5);
+  ASSERT_TRUE(WaitFor([&] { return !seen.Errors.empty(); }));
+  Settle();
+
+  ASSERT_TRUE(LCmd::Parse(reply));
+  EXPECT_EQ(LCmd::Parse(reply)->GetCode(), ccHandshake);
+  EXPECT_EQ(bytes, Joined(reply, reply));
+  EXPECT_EQ(device.RequestCodes(), Hex("10 10"));
+  EXPECT_THAT(seen.Replies, testing::IsEmpty());
+  EXPECT_THAT(seen.Errors, ElementsAre(std::pair(TLinkError::NoReply, 9)));
+}
+
 TEST_F(SerialTransport, AHangUpEndsTheWorker) {
   ASSERT_TRUE(serial.Open(pty.Path()));
   pty.HangUp();

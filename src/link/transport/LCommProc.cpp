@@ -30,7 +30,7 @@ class LComm : public Wire {
 LCommProc::LCommProc(const LinkTimes& times, std::shared_ptr<TrafficLog> log)
     : Transport(LinkKind::Serial, times), log(std::move(log)) {}
 
-bool LCommProc::Open(const QString& path, const SerialSettings& settings) {
+bool LCommProc::Open(const QString& path, const SerialSettings& settings, Arrival arrival) {
   if (settings.BaudRate < kLowestBaudRate || settings.BaudRate > kHighestBaudRate) {
     qWarning("LComm: failed condition baud_rate >= %d && baud_rate <= %d", kLowestBaudRate, kHighestBaudRate);
     return false;
@@ -38,7 +38,7 @@ bool LCommProc::Open(const QString& path, const SerialSettings& settings) {
   if (worker) return false;
   auto opened = RawSerialPort::Open(path, settings);
   port = opened.get();
-  return opened && Start(std::make_shared<LComm>(std::move(opened), log));
+  return opened && Start(std::make_shared<LComm>(std::move(opened), log), arrival);
 }
 
 void LCommProc::SetExtraResends(int count) {

@@ -12,7 +12,7 @@ class LCommProc : public Transport {
  public:
   LCommProc(const LinkTimes& times, std::shared_ptr<TrafficLog> log);
   /// The default settings are the device's.
-  bool Open(const QString& path, const SerialSettings& settings = {});
+  bool Open(const QString& path, const SerialSettings& settings = {}, Arrival arrival = Arrival::Frames);
   /// Grants time-outs that write the pending frame again without counting as retries.
   void SetExtraResends(int count);
 

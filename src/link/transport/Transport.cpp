@@ -11,15 +11,18 @@ Transport::Transport(LinkKind kind, const LinkTimes& times) : kind(kind), times(
 
 Transport::~Transport() { Close(); }
 
-bool Transport::Start(std::shared_ptr<Wire> wire) {
+bool Transport::Start(std::shared_ptr<Wire> wire, Arrival how) {
   if (worker) return false;
+  arrival = how;
   const auto deliver = [this](const TransportWorker::Delivery& delivery) { DeliverFrame(delivery); };
   const auto report = [this](TLinkError error, int detail) {
     stalled = true;
     emit LinkError(error, detail);
   };
-  worker = TransportWorker::Start(std::move(wire), {deliver, report}, patience, kind == LinkKind::Serial);
-  KeepAliveTimer.SetEnabled(worker != nullptr);
+  TransportWorker::Owner owner{deliver, report};
+  if (arrival == Arrival::Bytes) owner.OnByte = [this](std::uint8_t byte) { emit ByteReceived(byte); };
+  worker = TransportWorker::Start(std::move(wire), std::move(owner), patience, kind == LinkKind::Serial);
+  KeepAliveTimer.SetEnabled(worker && arrival == Arrival::Frames);
   return worker != nullptr;
 }
 
@@ -43,6 +46,7 @@ void Transport::Send(ByteSpan bytes) { Enqueue({DeviceFrame(bytes.begin(), bytes
 
 void Transport::Enqueue(LinkRequest request, Queueing queueing) {
   if (!IsOpen() || request.Frame.empty()) return;
+  if (arrival == Arrival::Bytes) return worker->HandOver(std::move(request.Frame));
   KeepAliveTimer.Restart();
   queue.Push(std::move(request), queueing);
   if (!inFlight) SendNext();

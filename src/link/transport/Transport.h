@@ -9,6 +9,11 @@
 
 enum class LinkKind { Serial, Usb, Net };
 
+/// What a transport makes of the bytes that arrive. The program's links cut them into frames. Bare, a transport posts
+/// every byte to ByteReceived; it then keeps no queue and hands each frame to its worker at once, which writes it again
+/// at every time-out until the retries are spent, since nothing answers it.
+enum class Arrival { Frames, Bytes };
+
 /// The core of all three links: one request in flight, a queue of waiting ones, and a keep-alive for the pauses.
 /// It belongs to the GUI thread. A derived class opens it with the wire of its link; a closed one is not opened again.
 class Transport : public QObject {
@@ -39,11 +44,13 @@ class Transport : public QObject {
   void Reply(ByteSpan frame, std::uint32_t elapsedMs);
   /// From the event loop. After NoReply the transport only queues, and is of no more use.
   void LinkError(TLinkError error, int detail);
+  /// From the event loop, for a transport opened with Arrival::Bytes: each byte that arrives, in order.
+  void ByteReceived(std::uint8_t byte);
 
  protected:
   Transport(LinkKind kind, const LinkTimes& times);
   /// False when already open, or when the thread cannot be started.
-  bool Start(std::shared_ptr<Wire> wire);
+  bool Start(std::shared_ptr<Wire> wire, Arrival arrival = Arrival::Frames);
   virtual void DeliverFrame(const TransportWorker::Delivery& delivery);
 
   std::shared_ptr<TransportWorker> worker;
@@ -59,6 +66,7 @@ class Transport : public QObject {
   SendQueue queue;
   std::optional<LinkRequest> inFlight;
   bool stalled = false;
+  Arrival arrival = Arrival::Frames;
   TTimer KeepAliveTimer;
   bool KeepAliveOff = false;
   int KeepAliveDeviceId = 1;

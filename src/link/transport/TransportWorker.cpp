@@ -120,7 +120,7 @@ void TransportWorker::Assemble(ByteSpan bytes) {
   bool endsInNoise = false;
   bool delivered = false;
   for (const std::uint8_t byte : bytes) {
-    endsInNoise = assembler.Rejects(byte);
+    endsInNoise = !owner.OnByte && assembler.Rejects(byte);
     if (auto frame = OnByte(byte)) {
       DeliverFrame(std::move(*frame));
       delivered = true;
@@ -130,6 +130,10 @@ void TransportWorker::Assemble(ByteSpan bytes) {
 }
 
 std::optional<DeviceFrame> TransportWorker::OnByte(std::uint8_t byte) {
+  if (owner.OnByte) {
+    gui.Post([onByte = owner.OnByte, byte] { onByte(byte); });
+    return std::nullopt;
+  }
   const std::lock_guard lock(mutex);
   if (framed) return assembler.Push(byte);
   rawPiece.push_back(byte);

@@ -24,10 +24,12 @@ class TransportWorker {
     std::uint32_t ElapsedMs;  // since the last request was handed over
     bool Awaited;             // the pending frame had been written by then, so this may be its answer
   };
-  /// Both run on the GUI thread, and never after Stop. The worker waits while a delivery is handled.
+  /// They run on the GUI thread, and never after Stop. The worker waits while a delivery is handled.
   struct Owner {
     std::function<void(const Delivery&)> Deliver;
     std::function<void(TLinkError, int detail)> OnError;
+    /// When set, every byte that arrives is posted here, in order, and nothing is cut into frames or delivered.
+    std::function<void(std::uint8_t byte)> OnByte = {};
   };
   struct Patience {
     int WaitMs = 800;
