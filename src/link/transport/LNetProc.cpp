@@ -21,12 +21,13 @@ class LNet : public Wire {
 
  private:
   void NetWriteFrame(const char* tag, ByteSpan frame) {
+    // Logged first, so that the line of a quick reply cannot come before it.
+    log->Add(tag, frame);
     // Only the worker adds to `posted`, so no frame can pass one that still waits for the GUI thread.
-    if (posted == 0 && outlet->Write(frame)) return log->Add(tag, frame);
+    if (posted == 0 && outlet->Write(frame)) return;
     ++posted;
-    gui.Post([this, tag, bytes = DeviceFrame(frame.begin(), frame.end())] {
+    gui.Post([this, bytes = DeviceFrame(frame.begin(), frame.end())] {
       socket.SendBuf(bytes);
-      log->Add(tag, bytes);
       --posted;
     });
   }
