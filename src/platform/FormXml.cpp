@@ -275,11 +275,16 @@ class Expander {
 
   void Properties(const Element& element, TComponentNode& node, QStringView except) const {
     TPropertyList& entries = node.Properties;
+    std::vector<const TPropertyList*> chosen;
+    std::size_t count = entries.size() + element.attributes.size();
     for (const QString& name : Optional(element, u"style").value_or(QString()).split(' ', Qt::SkipEmptyParts)) {
       const auto style = styles.find(name);
       if (style == styles.end()) Fail(element.place, "unknown style " + name);
-      entries.insert(entries.end(), style->second.begin(), style->second.end());
+      count += chosen.emplace_back(&style->second)->size();
     }
+    // Styles make most of the entries of a stamped control, so the list grows once.
+    entries.reserve(count);
+    for (const TPropertyList* style : chosen) entries.insert(entries.end(), style->begin(), style->end());
     for (const auto& [name, raw] : element.attributes) {
       if (name == u"style" || name == except) continue;
       const QString value = Substitute(raw, element.place);
