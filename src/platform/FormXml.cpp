@@ -1,5 +1,6 @@
 // The XML encoding of the property tree; docs/forms.md describes it.
 #include <QSet>
+#include <QStringTokenizer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <map>
@@ -277,9 +278,10 @@ class Expander {
     TPropertyList& entries = node.Properties;
     std::vector<const TPropertyList*> chosen;
     std::size_t count = entries.size() + element.attributes.size();
-    for (const QString& name : Optional(element, u"style").value_or(QString()).split(' ', Qt::SkipEmptyParts)) {
+    const QString styleNames = Optional(element, u"style").value_or(QString());
+    for (const QStringView name : QStringTokenizer(styleNames, u' ', Qt::SkipEmptyParts)) {
       const auto style = styles.find(name);
-      if (style == styles.end()) Fail(element.place, "unknown style " + name);
+      if (style == styles.end()) Fail(element.place, "unknown style " + name.toString());
       count += chosen.emplace_back(&style->second)->size();
     }
     // Styles make most of the entries of a stamped control, so the list grows once.
@@ -307,7 +309,7 @@ class Expander {
   }
 
   Variables variables;
-  std::map<QString, TPropertyList> styles;
+  std::map<QString, TPropertyList, std::less<>> styles;
   std::map<QString, Element> fragments;
   int expanded = 0;
 };
