@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "common/ConstantTexts.h"
 #include "platform/Application.h"
+#include "platform/Streaming.h"
 #include "widgets/faders/splash/StartupSplash.h"
 
 namespace {
@@ -13,6 +14,8 @@ void RunEditor() {
   SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
   if (!instance.Claim()) return;
 
+  // The main window's form is read while the splash screen appears.
+  ReadFormResourceAhead("Main.xml");
   StartupSplash splash;
   TfmMain fmMain(LinkEnvironment::OfThisMachine());
   splash.CloseWith(fmMain);

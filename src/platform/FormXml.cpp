@@ -3,7 +3,9 @@
 #include <QStringTokenizer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -316,8 +318,43 @@ class Expander {
 
 }  // namespace
 
-TComponentNode ReadFormResource(const QString& name) {
+namespace {
+
+TComponentNode ExpandFormResource(const QString& name) {
   return Expander().Root(ParseResource(name, {"forms/" + name, 0}));
+}
+
+/// Forms being read on threads of their own, each taken by the next ReadFormResource of its name.
+struct FormsReadAhead {
+  std::mutex lock;
+  std::map<QString, std::future<TComponentNode>> forms;
+};
+
+// Never destroyed, so that the program's end need not wait for a form that nothing took.
+FormsReadAhead& ReadAhead() {
+  static auto& ahead = *new FormsReadAhead;
+  return ahead;
+}
+
+}  // namespace
+
+void ReadFormResourceAhead(const QString& name) {
+  FormsReadAhead& ahead = ReadAhead();
+  const std::lock_guard guard(ahead.lock);
+  if (!ahead.forms.contains(name)) ahead.forms.emplace(name, std::async(std::launch::async, ExpandFormResource, name));
+}
+
+TComponentNode ReadFormResource(const QString& name) {
+  std::future<TComponentNode> read;
+  {
+    FormsReadAhead& ahead = ReadAhead();
+    const std::lock_guard guard(ahead.lock);
+    if (const auto found = ahead.forms.find(name); found != ahead.forms.end()) {
+      read = std::move(found->second);
+      ahead.forms.erase(found);
+    }
+  }
+  return read.valid() ? read.get() : ExpandFormResource(name);
 }
 
 TComponentNode ReadFormXml(const QByteArray& xml, const QString& fileName) {

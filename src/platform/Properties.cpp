@@ -65,10 +65,28 @@ void Classify(Info& info) {
   }
 }
 
+struct ClassInfo;
+const ClassInfo& InfoOf(const QMetaObject& type);
+
 /// The published properties of one class, classified once.
 struct ClassInfo {
   explicit ClassInfo(const QMetaObject& type) {
-    for (int i = 0; i < type.propertyCount(); ++i) {
+    // A class starts from its base's list, so that the properties of a base are classified once for all its classes.
+    int first = 0;
+    if (const QMetaObject* base = type.superClass()) {
+      const ClassInfo& inherited = InfoOf(*base);
+      properties = inherited.properties;
+      indexes = inherited.indexes;
+      first = type.propertyOffset();
+      // A default that this class declares for an inherited property; the last declaration wins, as in a look-up.
+      for (int at = type.classInfoOffset(); at < type.classInfoCount(); ++at) {
+        const QMetaClassInfo declared = type.classInfo(at);
+        const auto found = indexes.find(QString::fromLatin1(declared.name()));
+        if (found != indexes.end() && properties[found->second].name == QLatin1String(declared.name()))
+          properties[found->second].declaredDefault = declared.value();
+      }
+    }
+    for (int i = first; i < type.propertyCount(); ++i) {
       const QMetaProperty meta = type.property(i);
       if (!QChar::isUpper(meta.name()[0])) continue;
       Info info{meta, meta.name(), Other, {}};
@@ -94,7 +112,10 @@ struct ClassInfo {
 
 const ClassInfo& InfoOf(const QMetaObject& type) {
   static auto& classes = *new std::unordered_map<const QMetaObject*, ClassInfo>;
-  return classes.try_emplace(&type, type).first->second;
+  if (const auto found = classes.find(&type); found != classes.end()) return found->second;
+  // Built before it is stored, because building it stores its bases.
+  ClassInfo info(type);
+  return classes.emplace(&type, std::move(info)).first->second;
 }
 
 std::int64_t OrdinalOfName(const Info& info, const QString& name) {
