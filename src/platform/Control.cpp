@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QToolTip>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/CodePage.h"
@@ -36,6 +37,13 @@ void CollectTabStops(const TControl& parent, const TControl* current, std::vecto
     if (child->TabStop() || child == current) stops.push_back(child);
     CollectTabStops(*child, current, stops, before);
   }
+}
+
+// Controls that took the mouse since the last window was blocked; a blocked window ends their captures without
+// visiting every control that it holds.
+std::vector<QPointer<TControl>>& CaptureHolders() {
+  static std::vector<QPointer<TControl>> holders;
+  return holders;
 }
 
 }  // namespace
@@ -520,6 +528,8 @@ void TControl::HandleMouse(QMouseEvent& event, QPoint at) {
   const bool isDouble = DoubleClicks && event.type() == QEvent::MouseButtonDblClick;
   pressedAt = TPoint::From(event.globalPosition().toPoint());
   captured = true;
+  if (std::ranges::find(CaptureHolders(), this, &QPointer<TControl>::data) == CaptureHolders().end())
+    CaptureHolders().emplace_back(this);
   if (*button == mbLeft) clickPending = ClickEvents && !isDouble;
   shift.Include(ssDouble, isDouble);
   if (isDouble && *button == mbLeft) DblClick();
@@ -549,6 +559,14 @@ bool TControl::MouseActivates(const QMouseEvent& event, QPoint at) {
 void TControl::LoseCapture() {
   clickPending = false;
   if (std::exchange(captured, false)) CaptureLost();
+}
+
+void TControl::LoseCapturesWithin(const QWidget& window) {
+  std::vector<QPointer<TControl>>& holders = CaptureHolders();
+  std::erase_if(holders, [](const QPointer<TControl>& control) { return !control || !control->captured; });
+  // Losing a capture runs handlers, which may press or delete other controls.
+  for (const QPointer<TControl>& control : std::vector(holders))
+    if (control && (control == &window || window.isAncestorOf(control))) control->LoseCapture();
 }
 
 namespace {

@@ -290,6 +290,8 @@ class TControl : public QWidget, public TStreamable {
   void HandleMouse(QMouseEvent& event, QPoint position);
   bool HandleKey(QKeyEvent& event);
   void LoseCapture();
+  /// Ends the captures of `window` and of the controls in it.
+  static void LoseCapturesWithin(const QWidget& window);
   void NoteSize();
   void HandleDialogKey(const QKeyEvent& event);
   void InheritLook();

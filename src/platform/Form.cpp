@@ -288,7 +288,11 @@ bool TForm::event(QEvent* event) {
     awaitingKeyboard = false;
     emit OnActivate(this);
   }
-  if (event->type() == QEvent::WindowBlocked)
-    for (TControl* control : findChildren<TControl*>()) control->LoseCapture();
+  // Qt would hand these on to every control of the window, hundreds of them for the main window, each time a modal
+  // window opens or closes. Captures are all that they change here, and those few are ended directly.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    if (event->type() == QEvent::WindowBlocked) LoseCapturesWithin(*this);
+    return true;
+  }
   return TControl::event(event);
 }
