@@ -89,6 +89,9 @@ class TForm : public TControl {
 
  protected:
   void Paint(TCanvas& canvas) override;
+  /// A window draws nothing for its own focus, which it gains and loses whenever another window opens over it, so
+  /// painting it and all that it holds again would change no pixel.
+  void FocusChanged(bool /*focused*/) override {}
   void Resized() override;
   void TextChanged() override;
   bool event(QEvent* event) override;
