@@ -419,7 +419,9 @@ TEST(FaderLooks, EveryPresetDrawsItsColoursAndEveryShapeIsDistinct) {
     // An edge colour of its own or, where the thumb shares the slider's, that colour twice over.
     const auto [slider, thumb] = edges.at(style);
     EXPECT_GE(count(drawn, slider), thumb ? 100 : 200) << style;
-    if (thumb) EXPECT_GE(count(drawn, *thumb), 25) << style;
+    if (thumb) {
+      EXPECT_GE(count(drawn, *thumb), 25) << style;
+    }
   }
   for (int shape = 0; shape <= tsTriangleRight; ++shape)
     for (const TTrackBarOrientation orientation : {trVertical, trHorizontal}) {
