@@ -14,30 +14,8 @@ void RunEditor() {
   SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
   if (!instance.Claim()) return;
 
-  // The forms of the main window and of the dialogs that it builds are read while the splash screen appears.
-  ReadFormResourcesAhead({"Main.xml",
-                          "Information.xml",
-                          "Process.xml",
-                          "Question.xml",
-                          "LockPassWord.xml",
-                          "Network.xml",
-                          "NetworkSetup.xml",
-                          "IdSelect.xml",
-                          "HidData.xml",
-                          "LockSetup.xml",
-                          "About.xml",
-                          "Memo.xml",
-                          "presets/PresetList.xml",
-                          "processing/LinkSel.xml",
-                          "processing/Comp.xml",
-                          "processing/AutoMix.xml",
-                          "processing/PhantomPotent.xml",
-                          "processing/Rvb.xml",
-                          "processing/Camera.xml",
-                          "processing/SubCtrl.xml",
-                          "processing/ChNameList.xml",
-                          "processing/Copy.xml",
-                          "processing/Test.xml"});
+  // The main window's form is read while the splash screen appears.
+  ReadFormResourceAhead("Main.xml");
   StartupSplash splash;
   TfmMain fmMain(LinkEnvironment::OfThisMachine());
   splash.CloseWith(fmMain);

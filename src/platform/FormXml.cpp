@@ -6,7 +6,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -339,27 +338,10 @@ FormsReadAhead& ReadAhead() {
 
 }  // namespace
 
-void ReadFormResourcesAhead(const QStringList& names) {
-  std::vector<std::pair<QString, std::promise<TComponentNode>>> work;
-  {
-    FormsReadAhead& ahead = ReadAhead();
-    const std::lock_guard guard(ahead.lock);
-    for (const QString& name : names) {
-      if (ahead.forms.contains(name)) continue;
-      std::promise<TComponentNode>& read = work.emplace_back(name, std::promise<TComponentNode>()).second;
-      ahead.forms.emplace(name, read.get_future());
-    }
-  }
-  // One thread, in the order given, which is the order in which they will be wanted.
-  std::thread([work = std::move(work)]() mutable {
-    for (auto& [name, read] : work) {
-      try {
-        read.set_value(ExpandFormResource(name));
-      } catch (...) {
-        read.set_exception(std::current_exception());
-      }
-    }
-  }).detach();
+void ReadFormResourceAhead(const QString& name) {
+  FormsReadAhead& ahead = ReadAhead();
+  const std::lock_guard guard(ahead.lock);
+  if (!ahead.forms.contains(name)) ahead.forms.emplace(name, std::async(std::launch::async, ExpandFormResource, name));
 }
 
 TComponentNode ReadFormResource(const QString& name) {

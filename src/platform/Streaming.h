@@ -9,9 +9,9 @@
 /// Reads a file under resources/forms, with its includes, repeats and styles expanded (see docs/forms.md).
 /// Throws EReadError with file and line.
 TComponentNode ReadFormResource(const QString& name);
-/// Starts reading those files, one after another, on a thread of their own, for windows that will be built soon: the
-/// next ReadFormResource of each name waits for its result, or for its error, instead of reading the file again.
-void ReadFormResourcesAhead(const QStringList& names);
+/// Starts reading that file on a thread of its own, for a window that will be built soon: the next ReadFormResource
+/// of the name waits for that result, or for its error, instead of reading the file again.
+void ReadFormResourceAhead(const QString& name);
 /// The same for XML text; `fileName` appears in error messages.
 TComponentNode ReadFormXml(const QByteArray& xml, const QString& fileName);
 

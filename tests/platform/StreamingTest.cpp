@@ -104,11 +104,13 @@ TEST(Streaming, ABrokenFormNamesItsLineAndLeavesNothingBehind) {
 
 TEST(Streaming, AFormReadAheadIsTheFormReadOnceAndThenReadAgain) {
   const QByteArray plain = WriteFormXml(ReadFormResource("Question.xml"));
+  ReadFormResourceAhead("Question.xml");
+  ReadFormResourceAhead("Question.xml");  // while one is on its way, nothing more is started
+  EXPECT_EQ(WriteFormXml(ReadFormResource("Question.xml")), plain);
+  EXPECT_EQ(WriteFormXml(ReadFormResource("Question.xml")), plain);
+
   // A form that cannot be read fails where it is taken, as it would have without reading ahead, and every time.
-  ReadFormResourcesAhead({"Missing.xml", "Question.xml"});
-  ReadFormResourcesAhead({"Question.xml"});  // while one is on its way, nothing more is started
-  EXPECT_EQ(WriteFormXml(ReadFormResource("Question.xml")), plain);
-  EXPECT_EQ(WriteFormXml(ReadFormResource("Question.xml")), plain);
+  ReadFormResourceAhead("Missing.xml");
   for (int attempt = 0; attempt < 2; ++attempt)
     EXPECT_THAT(ErrorOf([] { ReadFormResource("Missing.xml"); }).toStdString(), HasSubstr("forms/Missing.xml"));
 }
