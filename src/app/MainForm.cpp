@@ -82,6 +82,16 @@ void TfmMain::ShowCurrentPreset() {
   Find<TControl>("lbPstName").SetCaption(PresetNameText(model.GetPresetName()));
 }
 
+void TfmMain::Paint(TCanvas& canvas) {
+  TForm::Paint(canvas);
+  // What nothing needs yet is done once the window is on the screen.
+  if (std::exchange(painted, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    form = {};
+    BuildDeferred();
+  });
+}
+
 void TfmMain::FormClose(TForm&, bool& canClose) {
   canClose = ExitConfirmed;
   ExitConfirmed ? connection.Shutdown() : fmExit.Show();

@@ -10,6 +10,7 @@
 #include "editing/PageEditors.h"
 #include "link/DeviceConnection.h"
 #include "model/UnitSession.h"
+#include "platform/Streaming.h"
 
 /// The main window. It owns the texts, the model, the connection and every other window, and joins their signals; the
 /// work itself is theirs. It hides only once the user has confirmed the exit.
@@ -36,11 +37,14 @@ class TfmMain : public TForm {
   void ShowUsbStatus(const QString& text);
   void ShowCurrentPreset();
 
+  void Paint(TCanvas& canvas) override;
   void ExitClick() { fmExit.ShowModal(); }
   void FormClose(TForm& sender, bool& canClose);
 
-  // The controls come first, because the members below look theirs up and add their handlers as they are built.
-  const TEventBindings events = LoadControls("Main.xml");
+  // The controls come first, because the members below look theirs up and add their handlers as they are built. The
+  // form they were read from is let go once the window is on the screen.
+  TComponentNode form = ReadFormResource("Main.xml");
+  const TEventBindings events = LoadComponent(*this, form);
   THandlers handlers;
 
   LanguageTexts texts;
@@ -56,4 +60,5 @@ class TfmMain : public TForm {
   PageEditors editors{*this, model, Link(), texts, handlers};
   MenuCommands menu;
   bool ExitConfirmed = false;
+  bool painted = false;
 };

@@ -17,11 +17,14 @@ MenuCommands::MenuCommands(const Parts& parts, THandlers& handlers)
     : parts(parts),
       link(parts.Connection.Link()),
       fmFactory(parts.Texts, &parts.Window, {.Name = "fmFactory", .MessageKey = "SID_FACTORY_DEFAULT"}),
-      fmLockSetup(parts.Texts, link, parts.Information, &parts.Window),
-      fmRs232Code(parts.Texts, &parts.Window),
-      fmRs232CodeEnglish(parts.Texts, &parts.Window),
-      fmMemo(&parts.Window),
-      fmAbout(parts.Texts, &parts.Window) {
+      fmLockSetup([this] {
+        return std::make_unique<TfmLockSetup>(this->parts.Texts, link, this->parts.Information, &this->parts.Window);
+      }),
+      fmRs232Code([this] { return std::make_unique<TfmRs232Code>(this->parts.Texts, &this->parts.Window); }),
+      fmRs232CodeEnglish(
+          [this] { return std::make_unique<TfmRs232CodeEnglish>(this->parts.Texts, &this->parts.Window); }),
+      fmMemo([this] { return std::make_unique<TfmMemo>(&this->parts.Window); }),
+      fmAbout([this] { return std::make_unique<TfmAbout>(this->parts.Texts, &this->parts.Window); }) {
   handlers.Add("OpenClick", &parts.Session, &UnitSession::OpenClick);
   handlers.Add("SaveClick", &parts.Session, &UnitSession::SaveClick);
   handlers.Add("UploadClick", &parts.Session, &UnitSession::UploadClick);
@@ -77,5 +80,8 @@ void MenuCommands::ChineseSimplifiedClick(TMenuItem& item) {
 }
 
 void MenuCommands::Rs232CodeClick() {
-  (parts.Texts.Language() == TLanguage::English ? fmRs232CodeEnglish : fmRs232Code).ShowModal();
+  if (parts.Texts.Language() == TLanguage::English)
+    fmRs232CodeEnglish->ShowModal();
+  else
+    fmRs232Code->ShowModal();
 }

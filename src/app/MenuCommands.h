@@ -5,6 +5,7 @@
 #include "app/Memo.h"
 #include "app/Rs232Code.h"
 #include "common/QuestionDialog.h"
+#include "platform/Deferred.h"
 
 class DeviceConnection;
 class LUnitControl;
@@ -30,13 +31,13 @@ class MenuCommands {
 
  private:
   void FactoryDefaultClick();
-  void LockClick() { fmLockSetup.ShowModal(); }
+  void LockClick() { fmLockSetup->ShowModal(); }
   void MemorizeClick(TMenuItem& item);
   void ChineseSimplifiedClick(TMenuItem& item);
   void EnglishClick(TMenuItem& item) { ChineseSimplifiedClick(item); }
   void Rs232CodeClick();
-  void MemoShowClick() { fmMemo.Show(); }
-  void AboutClick() { fmAbout.ShowModal(); }
+  void MemoShowClick() { fmMemo->Show(); }
+  void AboutClick() { fmAbout->ShowModal(); }
 
   /// Says so to the user when there is no connection.
   bool RequireConnection();
@@ -44,9 +45,9 @@ class MenuCommands {
   Parts parts;
   DeviceLink& link;
   TQuestionDialog fmFactory;
-  TfmLockSetup fmLockSetup;
-  TfmRs232Code fmRs232Code;
-  TfmRs232CodeEnglish fmRs232CodeEnglish;
-  TfmMemo fmMemo;
-  TfmAbout fmAbout;
+  TDeferred<TfmLockSetup> fmLockSetup;
+  TDeferred<TfmRs232Code> fmRs232Code;
+  TDeferred<TfmRs232CodeEnglish> fmRs232CodeEnglish;
+  TDeferred<TfmMemo> fmMemo;
+  TDeferred<TfmAbout> fmAbout;
 };

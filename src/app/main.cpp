@@ -5,6 +5,8 @@
 #include "app/SingleInstance.h"
 #include "common/ConstantTexts.h"
 #include "platform/Application.h"
+#include "platform/Deferred.h"
+#include "platform/Font.h"
 #include "platform/Streaming.h"
 #include "widgets/faders/splash/StartupSplash.h"
 
@@ -12,12 +14,14 @@ namespace {
 
 void RunEditor() {
   SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-  if (!instance.Claim()) return;
-
-  // The main window's form is read while the splash screen appears.
-  ReadFormResourceAhead("Main.xml");
+  if (!instance.Claim()) {
+    ReadFormResource("Main.xml");  // so that no thread is still reading it while the program ends
+    return;
+  }
   StartupSplash splash;
   TfmMain fmMain(LinkEnvironment::OfThisMachine());
+  // After the main window is on the screen and its dialogs are made. No window shows the icon before.
+  Defer([] { TApplication::setWindowIcon(QPixmap::fromImage(TBitmap::FromResource("icon.svg").Image())); });
   splash.CloseWith(fmMain);
   QObject::connect(&instance, &SingleInstance::AnotherCopyStarted, &fmMain, [&] { BringWindowToFront(fmMain); });
   QObject::connect(&fmMain, &TForm::OnHide, &fmMain, [] { TApplication::exit(); });
@@ -28,10 +32,13 @@ void RunEditor() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // While the application connects to the display and the splash screen appears, the font configuration and the main
+  // window's form are read.
+  const std::jthread fonts = ReadFontConfigurationAhead();
+  ReadFormResourceAhead("Main.xml");
   TApplication application(argc, argv);
   TApplication::setApplicationName(QString("%1 %2").arg(kProgramTitle, kProgramVersion));
   TApplication::setDesktopFileName("korvex44-editor");
-  TApplication::setWindowIcon(QPixmap::fromImage(TBitmap::FromResource("icon.svg").Image()));
   try {
     RunEditor();
   } catch (const std::exception& error) {

@@ -16,7 +16,9 @@ PageEditors::PageEditors(TForm& window, LUnitControl& model, DeviceLink& link, c
     gates.ShowTitles();
     compressors.ShowTitles();
   });
-  connect(&fmPhantomPotent, &TfmPhantomPotent::Edited, this, [this] { strips.Refresh(); });
+  fmPhantomPotent.WhenBuilt([this](TfmPhantomPotent& panel) {
+    connect(&panel, &TfmPhantomPotent::Edited, this, [this] { strips.Refresh(); });
+  });
   connect(&linkGroups, &LinkGroups::ModelChanged, this, &PageEditors::RefreshFromModel);
   // The open channel page may belong to another group now; the Gain page shows them all.
   connect(&linkGroups, &LinkGroups::GroupsChanged, &window.Find<TControl>("btnMenuGain"), &TControl::Click);
@@ -54,9 +56,9 @@ void PageEditors::RefreshFromModel() {
   matrix.Refresh();
   effects.Refresh();
   linkGroups.UpdateLinkedMenuCaptions();
-  fmLinkSel.Refresh();
-  fmTest.Refresh();
-  fmSubCtrl.Refresh();
+  fmLinkSel.IfBuilt(&TfmLinkSel::Refresh);
+  fmTest.IfBuilt(&TfmTest::Refresh);
+  fmSubCtrl.IfBuilt(&TfmSubCtrl::Refresh);
 }
 
 void PageEditors::LoadPage(PageIndex page, ChannelIndex graphChannel) {

@@ -13,6 +13,7 @@
 #include "editing/pages/EffectPage.h"
 #include "editing/pages/GatePage.h"
 #include "editing/pages/MatrixPage.h"
+#include "platform/Deferred.h"
 
 /// Owns the editing code of every page and every processing dialog, and keeps them in step with the model.
 ///
@@ -37,11 +38,11 @@ class PageEditors : public QObject {
   void AddMenuHandlers(THandlers& handlers);
   void ConnectMeters();
 
-  void LinkClick() { fmLinkSel.ShowModal(); }
-  void CopyClick() { fmCopy.ShowModal(); }
-  void TestToneClick() { fmTest.ShowModal(); }
-  void SubCtrlClick() { fmSubCtrl.ShowModal(); }
-  void PhantomPotentClick() { fmPhantomPotent.Show(); }
+  void LinkClick() { fmLinkSel->ShowModal(); }
+  void CopyClick() { fmCopy->ShowModal(); }
+  void TestToneClick() { fmTest->ShowModal(); }
+  void SubCtrlClick() { fmSubCtrl->ShowModal(); }
+  void PhantomPotentClick() { fmPhantomPotent->Show(); }
 
   EditContext context;
   ChannelStrips strips;
@@ -53,9 +54,10 @@ class PageEditors : public QObject {
   EffectPage effects;
   Meters meters{context};
   LinkGroups linkGroups{context};
-  TfmLinkSel fmLinkSel{context, linkGroups};
-  TfmCopy fmCopy{context, linkGroups};
-  TfmTest fmTest{context};
-  TfmSubCtrl fmSubCtrl{context};
-  TfmPhantomPotent fmPhantomPotent{context};
+  // The dialogs fill themselves each time they open.
+  TDeferred<TfmLinkSel> fmLinkSel{[this] { return std::make_unique<TfmLinkSel>(context, linkGroups); }};
+  TDeferred<TfmCopy> fmCopy{[this] { return std::make_unique<TfmCopy>(context, linkGroups); }};
+  TDeferred<TfmTest> fmTest{[this] { return std::make_unique<TfmTest>(context); }};
+  TDeferred<TfmSubCtrl> fmSubCtrl{[this] { return std::make_unique<TfmSubCtrl>(context); }};
+  TDeferred<TfmPhantomPotent> fmPhantomPotent{[this] { return std::make_unique<TfmPhantomPotent>(context); }};
 };

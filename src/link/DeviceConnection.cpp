@@ -9,9 +9,13 @@ DeviceConnection::DeviceConnection(LinkEnvironment environment, const LanguageTe
     : information(information),
       link(std::move(environment), progress),
       fmNetwork(link, texts, owner),
-      fmIdSelect(link, texts, information, owner),
-      fmNetworkSetup(link, texts, information, owner),
-      fmHidData(*link.Traffic(), owner) {
+      fmIdSelect([this, &texts, &information, owner] {
+        return std::make_unique<TfmIdSelect>(link, texts, information, owner);
+      }),
+      fmNetworkSetup([this, &texts, &information, owner] {
+        return std::make_unique<TfmNetworkSetup>(link, texts, information, owner);
+      }),
+      fmHidData([this, owner] { return std::make_unique<TfmHidData>(*link.Traffic(), owner); }) {
   SetUpOneShot(tmStartConnect, link.Times().StartConnect, [this] { btnMenuLinkClick(); });
   SetUpOneShot(tmShowRefusal, kAtOnceMs, [this] { ShowRefusal(); });
   SetUpOneShot(tmShowLostLink, kAtOnceMs, [this] { fmNetwork.ShowAfterLostLink(); });
@@ -47,7 +51,7 @@ void DeviceConnection::Shutdown() {
   for (TTimer* timer : {&tmStartConnect, &tmShowRefusal, &tmShowLostLink}) timer->SetEnabled(false);
   fmNetwork.StopScan();
   fmNetwork.Hide();
-  fmHidData.Hide();
+  fmHidData.IfBuilt(&TfmHidData::Hide);
   link.Close();
 }
 

@@ -5,6 +5,7 @@
 #include "link/dialogs/IdSelect.h"
 #include "link/dialogs/Network.h"
 #include "link/dialogs/NetworkSetup.h"
+#include "platform/Deferred.h"
 
 /// What the main window shows of the connection.
 struct LinkStatus {
@@ -36,9 +37,9 @@ class DeviceConnection : public QObject {
   /// At exit: ends a scan and closes the transport. Nothing is sent.
   void Shutdown();
 
-  void ShowIdSelect() { fmIdSelect.ShowModal(); }
-  void ShowNetworkSetup() { fmNetworkSetup.ShowModal(); }
-  void ShowTraffic() { fmHidData.Show(); }
+  void ShowIdSelect() { fmIdSelect->ShowModal(); }
+  void ShowNetworkSetup() { fmNetworkSetup->ShowModal(); }
+  void ShowTraffic() { fmHidData->Show(); }
 
  signals:
   void StatusChanged(const LinkStatus& status);
@@ -52,9 +53,10 @@ class DeviceConnection : public QObject {
   TfmInformation& information;
   DeviceLink link;
   TfmNetwork fmNetwork;
-  TfmIdSelect fmIdSelect;
-  TfmNetworkSetup fmNetworkSetup;
-  TfmHidData fmHidData;
+  // These read the link each time they open.
+  TDeferred<TfmIdSelect> fmIdSelect;
+  TDeferred<TfmNetworkSetup> fmNetworkSetup;
+  TDeferred<TfmHidData> fmHidData;
 
   LinkStatus status;
   QString refusalKey;

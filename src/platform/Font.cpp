@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QFontMetrics>
 #include <map>
 #include <tuple>
@@ -39,3 +40,8 @@ QFont TFont::ToQt() const {
 int TFont::TextWidth(const QString& text) const { return QFontMetrics(ToQt()).horizontalAdvance(text); }
 
 int TFont::TextHeight() const { return QFontMetrics(ToQt()).height(); }
+
+std::jthread ReadFontConfigurationAhead() {
+  // The configuration is set up once for the process, whichever thread comes first.
+  return std::jthread([] { FcInit(); });
+}

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 #include "platform/Color.h"
 #include "platform/Published.h"
@@ -31,3 +32,7 @@ struct TFont {
   /// The height of one line.
   int TextHeight() const;
 };
+
+/// Reads the system's font configuration on a thread of its own, which ends by itself. Started before the application
+/// object, it is done by the first text, which would otherwise wait for it.
+std::jthread ReadFontConfigurationAhead();

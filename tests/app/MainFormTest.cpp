@@ -25,6 +25,29 @@ TEST(StartUp, WithoutADeviceTheScanEndsInDemoOnTheGainPage) {
   EXPECT_TRUE(editor.Find("grpParamDelay").isVisible());
 }
 
+TEST(StartUp, ADialogIsMadeAtItsFirstUseOrOnceTheWindowHasBeenPainted) {
+  const auto dialog = [](TfmMain& main, const char* name) { return main.findChild<TForm*>(name); };
+  LinkTimes times = QuickLinkTimes();
+  times.StartConnect = 60000;  // no scan in the way
+  {
+    TfmMain main({.Times = times});
+    EXPECT_EQ(dialog(main, "fmLinkSel"), nullptr);
+    bool shown = false;
+    const auto close = When([&] { return dialog(main, "fmLinkSel") && dialog(main, "fmLinkSel")->isVisible(); },
+                            [&] {
+                              shown = true;
+                              dialog(main, "fmLinkSel")->Close();
+                            });
+    qobject_cast<TMenuItem*>(main.FindComponent("Link"))->Click();  // returns once the dialog has closed
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialog(main, "fmCopy"), nullptr);
+  }
+  TfmMain main({.Times = times});
+  main.Show();
+  for (const char* name : {"fmLinkSel", "fmCopy", "fmComp", "fmChNameList", "fmRs232Code", "fmNetworkSetup"})
+    EXPECT_TRUE(WaitFor([&] { return dialog(main, name) != nullptr; })) << name;
+}
+
 TEST(StartUp, TheWindowShowsTheConnectionUntilTheLinkButtonEndsIt) {
   Editor editor;
   editor.Device.Edit([](DeviceState& state) { state.CurrentPreset = 3; });

@@ -16,6 +16,7 @@ struct ConnectionTest : LinkRig {
   DeviceLink& Link() { return Connection().Link(); }
   TForm& Window(const char* name) {
     Connection();
+    BuildDeferred();
     return *owner.findChild<TForm*>(name);
   }
   TControl& InScan(const char* name) { return Window("fmNetwork").Find<TControl>(name); }

@@ -33,23 +33,25 @@ EffectPage::EffectPage(EditContext& context, THandlers& handlers) : context(cont
   ADD_HANDLER(handlers, btnEffectSetEffClick);
   ADD_HANDLER(handlers, btnAutoMixSetEffClick);
   ADD_HANDLER(handlers, btnCameraSetEffClick);
-  QObject::connect(&fmComp, &TfmComp::Edited, [this] { ShowFaders(); });
+  fmComp.WhenBuilt([this](TfmComp& dialog) { QObject::connect(&dialog, &TfmComp::Edited, [this] { ShowFaders(); }); });
 }
 
 void EffectPage::Refresh() {
   ShowInputs();
   ShowSwitches();
   ShowFaders();
-  for (TProcessingDialog* dialog : std::initializer_list<TProcessingDialog*>{&fmComp, &fmRvb, &fmAutoMix, &fmCamera})
-    dialog->Refresh();
+  fmComp.IfBuilt(&TfmComp::Refresh);
+  fmRvb.IfBuilt(&TfmRvb::Refresh);
+  fmAutoMix.IfBuilt(&TfmAutoMix::Refresh);
+  fmCamera.IfBuilt(&TfmCamera::Refresh);
 }
 
 void EffectPage::ShowActivity(const LevelReport& levels) {
   const bool compressing = levels.EffectCompressing && model.GetCompressor(kEffectBus).Ratio != 0;
   context.Window.Find<TLed>("ilrCompLedEff").SetActive(compressing);
-  fmComp.Find<TLed>("ilrCompLed").SetActive(compressing);
-  fmAutoMix.ShowActivity(levels);
-  fmCamera.ShowActivity(levels);
+  fmComp.IfBuilt([&](TfmComp& dialog) { dialog.Find<TLed>("ilrCompLed").SetActive(compressing); });
+  fmAutoMix.IfBuilt([&](TfmAutoMix& dialog) { dialog.ShowActivity(levels); });
+  fmCamera.IfBuilt([&](TfmCamera& dialog) { dialog.ShowActivity(levels); });
 }
 
 void EffectPage::btnAMatrixEffClick(TUiBmpButton& button) {

@@ -4,6 +4,7 @@
 #include "editing/dialogs/BusCompressor.h"
 #include "editing/dialogs/EchoReverb.h"
 #include "editing/dialogs/MixGates.h"
+#include "platform/Deferred.h"
 
 /// The effect bus, apart from its equaliser, with the four dialogs that its Set buttons open.
 class EffectPage {
@@ -23,10 +24,10 @@ class EffectPage {
   void isCompThresholdEffChange(TFader& fader);
   void isGainEffChange(TFader& fader);
   void btnMuteEffClick(TUiBmpButton& button) { model.SetMute(kEffectBus, button.Down()); }
-  void btnCompSetEffClick() { fmComp.ShowModal(); }
-  void btnEffectSetEffClick() { fmRvb.ShowModal(); }
-  void btnAutoMixSetEffClick() { fmAutoMix.ShowModal(); }
-  void btnCameraSetEffClick() { fmCamera.ShowModal(); }
+  void btnCompSetEffClick() { fmComp->ShowModal(); }
+  void btnEffectSetEffClick() { fmRvb->ShowModal(); }
+  void btnAutoMixSetEffClick() { fmAutoMix->ShowModal(); }
+  void btnCameraSetEffClick() { fmCamera->ShowModal(); }
 
   void ShowInputs();
   void ShowSwitches();
@@ -34,8 +35,9 @@ class EffectPage {
 
   EditContext& context;
   LUnitControl& model;
-  TfmComp fmComp{context};
-  TfmRvb fmRvb{context};
-  TfmAutoMix fmAutoMix{context};
-  TfmCamera fmCamera{context};
+  // The dialogs fill themselves and clear their lamps each time they open.
+  TDeferred<TfmComp> fmComp{[this] { return std::make_unique<TfmComp>(context); }};
+  TDeferred<TfmRvb> fmRvb{[this] { return std::make_unique<TfmRvb>(context); }};
+  TDeferred<TfmAutoMix> fmAutoMix{[this] { return std::make_unique<TfmAutoMix>(context); }};
+  TDeferred<TfmCamera> fmCamera{[this] { return std::make_unique<TfmCamera>(context); }};
 };

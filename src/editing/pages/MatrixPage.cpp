@@ -18,8 +18,10 @@ MatrixPage::MatrixPage(EditContext& context, THandlers& handlers) : context(cont
   ADD_HANDLER(handlers, lbMatrixChNameInAClick);
   ADD_HANDLER(handlers, ChNameListClick);
   const auto rename = [this](ChannelIndex channel, const ChannelNameBytes& name) { SetChannelName(channel, name); };
-  QObject::connect(&fmChannelName, &TfmChannelName::NameEntered, rename);
-  QObject::connect(&fmChNameList, &TfmChNameList::NameEntered, rename);
+  fmChannelName.WhenBuilt(
+      [rename](TfmChannelName& dialog) { QObject::connect(&dialog, &TfmChannelName::NameEntered, rename); });
+  fmChNameList.WhenBuilt(
+      [rename](TfmChNameList& dialog) { QObject::connect(&dialog, &TfmChNameList::NameEntered, rename); });
 }
 
 void MatrixPage::Refresh() {
@@ -58,9 +60,9 @@ void MatrixPage::DrawMatrixLines(TControl& box, TCanvas& canvas) {
 }
 
 void MatrixPage::lbMatrixChNameInAClick(TControl& label) {
-  fmChannelName.SetChannel(label.Tag());
-  fmChannelName.SetNameText(label.Caption());
-  fmChannelName.ShowModal();
+  fmChannelName->SetChannel(label.Tag());
+  fmChannelName->SetNameText(label.Caption());
+  fmChannelName->ShowModal();
 }
 
 void MatrixPage::SetChannelName(ChannelIndex channel, const ChannelNameBytes& name) {

@@ -41,6 +41,8 @@ void Editor::StartDemo() {
 void Editor::Start(LinkEnvironment environment) {
   main = std::make_unique<TfmMain>(std::move(environment));
   main->Show();
+  // As the program does once its window has been painted, so that every window can be found by its name.
+  BuildDeferred();
 }
 
 LinkEnvironment Editor::DeviceEnvironment() {

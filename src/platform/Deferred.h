@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+/// The part of a deferred object that the list of those not yet made knows.
+class TDeferredBase {
+ public:
+  TDeferredBase(const TDeferredBase&) = delete;
+  TDeferredBase& operator=(const TDeferredBase&) = delete;
+
+ protected:
+  TDeferredBase();
+  ~TDeferredBase();
+  /// Leaves the list, before the object is made, so that BuildDeferred does not try a failed one again; its next use
+  /// does.
+  void Leave();
+
+ private:
+  virtual void Build() = 0;
+  friend void BuildDeferred();
+};
+
+/// Makes every deferred object that is not made yet, in the order in which they were declared.
+void BuildDeferred();
+/// Runs `action` in the next BuildDeferred, in its place among the deferred objects.
+void Defer(std::function<void()> action);
+
+/// An object that is costly to make and not needed at once, such as a dialog: it is made at its first use or by
+/// BuildDeferred, whichever comes first. The program calls BuildDeferred once its main window is on the screen, so
+/// that the window appears without waiting for its dialogs.
+template <class T>
+class TDeferred : TDeferredBase {
+ public:
+  explicit TDeferred(std::function<std::unique_ptr<T>()> make) : make(std::move(make)) {}
+
+  T& operator*() {
+    Build();
+    return *object;
+  }
+  T* operator->() { return &**this; }
+
+  bool IsBuilt() const { return object != nullptr; }
+  /// Joins the object to the rest once it is made, as the owner's constructor would have done.
+  void WhenBuilt(std::function<void(T&)> action) {
+    if (object) return action(*object);
+    setUps.push_back(std::move(action));
+  }
+  /// Runs `action` on the object if it exists. What it does must also happen when the object is made or shown.
+  template <class Action>
+  void IfBuilt(Action&& action) {
+    if (object) std::invoke(std::forward<Action>(action), *object);
+  }
+
+ private:
+  void Build() override {
+    if (object) return;
+    Leave();
+    object = make();
+    make = {};
+    for (const auto& setUp : std::exchange(setUps, {})) setUp(*object);
+  }
+
+  std::function<std::unique_ptr<T>()> make;
+  std::vector<std::function<void(T&)>> setUps;
+  std::unique_ptr<T> object;
+};
