@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   const std::jthread fonts = ReadFontConfigurationAhead();
   ReadFormResourceAhead("Main.xml");
   TApplication application(argc, argv);
+  const std::jthread firstWindow = PrepareFirstWindow();
   TApplication::setApplicationName(QString("%1 %2").arg(kProgramTitle, kProgramVersion));
   TApplication::setDesktopFileName("korvex44-editor");
   try {

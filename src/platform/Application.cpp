@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <QDBusConnection>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPainter>
 #include <QProxyStyle>
@@ -181,4 +183,12 @@ bool VisualStylesEnabled() { return visualStyles; }
 void SetVisualStylesEnabled(bool enabled) {
   visualStyles = enabled;
   for (QWidget* widget : QApplication::allWidgets()) widget->update();
+}
+
+std::jthread PrepareFirstWindow() {
+  // Both guard themselves: the GUI thread's own calls wait for these instead of starting their own.
+  return std::jthread([] {
+    QDBusConnection::sessionBus();
+    QFontDatabase::families();
+  });
 }

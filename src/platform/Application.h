@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <thread>
 
 /// The application object of the program and of the tests: it installs the dark look and routes wheel and focus to
 /// the controls. Closing the last window does not end it.
@@ -23,3 +24,8 @@ class TApplication : public QApplication {
 /// Whether controls that have a themed look use it. Off by default.
 bool VisualStylesEnabled();
 void SetVisualStylesEnabled(bool enabled);
+
+/// Starts on a thread of its own what the first window and the first text would otherwise stop for: the connection
+/// to the session bus, which Qt's accessibility makes when a window first appears, and the list of installed fonts.
+/// Call it once the application object exists, and let the thread end before that object does.
+std::jthread PrepareFirstWindow();
