@@ -1,5 +1,7 @@
 #include "link/transport/LNetProc.h"
 
+#include <QAbstractEventDispatcher>
+
 #include "link/transport/TcpClient.h"
 #include "link/transport/TrafficLog.h"
 
@@ -44,6 +46,14 @@ class LNet : public Wire {
 LNetProc::LNetProc(const LinkTimes& times, TcpClient& socket, std::shared_ptr<TrafficLog> log)
     : Transport(LinkKind::Net, times), socket(socket), log(std::move(log)) {
   connect(&socket, &TcpClient::Read, this, &LNetProc::ClientSocketRead);
+  if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LNetProc::AwaitAnswer);
+}
+
+void LNetProc::AwaitAnswer() {
+  // Before the GUI thread sleeps, once for each request, so that a device that stays silent costs one wait.
+  if (IsOpen() && AnswerDue() && std::exchange(awaitedRequest, RequestsSent()) != RequestsSent())
+    socket.AwaitReadable();
 }
 
 bool LNetProc::Open() { return Start(std::make_shared<LNet>(socket, log)); }

@@ -15,7 +15,9 @@ class LNetProc : public Transport {
 
  private:
   void ClientSocketRead(ByteSpan bytes);
+  void AwaitAnswer();
 
   TcpClient& socket;
   std::shared_ptr<TrafficLog> log;
+  std::uint64_t awaitedRequest = 0;  // the last request that AwaitAnswer waited for
 };

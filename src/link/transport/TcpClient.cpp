@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "platform/Spin.h"
+
 namespace {
 
 constexpr int kFullBufferWaitMs = 1000;
@@ -91,6 +93,12 @@ void TcpClient::OnConnected() {
   socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
   WriteHeld();
   emit Connected(socket.peerAddress().toString());
+}
+
+void TcpClient::AwaitReadable() {
+  if (socket.state() != QAbstractSocket::ConnectedState || socket.bytesAvailable() > 0) return;
+  pollfd readable{int(socket.socketDescriptor()), POLLIN, 0};
+  SpinUntil([&] { return poll(&readable, 1, 0) != 0; });
 }
 
 void TcpClient::OnReadyRead() {

@@ -39,6 +39,9 @@ class TcpClient : public QObject {
   void PointTo(IpAddress value);
   /// Bytes are held while the socket is still connecting, and dropped when it is not active.
   void SendBuf(ByteSpan bytes);
+  /// Waits a moment, without sleeping, for bytes to read: a device that answers at once does so sooner than a thread
+  /// wakes from a sleep.
+  void AwaitReadable();
   /// For a worker thread that writes without waiting for the GUI thread.
   const std::shared_ptr<TcpOutlet>& Outlet() const { return outlet; }
 

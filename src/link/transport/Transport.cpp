@@ -55,6 +55,7 @@ void Transport::Enqueue(LinkRequest request, Queueing queueing) {
 void Transport::SendNext() {
   inFlight.reset();
   if (!queue.IsEmpty()) inFlight = queue.Pop();
+  if (inFlight) ++requestsSent;
   worker->HandOver(inFlight ? inFlight->Frame : DeviceFrame());
   if (!inFlight || !inFlight->OnWritten) return;
   QTimer::singleShot(0, this, [this, notify = inFlight->OnWritten] {

@@ -52,6 +52,9 @@ class Transport : public QObject {
   /// False when already open, or when the thread cannot be started.
   bool Start(std::shared_ptr<Wire> wire, Arrival arrival = Arrival::Frames);
   virtual void DeliverFrame(const TransportWorker::Delivery& delivery);
+  /// Whether a request waits for its answer, and how many have been handed to the worker.
+  bool AnswerDue() const { return inFlight.has_value(); }
+  std::uint64_t RequestsSent() const { return requestsSent; }
 
   std::shared_ptr<TransportWorker> worker;
 
@@ -65,6 +68,7 @@ class Transport : public QObject {
   TransportWorker::Patience patience;
   SendQueue queue;
   std::optional<LinkRequest> inFlight;
+  std::uint64_t requestsSent = 0;
   bool stalled = false;
   Arrival arrival = Arrival::Frames;
   TTimer KeepAliveTimer;
