@@ -5,8 +5,13 @@
 #include "widgets/panels/UiBmpButton.h"
 
 TfmMain::TfmMain(LinkEnvironment environment)
-    : fmExit(texts, this,
-             {.Name = "fmExit", .MessageKey = "SID_EXIT_QUIT", .MessageLabel = "lbExit", .CancelButton = "btnCancel"}),
+    : fmExit([this] {
+        return std::make_unique<TQuestionDialog>(texts, this,
+                                                 QuestionLayout{.Name = "fmExit",
+                                                                .MessageKey = "SID_EXIT_QUIT",
+                                                                .MessageLabel = "lbExit",
+                                                                .CancelButton = "btnCancel"});
+      }),
       connection(std::move(environment), texts, fmInformation, fmProcess, this),
       session({.Model = model, .Link = Link(), .Information = fmInformation, .Window = *this}, texts),
       menu({*this, texts, model, connection, session, fmInformation}, handlers) {
@@ -43,9 +48,11 @@ void TfmMain::ConnectParts() {
   connect(&layout, &MainLayout::Applied, &editors, [this] { editors.FollowLayout(layout.ExtraHeight()); });
   // Painting a page can keep a serial reply waiting, which is not to count against the device.
   connect(&pages, &PageNavigator::PageOpening, this, [this] { Link().SetExtraResends(1); });
-  connect(&fmExit, &TQuestionDialog::Confirmed, this, [this] {
-    ExitConfirmed = true;
-    Close();
+  fmExit.WhenBuilt([this](TQuestionDialog& dialog) {
+    connect(&dialog, &TQuestionDialog::Confirmed, this, [this] {
+      ExitConfirmed = true;
+      Close();
+    });
   });
 }
 
@@ -94,5 +101,5 @@ void TfmMain::Paint(TCanvas& canvas) {
 
 void TfmMain::FormClose(TForm&, bool& canClose) {
   canClose = ExitConfirmed;
-  ExitConfirmed ? connection.Shutdown() : fmExit.Show();
+  ExitConfirmed ? connection.Shutdown() : fmExit->Show();
 }

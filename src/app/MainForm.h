@@ -38,7 +38,7 @@ class TfmMain : public TForm {
   void ShowCurrentPreset();
 
   void Paint(TCanvas& canvas) override;
-  void ExitClick() { fmExit.ShowModal(); }
+  void ExitClick() { fmExit->ShowModal(); }
   void FormClose(TForm& sender, bool& canClose);
 
   // The controls come first, because the members below look theirs up and add their handlers as they are built. The
@@ -51,7 +51,7 @@ class TfmMain : public TForm {
   LUnitControl model;
   TfmInformation fmInformation{texts, this};
   TfmProcess fmProcess{texts, this};
-  TQuestionDialog fmExit;
+  TDeferred<TQuestionDialog> fmExit;
   DeviceConnection connection;
   TfmLockPassWord fmLockPassWord{texts, Link(), this};
   UnitSession session;

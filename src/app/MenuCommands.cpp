@@ -16,7 +16,11 @@ void CheckOnly(TMenuItem& chosen) {
 MenuCommands::MenuCommands(const Parts& parts, THandlers& handlers)
     : parts(parts),
       link(parts.Connection.Link()),
-      fmFactory(parts.Texts, &parts.Window, {.Name = "fmFactory", .MessageKey = "SID_FACTORY_DEFAULT"}),
+      fmFactory([this] {
+        return std::make_unique<TQuestionDialog>(
+            this->parts.Texts, &this->parts.Window,
+            QuestionLayout{.Name = "fmFactory", .MessageKey = "SID_FACTORY_DEFAULT"});
+      }),
       fmLockSetup([this] {
         return std::make_unique<TfmLockSetup>(this->parts.Texts, link, this->parts.Information, &this->parts.Window);
       }),
@@ -46,8 +50,10 @@ MenuCommands::MenuCommands(const Parts& parts, THandlers& handlers)
   ADD_HANDLER(handlers, AboutClick);
 
   // The link may have dropped while the question was open.
-  QObject::connect(&fmFactory, &TQuestionDialog::Confirmed, &fmFactory, [this] {
-    if (RequireConnection()) link.SendFactoryDefault();
+  fmFactory.WhenBuilt([this](TQuestionDialog& dialog) {
+    QObject::connect(&dialog, &TQuestionDialog::Confirmed, &dialog, [this] {
+      if (RequireConnection()) link.SendFactoryDefault();
+    });
   });
 }
 
@@ -58,7 +64,7 @@ bool MenuCommands::RequireConnection() {
 }
 
 void MenuCommands::FactoryDefaultClick() {
-  if (RequireConnection()) fmFactory.ShowModal();
+  if (RequireConnection()) fmFactory->ShowModal();
 }
 
 void MenuCommands::ShowWorkingStatus() {

@@ -44,7 +44,7 @@ class MenuCommands {
 
   Parts parts;
   DeviceLink& link;
-  TQuestionDialog fmFactory;
+  TDeferred<TQuestionDialog> fmFactory;
   TDeferred<TfmLockSetup> fmLockSetup;
   TDeferred<TfmRs232Code> fmRs232Code;
   TDeferred<TfmRs232CodeEnglish> fmRs232CodeEnglish;

@@ -14,10 +14,10 @@ namespace {
 
 void RunEditor() {
   SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-  if (!instance.Claim()) {
-    ReadFormResource("Main.xml");  // so that no thread is still reading it while the program ends
-    return;
-  }
+  if (!instance.Claim()) return;
+
+  // The main window's form is read while the splash screen appears.
+  ReadFormResourceAhead("Main.xml");
   StartupSplash splash;
   TfmMain fmMain(LinkEnvironment::OfThisMachine());
   // After the main window is on the screen and its dialogs are made. No window shows the icon before.
@@ -32,10 +32,8 @@ void RunEditor() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // While the application connects to the display and the splash screen appears, the font configuration and the main
-  // window's form are read.
+  // The font configuration is read while the application connects to the display.
   const std::jthread fonts = ReadFontConfigurationAhead();
-  ReadFormResourceAhead("Main.xml");
   TApplication application(argc, argv);
   const std::jthread firstWindow = PrepareFirstWindow();
   TApplication::setApplicationName(QString("%1 %2").arg(kProgramTitle, kProgramVersion));

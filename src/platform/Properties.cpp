@@ -17,6 +17,7 @@ struct TProperty::Info {
   QString name;
   TPropertyKind kind = Other;
   QStringList enumerators;
+  std::unordered_map<QString, std::int64_t> ordinals;  // by the case-folded name
   const char* declaredDefault = nullptr;
 };
 
@@ -63,6 +64,8 @@ void Classify(Info& info) {
   } else if (QMetaType::canConvert(type, QMetaType::fromType<qlonglong>())) {
     info.kind = Integer;
   }
+  // The first of two that differ only in case wins, as a search from the start would find it.
+  for (qsizetype i = info.enumerators.size() - 1; i >= 0; --i) info.ordinals[info.enumerators[i].toCaseFolded()] = i;
 }
 
 struct ClassInfo;
@@ -89,7 +92,7 @@ struct ClassInfo {
     for (int i = first; i < type.propertyCount(); ++i) {
       const QMetaProperty meta = type.property(i);
       if (!QChar::isUpper(meta.name()[0])) continue;
-      Info info{meta, meta.name(), Other, {}};
+      Info info{meta, meta.name(), Other, {}, {}};
       Classify(info);
       if (const int at = type.indexOfClassInfo(meta.name()); at >= 0) info.declaredDefault = type.classInfo(at).value();
       // A subclass that publishes a name again replaces the inherited property in its place.
@@ -119,8 +122,7 @@ const ClassInfo& InfoOf(const QMetaObject& type) {
 }
 
 std::int64_t OrdinalOfName(const Info& info, const QString& name) {
-  for (qsizetype i = 0; i < info.enumerators.size(); ++i)
-    if (info.enumerators[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  if (const auto found = info.ordinals.find(name.toCaseFolded()); found != info.ordinals.end()) return found->second;
   throw EConvertError(QString("\"%1\" is not one of %2").arg(name, info.enumerators.join(", ")));
 }
 

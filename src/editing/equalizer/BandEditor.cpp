@@ -23,12 +23,12 @@ TfmPeqRst::TfmPeqRst(const LanguageTexts& texts, QWidget* parent)
                        .CancelButton = "btnCancel"}) {}
 
 BandEditor::BandEditor(EditContext& context, EqChannels& channels, BandFaders& faders, THandlers& handlers)
-    : model(context.Model),
-      link(context.Link),
-      channels(channels),
-      faders(faders),
-      fmPeqRst(context.Texts, &context.Window) {
-  QObject::connect(&fmPeqRst, &TQuestionDialog::Confirmed, [this] { ResetChannelPeq(fmPeqRst.Channel()); });
+    : model(context.Model), link(context.Link), channels(channels), faders(faders), fmPeqRst([&context] {
+        return std::make_unique<TfmPeqRst>(context.Texts, &context.Window);
+      }) {
+  fmPeqRst.WhenBuilt([this](TfmPeqRst& dialog) {
+    QObject::connect(&dialog, &TQuestionDialog::Confirmed, [this] { ResetChannelPeq(fmPeqRst->Channel()); });
+  });
   ADD_HANDLER(handlers, peqPeqInAChange);
   ADD_HANDLER(handlers, peqPeqInAEditMouseDown);
   ADD_HANDLER(handlers, peqPeqInAPeqTypeMouseWheel);
@@ -87,8 +87,8 @@ void BandEditor::peqPeqInAEditMouseDown(TMyPEQAllpass& panel) {
 }
 
 void BandEditor::ledEqResetInAClick(TControl& button) {
-  fmPeqRst.SetChannel(button.Tag());
-  fmPeqRst.ShowModal();
+  fmPeqRst->SetChannel(button.Tag());
+  fmPeqRst->ShowModal();
 }
 
 void BandEditor::ResetChannelPeq(ChannelIndex channel) {

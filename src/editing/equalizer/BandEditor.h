@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Deferred.h"
+
 #include "common/QuestionDialog.h"
 #include "editing/equalizer/BandFaders.h"
 
@@ -48,5 +50,5 @@ class BandEditor {
   DeviceLink& link;
   EqChannels& channels;
   BandFaders& faders;
-  TfmPeqRst fmPeqRst;
+  TDeferred<TfmPeqRst> fmPeqRst;
 };
