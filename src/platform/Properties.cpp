@@ -17,7 +17,7 @@ struct TProperty::Info {
   QString name;
   TPropertyKind kind = Other;
   QStringList enumerators;
-  std::unordered_map<QString, std::int64_t> ordinals;  // by the case-folded name
+  const std::unordered_map<QString, std::int64_t>* ordinals = nullptr;  // by the case-folded name; shared per type
   const char* declaredDefault = nullptr;
 };
 
@@ -35,8 +35,30 @@ auto& SetMembers() {
   return members;
 }
 
-QStringList EnumeratorsOf(std::string_view type) {
-  return QString(EnumerationNames().at(type)).remove(' ').split(',', Qt::SkipEmptyParts);
+/// An enumeration's names, and each name's ordinal by its case-folded form. Made once per type and shared by every
+/// property of that type, so that classes copying their bases' lists do not copy them.
+struct Enumerators {
+  QStringList names;
+  std::unordered_map<QString, std::int64_t> ordinals;
+};
+
+const Enumerators& EnumeratorsOf(std::string_view type) {
+  static auto& known = *new std::map<std::string_view, Enumerators>;
+  const auto [entry, isNew] = known.try_emplace(type);
+  Enumerators& enumerators = entry->second;
+  if (isNew) {
+    enumerators.names = QString(EnumerationNames().at(type)).remove(' ').split(',', Qt::SkipEmptyParts);
+    // The first of two that differ only in case wins, as a search from the start would find it.
+    for (qsizetype i = enumerators.names.size() - 1; i >= 0; --i)
+      enumerators.ordinals[enumerators.names[i].toCaseFolded()] = i;
+  }
+  return enumerators;
+}
+
+void Enumerate(Info& info, std::string_view type) {
+  const Enumerators& enumerators = EnumeratorsOf(type);
+  info.enumerators = enumerators.names;
+  info.ordinals = &enumerators.ordinals;
 }
 
 void Classify(Info& info) {
@@ -53,10 +75,10 @@ void Classify(Info& info) {
 
   if (EnumerationNames().contains(name)) {
     info.kind = Enumeration;
-    info.enumerators = EnumeratorsOf(name);
+    Enumerate(info, name);
   } else if (SetMembers().contains(name)) {
     info.kind = TPropertyKind::Set;
-    info.enumerators = EnumeratorsOf(SetMembers().at(name));
+    Enumerate(info, SetMembers().at(name));
   } else if (type.flags() & QMetaType::PointerToQObject) {
     info.kind = info.meta.isWritable() ? Reference : Object;
   } else if (type.flags() & QMetaType::IsGadget) {
@@ -64,8 +86,6 @@ void Classify(Info& info) {
   } else if (QMetaType::canConvert(type, QMetaType::fromType<qlonglong>())) {
     info.kind = Integer;
   }
-  // The first of two that differ only in case wins, as a search from the start would find it.
-  for (qsizetype i = info.enumerators.size() - 1; i >= 0; --i) info.ordinals[info.enumerators[i].toCaseFolded()] = i;
 }
 
 struct ClassInfo;
@@ -92,7 +112,7 @@ struct ClassInfo {
     for (int i = first; i < type.propertyCount(); ++i) {
       const QMetaProperty meta = type.property(i);
       if (!QChar::isUpper(meta.name()[0])) continue;
-      Info info{meta, meta.name(), Other, {}, {}};
+      Info info{meta, meta.name(), Other, {}, nullptr};
       Classify(info);
       if (const int at = type.indexOfClassInfo(meta.name()); at >= 0) info.declaredDefault = type.classInfo(at).value();
       // A subclass that publishes a name again replaces the inherited property in its place.
@@ -122,7 +142,9 @@ const ClassInfo& InfoOf(const QMetaObject& type) {
 }
 
 std::int64_t OrdinalOfName(const Info& info, const QString& name) {
-  if (const auto found = info.ordinals.find(name.toCaseFolded()); found != info.ordinals.end()) return found->second;
+  if (info.ordinals)
+    if (const auto found = info.ordinals->find(name.toCaseFolded()); found != info.ordinals->end())
+      return found->second;
   throw EConvertError(QString("\"%1\" is not one of %2").arg(name, info.enumerators.join(", ")));
 }
 

@@ -51,9 +51,9 @@ LNetProc::LNetProc(const LinkTimes& times, TcpClient& socket, std::shared_ptr<Tr
 }
 
 void LNetProc::AwaitAnswer() {
-  // Before the GUI thread sleeps, once for each request, so that a device that stays silent costs one wait.
-  if (IsOpen() && AnswerDue() && std::exchange(awaitedRequest, RequestsSent()) != RequestsSent())
-    socket.AwaitReadable();
+  // Before the GUI thread sleeps, once for each request, so that a device that stays silent costs one wait. It runs at
+  // every pause of the event loop, so it asks the worker nothing: a closed transport has no request in flight.
+  if (AnswerDue() && std::exchange(awaitedRequest, RequestsSent()) != RequestsSent()) socket.AwaitReadable();
 }
 
 bool LNetProc::Open() { return Start(std::make_shared<LNet>(socket, log)); }
