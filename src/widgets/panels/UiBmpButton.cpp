@@ -9,6 +9,8 @@ REGISTER_CLASS(TUiBmpButton);
 
 namespace {
 
+constexpr double kFadedOnOpacity = 0.45;
+
 const TBitmap& Either(const TBitmap& preferred, const TBitmap& fallback) {
   return preferred.Empty() ? fallback : preferred;
 }
@@ -126,13 +128,22 @@ void TUiBmpButton::Paint(TCanvas& canvas) {
   const TRect face = PaintBorder(canvas);
   const TBitmap bitmap = CurrentBitmap();
   const Placement placement = CalcLayout(face, bitmap);
-  const TColor transparent = FBitmaps.TransparentColor();
-  if (FButtonSize == bszTileToButton)
-    TileTransparentBitmap(canvas, bitmap, face, transparent);
-  else if (FButtonSize == bszButtonToBitmap)
-    StretchTransparentBitmap(canvas, bitmap, face, bitmap.Rect(), transparent);
-  else
-    DrawTransparentBitmap(canvas, bitmap, FButtonSize == bszNeither ? placement.Glyph : face, transparent);
+  const auto draw = [&](const TBitmap& picture) {
+    const TColor transparent = FBitmaps.TransparentColor();
+    if (FButtonSize == bszTileToButton)
+      TileTransparentBitmap(canvas, picture, face, transparent);
+    else if (FButtonSize == bszButtonToBitmap)
+      StretchTransparentBitmap(canvas, picture, face, picture.Rect(), transparent);
+    else
+      DrawTransparentBitmap(canvas, picture, FButtonSize == bszNeither ? placement.Glyph : face, transparent);
+  };
+  draw(bitmap);
+  // A switch that is on but cannot be used still reads on: its latched face, faded over the disabled one.
+  if (!isEnabled() && Latched() && !FBitmaps.StayDown().Empty()) {
+    canvas.Painter().setOpacity(kFadedOnOpacity);
+    draw(FBitmaps.StayDown());
+    canvas.Painter().setOpacity(1);
+  }
   if (!FCaption.isEmpty()) PaintCaption(canvas, placement.Caption);
 }
 

@@ -96,7 +96,10 @@ TEST_F(BmpButton, ShowsThePictureOfItsState) {
   EXPECT_EQ(face(), clLime) << "Down stands in for StayDown";
   first.Bitmaps().SetStayDown(Solid(clRed));
   first.SetEnabled(false);
-  EXPECT_EQ(face(), clDesk) << "olive is transparent";
+  const TColor faded = face();
+  EXPECT_GT(RedOf(faded), RedOf(clDesk) + 60) << "a disabled switch that is on shows its latched face, faded";
+  EXPECT_LT(RedOf(faded), 200);
+  EXPECT_LE(GreenOf(faded), GreenOf(clDesk));
   first.SetEnabled(true);
   EXPECT_EQ(face(), clLime) << "a latched button comes back pressed";
   MouseDrag(first, {5, 5}, {90, 5});
@@ -104,6 +107,7 @@ TEST_F(BmpButton, ShowsThePictureOfItsState) {
   EXPECT_EQ(face(), clRed) << "and latched once its state has changed";
   first.SetEnabled(false);
   second.SetDown(true);
+  EXPECT_EQ(face(), clDesk) << "one that is off shows the disabled face, whose olive is transparent";
   first.SetEnabled(true);
   EXPECT_EQ(face(), clBlue);
 }
