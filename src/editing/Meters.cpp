@@ -25,8 +25,9 @@ void Meters::OnGateLevelReply(const GateLevelReport& levels) {
 void Meters::ResetLevelMeters() {
   OnLevelReply({});
   for (const char* channelPageMeter : {"pbLevelInA", "pbLevelOut1", "pbLimitOut1"}) Show(channelPageMeter, 0);
+  // Back to the light caption that every switch face carries; a dark one would vanish on the grey face of one off.
   for (const ChannelIndex input : kInputChannels)
-    context.Window.Find<TControl>(QString("btn%1MatrixEff").arg(ChannelLetter(input))).SetFontColor(clBlack);
+    context.Window.Find<TControl>(QString("btn%1MatrixEff").arg(ChannelLetter(input))).SetFontColor(clWhite);
 }
 
 void Meters::ShowGateLevel(ChannelIndex input, int position) {

@@ -65,7 +65,8 @@ void ExpectFaces(Editor& editor, std::initializer_list<Face> faces, const char* 
 void ExpectEveryPage(Editor& editor, const char* when) {
   editor.OpenPage(pgGain);
   ExpectFaces(editor,
-              {{"btnPhantomBackupInA", kAmber},
+              {{"btnMenuLink", kGreen},
+               {"btnPhantomBackupInA", kAmber},
                {"btnLineBackupInA", 215},  // the blue of microphone level
                {"btnMuteBackupInA", kRed},
                {"btnPhaseBackupInC", kYellow},

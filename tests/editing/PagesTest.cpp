@@ -495,7 +495,7 @@ TEST_F(Pages, MetersAndLampsFollowTheDeviceAndRestWithoutIt) {
   Link().Disconnect();
   EXPECT_THAT(Lit(), IsEmpty());
   for (const char letter : {'A', 'C', 'H'})
-    EXPECT_EQ(Find(QString("btn%1MatrixEff").arg(letter)).Font().Color, clBlack) << letter;
+    EXPECT_EQ(Find(QString("btn%1MatrixEff").arg(letter)).Font().Color, clWhite) << letter;
 }
 
 TEST_F(Pages, EveryChannelHasItsOwnMetersAndLamps) {

@@ -71,6 +71,9 @@ class Photographer {
     editor.Click("ledEqShowAllInA");
   }
 
+  /// The main window as it is.
+  void Window(const QString& name) { Save(editor.Main(), name); }
+
   void Windows(const QString& series) {
     // These windows are filled by the control that opens them.
     const QHash<QString, QString> openers = {
@@ -145,6 +148,14 @@ int main(int argc, char** argv) try {
     photographer.Pages(series + "-small", kSmallSize);
     photographer.Windows(series);
   }
+
+  // A second editor that finds the set-up already on the device, as it is after a show has been set up.
+  const DeviceState setUp = editor.Device.State();
+  editor.Main().Hide();
+  Editor arriving;
+  arriving.Device.Edit([&](DeviceState& state) { state = setUp; });
+  arriving.Connect();
+  Photographer(arriving, QDir(argv[1])).Window("en-arrived-page-Gain");
   return 0;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
