@@ -81,4 +81,15 @@ TEST_F(DeferredTest, AFailedMakingIsNotRepeatedByBuildDeferred) {
   EXPECT_FALSE(failing.IsBuilt());
 }
 
+TEST_F(DeferredTest, AMakingThatNeedsItselfFailsAndMayBeTriedAgain) {
+  bool reachBack = true;
+  TDeferred<Part> self([&] { return std::make_unique<Part>(log, reachBack ? "copy of " + self->name : "self"); });
+  EXPECT_THROW(*self, EDeferredCycle);
+  EXPECT_FALSE(self.IsBuilt());
+  reachBack = false;
+  BuildDeferred();
+  EXPECT_TRUE(log.empty()) << "the failed making left the list";
+  EXPECT_EQ(self->name, "self");
+}
+
 }  // namespace
