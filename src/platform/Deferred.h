@@ -32,6 +32,15 @@ class EDeferredCycle : public EException {
 
 /// Makes every deferred object that is not made yet, in the order in which they were declared.
 void BuildDeferred();
+/// While one exists, BuildDeferred makes nothing and each object waits for its first use: the program as it is before
+/// its window has been painted, for as long as one cares to look at it.
+class TDeferredHold {
+ public:
+  TDeferredHold();
+  ~TDeferredHold();
+  TDeferredHold(const TDeferredHold&) = delete;
+  TDeferredHold& operator=(const TDeferredHold&) = delete;
+};
 /// Runs `action` in the next BuildDeferred, in its place among the deferred objects.
 void Defer(std::function<void()> action);
 

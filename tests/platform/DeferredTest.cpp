@@ -39,6 +39,18 @@ TEST_F(DeferredTest, IsMadeAtItsFirstUseOrByBuildDeferredInTheOrderOfDeclaration
   EXPECT_THAT(log, testing::ElementsAre("make c", "make a", "make b", "join b", "late b", "use a"));
 }
 
+TEST_F(DeferredTest, AHoldLeavesEachToItsFirstUse) {
+  TDeferred<Part> used(Maker("used")), waiting(Maker("waiting"));
+  {
+    const TDeferredHold hold;
+    BuildDeferred();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(used->name, "used");
+  }
+  BuildDeferred();
+  EXPECT_THAT(log, testing::ElementsAre("make used", "make waiting"));
+}
+
 TEST_F(DeferredTest, DeferredWorkRunsOnceInItsPlace) {
   TDeferred<Part> first(Maker("first"));
   Defer([&] { log.push_back("work"); });
