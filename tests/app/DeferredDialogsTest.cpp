@@ -133,8 +133,9 @@ void Visit(Editor& editor, const DialogCase& dialog, bool chineseTexts) {
     EXPECT_EQ(form.IsModal(), dialog.modal);
     EXPECT_EQ(form.Caption(), chineseTexts ? dialog.chinese : dialog.english);
     if (dialog.expectValues) dialog.expectValues(form);
-    if (const auto& [label, english, chinese] = dialog.message; label)
+    if (const auto& [label, english, chinese] = dialog.message; label) {
       EXPECT_EQ(In(form, label).Caption(), chineseTexts ? chinese : english);
+    }
     form.Close();
   };
   if (dialog.modal) {

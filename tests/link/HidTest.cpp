@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "link/hid/HidDeviceController.h"
+#include "platform/hid/SystemHidBackend.h"
 #include "support/device/FakeHidBackend.h"
 #include "support/ui/Input.h"
 
@@ -229,6 +230,16 @@ TEST_F(Hid, AScanRaisesItsEventsInOrderAndSurvivesACheckInByTheUnplugHandler) {
   backend->Unplug(2);
   EXPECT_EQ(log.join(", "), "change, arrival Device 2, change, unplug, removal Device 2, change");
   EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
+}
+
+TEST(HidController, WithoutABackendThatStartsItListsNothingAndLendsNothing) {
+  THidDeviceController inert(std::make_shared<SystemHidBackend>("/nonexistent", "/nonexistent", "libmissing.so"));
+  EXPECT_FALSE(inert.IsHidLoaded());
+  inert.DeviceChange();
+  THidDevicePtr device;
+  EXPECT_FALSE(inert.CheckOut(device));
+  EXPECT_EQ(inert.Enumerate(), 0);
+  EXPECT_TRUE(THidDeviceController(std::make_shared<FakeHidBackend>()).IsHidLoaded());
 }
 
 TEST_F(Hid, LendsEachDeviceOnceAndKeepsAnUnpluggedOneUntilItIsReturned) {

@@ -21,6 +21,8 @@ class THidDeviceController : public QObject {
   /// The first scan runs once the event loop does, so that the handlers can be set before it.
   explicit THidDeviceController(std::shared_ptr<HidBackend> backend);
   ~THidDeviceController() override;
+  /// Whether the HID library and the device listing could be bound; without them nothing is ever listed.
+  bool IsHidLoaded() const { return backend != nullptr; }
 
   THidPlugEvent OnArrival;
   THidPlugEvent OnRemoval;
