@@ -50,6 +50,12 @@ void PresetDevice(SimulatedDevice& device) {
   for (const int index : {0, 1, 2}) device.Execute(CM_MCS_CMD(1, ccSetLinkMask, index, index == 0 ? 7 : 0));
 }
 
+/// A question, which is captioned as an information.
+DialogCase Question(const char* window, const char* opener, PageIndex page, const char* label, const char* english,
+                    const char* chinese) {
+  return {window, opener, page, true, "Information", "提示", {}, {label, english, chinese}};
+}
+
 const std::vector<DialogCase>& DialogCases() {
   static const std::vector<DialogCase> cases = {
       {"fmAbout", "About", -1, true, "About", "关于",
@@ -68,15 +74,9 @@ const std::vector<DialogCase>& DialogCases() {
       {"fmMemo", "MemoShow", -1, false, "Message List", "Message List"},
       {"fmHidData", "HidData", -1, false, "Hid Data", "Hid Data",
        [](TForm& form) { EXPECT_TRUE(WaitFor([&] { return In<TListBox>(form, "hbHidData").Count() > 0; })); }},
-      {"fmFactory",
-       "FactoryDefault",
-       -1,
-       true,
-       "Information",
-       "提示",
-       {},
-       {"lbMessage", "Are you Sure to Return Factory Default?", "确定要恢复出厂设置吗？"}},
-      {"fmExit", "Exit", -1, true, "Information", "提示", {}, {"lbExit", "Are you sure to quit ?", "确定要退出吗？"}},
+      Question("fmFactory", "FactoryDefault", -1, "lbMessage", "Are you Sure to Return Factory Default?",
+               "确定要恢复出厂设置吗？"),
+      Question("fmExit", "Exit", -1, "lbExit", "Are you sure to quit ?", "确定要退出吗？"),
       {"fmLinkSel", "Link", -1, true, "Link Selection", "联调通道选择",
        [](TForm& form) {
          EXPECT_TRUE(IsDown(form, "btnCLinkInA"));
@@ -110,14 +110,7 @@ const std::vector<DialogCase>& DialogCases() {
        [](TForm& form) { EXPECT_EQ(In<TUiComboBox>(form, "cmbCameraDefault").Text(), "InC"); }},
       {"fmChannelName", "lbMatrixChNameOut2", pgMatrix, true, "Channel Name", "通道名称",
        [](TForm& form) { EXPECT_EQ(In<TEdit>(form, "edName").Text(), "Sub"); }},
-      {"fmPeqRst",
-       "ledEqResetInA",
-       0,
-       true,
-       "Information",
-       "提示",
-       {},
-       {"lbReset", "Are you sure to RESET EQ ?", "确定要复位均衡吗？"}},
+      Question("fmPeqRst", "ledEqResetInA", 0, "lbReset", "Are you sure to RESET EQ ?", "确定要复位均衡吗？"),
   };
   return cases;
 }
