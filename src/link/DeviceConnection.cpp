@@ -16,7 +16,7 @@ DeviceConnection::DeviceConnection(LinkEnvironment environment, const LanguageTe
         return std::make_unique<TfmNetworkSetup>(link, texts, information, owner);
       }),
       fmHidData([this, owner] { return std::make_unique<TfmHidData>(*link.Traffic(), owner); }) {
-  SetUpOneShot(tmStartConnect, link.Times().StartConnect, [this] { btnMenuLinkClick(); });
+  SetUpOneShot(tmStartConnect, link.Times().StartConnect, [this] { tmStartConnectTimer(); });
   SetUpOneShot(tmShowRefusal, kAtOnceMs, [this] { ShowRefusal(); });
   SetUpOneShot(tmShowLostLink, kAtOnceMs, [this] { fmNetwork.ShowAfterLostLink(); });
 

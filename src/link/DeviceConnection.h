@@ -45,6 +45,7 @@ class DeviceConnection : public QObject {
   void StatusChanged(const LinkStatus& status);
 
  private:
+  void tmStartConnectTimer() { btnMenuLinkClick(); }
   void OnUnitRefused(const QString& messageKey);
   void ShowRefusal();
   void EnableLinkButton();

@@ -7,6 +7,7 @@
 #include "link/transport/LCommProc.h"
 #include "link/transport/LNetProc.h"
 #include "platform/Control.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -228,7 +229,10 @@ void DeviceLink::BeginHandshake(std::unique_ptr<Transport> opened, int timeoutMs
 }
 
 void DeviceLink::Disconnect() {
-  if (Linked) CloseTransport(CM_MCS_CMD(kFarewellId, ccDisconnect).Encode());
+  if (!Linked) return;
+  // A file dialog may have left the current folder elsewhere; the link's end puts it back.
+  ReturnToProgramFolder();
+  CloseTransport(CM_MCS_CMD(kFarewellId, ccDisconnect).Encode());
 }
 
 void DeviceLink::DisconnectSoon() {

@@ -3,6 +3,7 @@
 #include "common/Process.h"
 #include "link/DeviceLink.h"
 #include "link/protocol/Replies.h"
+#include "platform/Files.h"
 
 void ParameterRead::Start(Queueing queueing) {
   ++generation;
@@ -64,6 +65,8 @@ void ParameterRead::OnPresetNameReply(const ByteVector& payload) {
 }
 
 void ParameterRead::OnParameterPacketReply(const ByteVector& payload) {
+  // A file dialog may have moved the current folder while the packets came in.
+  ReturnToProgramFolder();
   const int index = payload[0];
   const bool isLast = index + 1 >= kParameterPacketReplies;
   if (isLast && outdated) return AskPacket(0);

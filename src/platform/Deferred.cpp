@@ -26,7 +26,13 @@ class DeferredAction : TDeferredBase {
   std::function<void()> action;
 };
 
+int holds = 0;
+
 }  // namespace
+
+TDeferredHold::TDeferredHold() { ++holds; }
+
+TDeferredHold::~TDeferredHold() { --holds; }
 
 TDeferredBase::TDeferredBase() { Waiting().push_back(this); }
 
@@ -37,6 +43,7 @@ void TDeferredBase::Leave() { std::erase(Waiting(), this); }
 void Defer(std::function<void()> action) { new DeferredAction(std::move(action)); }
 
 void BuildDeferred() {
+  if (holds > 0) return;
   // Making one may declare others, which join the end of the list.
   while (!Waiting().empty()) Waiting().front()->Build();
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Errors.h"
+
 /// The part of a deferred object that the list of those not yet made knows.
 class TDeferredBase {
  public:
@@ -22,8 +24,23 @@ class TDeferredBase {
   friend void BuildDeferred();
 };
 
+/// A deferred object whose making needs the object itself.
+class EDeferredCycle : public EException {
+ public:
+  EDeferredCycle() : EException("A deferred object is needed while it is being made") {}
+};
+
 /// Makes every deferred object that is not made yet, in the order in which they were declared.
 void BuildDeferred();
+/// While one exists, BuildDeferred makes nothing and each object waits for its first use: the program as it is before
+/// its window has been painted, for as long as one cares to look at it.
+class TDeferredHold {
+ public:
+  TDeferredHold();
+  ~TDeferredHold();
+  TDeferredHold(const TDeferredHold&) = delete;
+  TDeferredHold& operator=(const TDeferredHold&) = delete;
+};
 /// Runs `action` in the next BuildDeferred, in its place among the deferred objects.
 void Defer(std::function<void()> action);
 
@@ -56,13 +73,26 @@ class TDeferred : TDeferredBase {
  private:
   void Build() override {
     if (object) return;
+    // Making it would start again and again from within itself.
+    if (making) throw EDeferredCycle();
     Leave();
-    object = make();
+    {
+      const BeingMade guard(making);
+      object = make();
+    }
     make = {};
     for (const auto& setUp : std::exchange(setUps, {})) setUp(*object);
   }
 
+  /// Marks the object as under way until the making returns or throws.
+  struct BeingMade {
+    explicit BeingMade(bool& flag) : flag(flag) { flag = true; }
+    ~BeingMade() { flag = false; }
+    bool& flag;
+  };
+
   std::function<std::unique_ptr<T>()> make;
   std::vector<std::function<void(T&)>> setUps;
   std::unique_ptr<T> object;
+  bool making = false;
 };

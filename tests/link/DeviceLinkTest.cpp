@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "LinkRig.h"
 #include "link/hid/HidDeviceController.h"
@@ -242,6 +243,33 @@ TEST_F(DeviceLinkTest, DisconnectingInTheReadClosesTheProgressWindowButDoesNothi
   ASSERT_TRUE(WaitFor([&] { return !Link().HasTransport(); }));
   EXPECT_FALSE(progress.Visible());
   EXPECT_EQ(losses, 0);
+}
+
+TEST_F(DeviceLinkTest, EveryPacketAndTheDisconnectionReturnToTheProgramFolder) {
+  const QString started = QDir::currentPath();
+  const QString program = QCoreApplication::applicationDirPath();
+  QTemporaryDir elsewhere;
+  // As a file dialog would: each packet's receiver finds the program's folder and leaves another behind.
+  QStringList found;
+  QObject::connect(&Link().Parameters(), &ParameterRead::PacketReceived, [&](ByteSpan) {
+    found << QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+  });
+  QDir::setCurrent(elsewhere.path());
+  device.Inject({.Code = ccIdentify, .Hold = true});
+  Open();
+  ASSERT_TRUE(DeviceGets(ccIdentify));
+  Link().Disconnect();
+  EXPECT_EQ(QDir::currentPath(), elsewhere.path()) << "a disconnection before the identity does nothing";
+  device.Release();
+  ASSERT_TRUE(WaitFor([&] { return reads == 1; }));
+  EXPECT_EQ(found, QStringList(26, program));
+  EXPECT_EQ(QDir::currentPath(), elsewhere.path());
+
+  Link().Disconnect();
+  EXPECT_FALSE(Link().HasTransport());
+  EXPECT_EQ(QDir::currentPath(), program);
+  QDir::setCurrent(started);
 }
 
 TEST_F(DeviceLinkTest, AReceiverMayEndTheLinkUnderTheLastPacket) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "link/hid/HidDeviceController.h"
+#include "platform/hid/SystemHidBackend.h"
 #include "support/device/FakeHidBackend.h"
 #include "support/ui/Input.h"
 
@@ -120,6 +121,30 @@ TEST_F(Hid, ReadsAndWritesButtonsAndValuesByTheDescriptor) {
   EXPECT_EQ(ErrorOf([&] { HidCheck(device->GetData(data, feature)); }), "HID Error: device not plugged in");
 }
 
+TEST_F(Hid, PressesAndReleasesButtonsByTheirUsages) {
+  const THidDevicePtr device = Take({.Descriptor = kMixedDescriptor});
+  device->UsagePageParam = 9;
+  Bytes report = Hex("01 01 00 00");
+  EXPECT_EQ(device->SetButtons(std::array{3}, report), Success);
+  EXPECT_EQ(device->UnsetButtons(std::array{1}, report), Success);
+  EXPECT_EQ(device->UnsetButtons(std::array{2}, report), ButtonNotPressed);
+  EXPECT_EQ(device->SetButtons(std::array{4}, report), UsageNotFound);
+  EXPECT_EQ(report, Hex("01 04 00 00"));
+  std::vector<int> buttons;
+  EXPECT_EQ(device->GetButtons(buttons, report), Success);
+  EXPECT_THAT(buttons, ElementsAre(3));
+
+  // Across pages: the buttons of report 1 and the keys held in report 2's slots.
+  std::vector<THidUsageAndPage> pressed;
+  EXPECT_EQ(device->GetButtonsEx(pressed, report), Success);
+  EXPECT_THAT(pressed, ElementsAre(THidUsageAndPage{3, 9}));
+  Bytes keys = Hex("02 04 29 00");
+  EXPECT_EQ(device->GetButtonsEx(pressed, keys), Success);
+  EXPECT_THAT(pressed, ElementsAre(THidUsageAndPage{4, 7}, THidUsageAndPage{0x29, 7}));
+  device->UsagePageParam = 1;
+  EXPECT_EQ(device->GetButtons(buttons, report), UsageNotFound) << "page 1 holds values only";
+}
+
 TEST_F(Hid, KeepsTheUnknownGlobalItemsOfEachControlWithoutOpeningTheDevice) {
   // Unknown global C4 is 7 for the buttons, 9 and unknown F4 for X and Y, and popped back to 7 for the keys.
   const Bytes descriptor =
@@ -179,7 +204,13 @@ TEST(HidStatus, OnlyFailuresHaveTexts) {
                                                          {0xC0110003, "HID Error: invalid report length"},
                                                          {0xC0110010, "HID Error: report does not exist"},
                                                          {0xC0110011, "HID Error: unknown HID error c0110011"}};
-  for (const auto& [code, text] : cases) EXPECT_EQ(HidErrorString(THidStatus(code)), text);
+  for (const auto& [code, text] : cases) {
+    EXPECT_EQ(HidErrorString(THidStatus(code)), text);
+    // A code without a text raises nothing, from either operation.
+    const QString raised = *text ? text : "(no exception)";
+    EXPECT_EQ(ErrorOf([&] { HidError(THidStatus(code)); }), raised) << code;
+    EXPECT_EQ(ErrorOf([&] { HidCheck(THidStatus(code)); }), raised) << code;
+  }
 }
 
 TEST_F(Hid, AScanRaisesItsEventsInOrderAndSurvivesACheckInByTheUnplugHandler) {
@@ -199,6 +230,16 @@ TEST_F(Hid, AScanRaisesItsEventsInOrderAndSurvivesACheckInByTheUnplugHandler) {
   backend->Unplug(2);
   EXPECT_EQ(log.join(", "), "change, arrival Device 2, change, unplug, removal Device 2, change");
   EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
+}
+
+TEST(HidController, WithoutABackendThatStartsItListsNothingAndLendsNothing) {
+  THidDeviceController inert(std::make_shared<SystemHidBackend>("/nonexistent", "/nonexistent", "libmissing.so"));
+  EXPECT_FALSE(inert.IsHidLoaded());
+  inert.DeviceChange();
+  THidDevicePtr device;
+  EXPECT_FALSE(inert.CheckOut(device));
+  EXPECT_EQ(inert.Enumerate(), 0);
+  EXPECT_TRUE(THidDeviceController(std::make_shared<FakeHidBackend>()).IsHidLoaded());
 }
 
 TEST_F(Hid, LendsEachDeviceOnceAndKeepsAnUnpluggedOneUntilItIsReturned) {
@@ -270,8 +311,11 @@ TEST_F(Hid, BackgroundTransfersCompleteOnTheGuiThreadOrAreCancelled) {
   EXPECT_EQ(device->HidOverlappedResult(omhRead), 0);
   ASSERT_TRUE(device->WriteFileEx(out, count));
   ASSERT_TRUE(WaitFor([&] { return completed == 2; }));
-  EXPECT_EQ(device->HidOverlappedResult(omhRead), 3);
+  EXPECT_EQ(device->HidOverlappedReadResult(), 3);
+  EXPECT_EQ(device->HidOverlappedWriteResult(), 3);
   EXPECT_EQ(in[2], 0x34);
+  device->CloseFileEx(omhWrite);
+  EXPECT_EQ(device->HidOverlappedWriteResult(), 0) << "a closed handle has no result";
 
   ASSERT_TRUE(device->ReadFileEx(in, count));
   EXPECT_TRUE(device->CancelIO(omhRead));

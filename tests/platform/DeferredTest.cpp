@@ -39,6 +39,18 @@ TEST_F(DeferredTest, IsMadeAtItsFirstUseOrByBuildDeferredInTheOrderOfDeclaration
   EXPECT_THAT(log, testing::ElementsAre("make c", "make a", "make b", "join b", "late b", "use a"));
 }
 
+TEST_F(DeferredTest, AHoldLeavesEachToItsFirstUse) {
+  TDeferred<Part> used(Maker("used")), waiting(Maker("waiting"));
+  {
+    const TDeferredHold hold;
+    BuildDeferred();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(used->name, "used");
+  }
+  BuildDeferred();
+  EXPECT_THAT(log, testing::ElementsAre("make used", "make waiting"));
+}
+
 TEST_F(DeferredTest, DeferredWorkRunsOnceInItsPlace) {
   TDeferred<Part> first(Maker("first"));
   Defer([&] { log.push_back("work"); });
@@ -79,6 +91,17 @@ TEST_F(DeferredTest, AFailedMakingIsNotRepeatedByBuildDeferred) {
   BuildDeferred();
   EXPECT_EQ(attempts, 1);
   EXPECT_FALSE(failing.IsBuilt());
+}
+
+TEST_F(DeferredTest, AMakingThatNeedsItselfFailsAndMayBeTriedAgain) {
+  bool reachBack = true;
+  TDeferred<Part> self([&] { return std::make_unique<Part>(log, reachBack ? "copy of " + self->name : "self"); });
+  EXPECT_THROW(*self, EDeferredCycle);
+  EXPECT_FALSE(self.IsBuilt());
+  reachBack = false;
+  BuildDeferred();
+  EXPECT_TRUE(log.empty()) << "the failed making left the list";
+  EXPECT_EQ(self->name, "self");
 }
 
 }  // namespace

@@ -73,6 +73,26 @@ TEST_F(SystemHid, ListsInterfacesAndNoticesPlugsAndPermissions) {
   EXPECT_TRUE(backend.PresentInterfaces().empty());
 }
 
+TEST_F(SystemHid, NamesTheBusFromTheBusFieldOfTheIdentity) {
+  ASSERT_TRUE(backend.Start([] {}));
+  const std::pair<const char*, const char*> cases[] = {{"HID_ID=0003:0000FFF0:0000FFF1", "USB"},
+                                                       {"HID_ID=0005:0000FFF0:0000FFF1", "Bluetooth"},
+                                                       {"HID_ID=0018:0000FFF0:0000FFF1", "I2C"},
+                                                       {"HID_ID=00fe:0000FFF0:0000FFF1", "00FE"},
+                                                       {"HID_ID=3:0000FFF0:0000FFF1", ""},
+                                                       {"HID_ID=nonsense", ""},
+                                                       {"HID_NAME=no identity", ""}};
+  int instance = 0;
+  for (const auto& [uevent, bus] : cases) {
+    Plug("hidraw0", QString::number(++instance, 16), uevent);
+    EXPECT_EQ(backend.PresentInterfaces().at(0).BusType, bus) << uevent;
+  }
+  Plug("hidraw0", "A0", "HID_ID=0003:0000FFF0:0000FFF1\nDRIVER=hid-generic\n");
+  const THidPnPInfo usb = backend.PresentInterfaces().at(0);
+  EXPECT_EQ(usb.Service, "hid-generic");
+  EXPECT_EQ(usb.Driver, "hid-generic");
+}
+
 TEST_F(SystemHid, AddsReportIdZeroToReadsAndNeverOpensANodeThatChangedHands) {
   Plug("hidraw0", "0001");
   ASSERT_TRUE(backend.Start([] {}));

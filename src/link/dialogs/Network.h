@@ -20,6 +20,8 @@ class TfmNetwork : public TDialog {
   void StopScan();
   /// Empties the progress bar and shows the dialog modally, without scanning.
   void ShowAfterLostLink();
+  /// Whether a device has identified itself in the attempt under way, whatever it said.
+  bool IsLinked() const { return Linked; }
 
  signals:
   void SetupRequested();

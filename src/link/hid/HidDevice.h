@@ -94,6 +94,8 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
   bool CancelIO(THidOpenExMode mode);
   /// The bytes of the last such transfer; 0 while it is pending and when it failed.
   int HidOverlappedResult(THidOpenExMode mode) const { return overlapped[mode].result; }
+  int HidOverlappedReadResult() const { return HidOverlappedResult(omhRead); }
+  int HidOverlappedWriteResult() const { return HidOverlappedResult(omhWrite); }
 
  protected:
   bool IsAccessible() const override { return pluggedIn && (checkedOut || enumerated); }

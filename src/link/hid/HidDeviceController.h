@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUuid>
 
 #include "common/ConstantTexts.h"
 #include "link/hid/HidDevice.h"
@@ -20,6 +21,8 @@ class THidDeviceController : public QObject {
   /// The first scan runs once the event loop does, so that the handlers can be set before it.
   explicit THidDeviceController(std::shared_ptr<HidBackend> backend);
   ~THidDeviceController() override;
+  /// Whether the HID library and the device listing could be bound; without them nothing is ever listed.
+  bool IsHidLoaded() const { return backend != nullptr; }
 
   THidPlugEvent OnArrival;
   THidPlugEvent OnRemoval;
@@ -28,6 +31,7 @@ class THidDeviceController : public QObject {
   /// After a scan that added or removed a device, and after every scan until the system first reports a change.
   /// Setting it scans at once, unless the first scan is still to come.
   void SetDeviceChangeEvent(std::function<void()> handler);
+  const std::function<void()>& OnDeviceChange() const { return onDeviceChange; }
 
   // The defaults of the devices; each also reaches the listed devices that have the previous default. A device found
   // later takes all but the error handler.
@@ -35,6 +39,9 @@ class THidDeviceController : public QObject {
   void SetDevDataError(const THidDataErrorEvent& handler);
   void SetDevUnplug(const THidPlugEvent& handler);
   void SetDevThreadSleepTime(int milliseconds);
+  const THidDataEvent& OnDeviceData() const { return devData; }
+  const THidDataErrorEvent& OnDeviceDataError() const { return devDataError; }
+  const THidPlugEvent& OnDeviceUnplug() const { return devUnplug; }
   int DevThreadSleepTime() const { return devThreadSleepTime; }
 
   /// Scans the present interfaces and raises the events of the change.
@@ -74,6 +81,8 @@ class THidDeviceController : public QObject {
   int NumCheckedInDevices() const;
   int NumCheckedOutDevices() const;
   int NumUnpluggedDevices() const;
+  /// Linux keeps no class identifier for HID interfaces, so this is the one published for them.
+  static QUuid HidGuid() { return QUuid("{4D1E55B2-F16F-11CF-88CB-001111000030}"); }
   QString Version() const { return kProgramVersion; }
   void SetVersion(const QString&) {}
   /// The version of the HID library; empty without one.

@@ -19,7 +19,11 @@ QString HidErrorString(THidStatus status) {
   return "HID Error: " + text;
 }
 
-THidStatus HidCheck(THidStatus status) {
+void HidError(THidStatus status) {
   if (const QString text = HidErrorString(status); !text.isEmpty()) throw EHidClientError(text);
+}
+
+THidStatus HidCheck(THidStatus status) {
+  if (status != THidStatus::Success) HidError(status);
   return status;
 }

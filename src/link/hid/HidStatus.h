@@ -38,5 +38,7 @@ class EHidClientError : public EException {
 
 /// Empty for a code that is no HID failure.
 QString HidErrorString(THidStatus status);
-/// Throws EHidClientError for a HID failure and answers any other code.
+/// Throws EHidClientError with the text of a HID failure; any other code passes.
+void HidError(THidStatus status);
+/// Calls HidError for every code but Success, and answers the code.
 THidStatus HidCheck(THidStatus status);

@@ -59,6 +59,13 @@ class THidUsages {
   THidStatus GetUsagesEx(std::vector<THidUsageAndPage>& usages, ConstReport report) const;
   THidStatus SetUsages(std::span<const int> usages, Report report) const { return Press(usages, true, report); }
   THidStatus UnsetUsages(std::span<const int> usages, Report report) const { return Press(usages, false, report); }
+  // The same under the names of buttons: a pressed button is a usage in the list.
+  THidStatus GetButtons(std::vector<int>& usages, ConstReport report) const { return GetUsages(usages, report); }
+  THidStatus GetButtonsEx(std::vector<THidUsageAndPage>& usages, ConstReport report) const {
+    return GetUsagesEx(usages, report);
+  }
+  THidStatus SetButtons(std::span<const int> usages, Report report) const { return SetUsages(usages, report); }
+  THidStatus UnsetButtons(std::span<const int> usages, Report report) const { return UnsetUsages(usages, report); }
 
   // The value of UsageParam: raw, in physical units, or all of a value array as packed bits.
   THidStatus GetUsageValue(std::uint32_t& value, ConstReport report) const;

@@ -26,11 +26,31 @@ struct THidPnPInfo {
   QString Mfg;
   QString SerialNumber;
   QString Driver;
+  QString Service;  // the kernel driver too: it is what serves the interface
   QString EnumeratorName;
   QString LocationInfo;
   QString PhysDevObjName;
   QStringList HardwareID;
   std::uint32_t BusNumber = 0;
+  /// The bus the interface hangs on, as the kernel names it ("USB", "Bluetooth", "I2C"), or its number in four
+  /// hexadecimal digits when it has no name here.
+  QString BusType;
+
+  // Linux says nothing of these; they stay empty, for callers that ask.
+  std::uint32_t Capabilities = 0;
+  QString ClassGUID;
+  QStringList CompatibleIDs;
+  std::uint32_t ConfigFlags = 0;
+  QStringList LowerFilters;
+  QStringList UpperFilters;
+  QString Address;
+  QString Characteristics;
+  std::uint32_t DevType = 0;
+  std::uint32_t Exclusive = 0;
+  std::uint32_t LegacyBusType = 0;
+  QString SecuritySDS;
+  std::uint32_t UINumber = 0;
+  QString UINumberFormat;
 
   std::optional<THidAttributes> Attributes;
   std::vector<std::uint8_t> ReportDescriptor;

@@ -1,6 +1,9 @@
 #include "platform/hid/HidEnumerator.h"
 
+#include <linux/input.h>
+
 #include <QRegularExpression>
+#include <map>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -17,6 +20,21 @@ QByteArray Attribute(const QString& folder, const char* name) {
 }
 
 QString Text(const QString& folder, const char* name) { return QString::fromUtf8(Attribute(folder, name)).trimmed(); }
+
+/// The names of the buses that HID devices are found on, by the numbers that the kernel gives them.
+QString BusName(const QString& field) {
+  bool isNumber = false;
+  const int bus = field.toInt(&isNumber, 16);
+  if (!isNumber || field.size() != 4) return {};
+  static const std::map<int, const char*> kNames = {
+      {BUS_PCI, "PCI"},           {BUS_USB, "USB"},     {BUS_BLUETOOTH, "Bluetooth"},
+      {BUS_VIRTUAL, "Virtual"},   {BUS_I8042, "I8042"}, {BUS_RS232, "RS232"},
+      {BUS_GAMEPORT, "Gameport"}, {BUS_I2C, "I2C"},     {BUS_HOST, "Host"},
+      {BUS_SPI, "SPI"},           {BUS_RMI, "RMI"},     {BUS_INTEL_ISHTP, "ISHTP"},
+      {BUS_AMD_SFH, "AMD SFH"}};
+  const auto name = kNames.find(bus);
+  return name != kNames.end() ? QString(name->second) : field.toUpper();
+}
 
 QString EventValue(const QStringList& uevent, const QString& key) {
   for (const QString& line : uevent)
@@ -87,11 +105,13 @@ std::optional<THidPnPInfo> HidEnumerator::Describe(const QString& node) const {
   info.ClassDescr = "HIDClass";
   info.DeviceDescr = info.FriendlyName = EventValue(uevent, "HID_NAME");
   info.SerialNumber = EventValue(uevent, "HID_UNIQ");
-  info.Driver = EventValue(uevent, "DRIVER");
+  info.Driver = info.Service = EventValue(uevent, "DRIVER");
   info.LocationInfo = EventValue(uevent, "HID_PHYS");
   info.HardwareID = EventValue(uevent, "MODALIAS").split(' ', Qt::SkipEmptyParts);
+  const QString identity = EventValue(uevent, "HID_ID");
+  info.BusType = BusName(identity.section(':', 0, 0));
   static const QRegularExpression kIdentifiers("^[0-9A-F]{4}:0000([0-9A-F]{4}):0000([0-9A-F]{4})$");
-  if (const auto match = kIdentifiers.match(EventValue(uevent, "HID_ID")); match.hasMatch())
+  if (const auto match = kIdentifiers.match(identity); match.hasMatch())
     info.Attributes = {match.captured(1).toUShort(nullptr, 16), match.captured(2).toUShort(nullptr, 16)};
   const QByteArray descriptor = Attribute(folder, "report_descriptor");
   info.ReportDescriptor.assign(descriptor.begin(), descriptor.end());

@@ -27,6 +27,10 @@ LinkTimes QuickLinkTimes() {
           .ComWatchdog = kPatient};
 }
 
+Editor::Editor(Dialogs dialogs) {
+  if (dialogs == Dialogs::AtFirstUse) hold.emplace();
+}
+
 void Editor::Connect() {
   Start(DeviceEnvironment());
   WaitUntilConnected();
@@ -41,7 +45,8 @@ void Editor::StartDemo() {
 void Editor::Start(LinkEnvironment environment) {
   main = std::make_unique<TfmMain>(std::move(environment));
   main->Show();
-  // As the program does once its window has been painted, so that every window can be found by its name.
+  // As the program does once its window has been painted, so that every window can be found by its name. With the
+  // hold, the window's own paint makes nothing either.
   BuildDeferred();
 }
 
@@ -73,6 +78,8 @@ TForm& Editor::Window(const QString& name) {
   return *window;
 }
 
+bool Editor::HasWindow(const QString& name) { return main->findChild<TForm*>(name) != nullptr; }
+
 void Editor::OpenPage(PageIndex page) { Click(PageNavigator::PageButtonName(page)); }
 
 void Editor::Click(const QString& name) {
@@ -82,8 +89,11 @@ void Editor::Click(const QString& name) {
 }
 
 std::shared_ptr<void> Editor::WhenShown(const QString& name, std::function<void(TForm&)> action) {
-  TForm& window = Window(name);
-  return When([&window] { return window.isVisible(); }, [&window, action = std::move(action)] { action(window); });
+  const auto shown = [this, name] {
+    auto* window = main ? main->findChild<TForm*>(name) : nullptr;
+    return window && window->isVisible() ? window : nullptr;
+  };
+  return When([shown] { return shown() != nullptr; }, [shown, action = std::move(action)] { action(*shown()); });
 }
 
 void Editor::Settle() {

@@ -12,6 +12,11 @@ LinkTimes QuickLinkTimes();
 /// The functions that wait throw EException when they wait in vain.
 class Editor {
  public:
+  /// Whether the dialogs that the program makes once its window is painted are made at the start, as the program does,
+  /// or only at their first use, so that a test sees what happens before they exist.
+  enum class Dialogs { AtStart, AtFirstUse };
+  explicit Editor(Dialogs dialogs = Dialogs::AtStart);
+
   /// Builds and shows the window; its scan finds Device on 127.0.0.1 and then reads all parameters.
   void Connect();
   /// The same with a scan that finds nothing, answered with Demo.
@@ -36,12 +41,15 @@ class Editor {
   }
   /// Any other window: `Window("fmExit")`.
   TForm& Window(const QString& name);
+  /// Whether a window of that name has been made.
+  bool HasWindow(const QString& name);
 
   /// Clicks the page's button with the mouse.
   void OpenPage(PageIndex page);
   /// Clicks a control of the main window with the mouse, or chooses a menu item.
   void Click(const QString& name);
-  /// Runs `action` from inside the modal loop of that window once it is shown; see When().
+  /// Runs `action` from inside the modal loop of that window once it is shown; see When(). The window may be one that
+  /// is yet to be made.
   [[nodiscard]] std::shared_ptr<void> WhenShown(const QString& window, std::function<void(TForm&)> action);
 
   /// Lets the one-shot edit timers fire and waits until the device has answered all that is queued.
@@ -55,6 +63,7 @@ class Editor {
   SimulatedDevice Device;
 
  private:
+  std::optional<TDeferredHold> hold;
   std::optional<TcpDeviceServer> server;
   std::unique_ptr<TfmMain> main;
 };
