@@ -60,6 +60,7 @@ TEST_F(EditorControls, ARadioGroupClampsWrapsAndNeedsPressAndReleaseOnOneItem) {
   EXPECT_EQ(blank.Pixel(box.Left, 1), ColorToRGB(clMaroon));
   EXPECT_EQ(captioned.Pixel(box.Left, 1), ColorToRGB(clWindow)) << "the caption's box";
   EXPECT_EQ(captioned.Pixel(box.Right + 1, 1), ColorToRGB(clMaroon));
+  SaveSheet(group, "radio-group");
 
   group.SetItemIndex(10);
   const SignalCounter changes(group, &TPlotRadioGroup::OnChange);
