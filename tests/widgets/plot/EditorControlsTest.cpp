@@ -50,11 +50,37 @@ TEST_F(EditorControls, ARadioGroupClampsWrapsAndNeedsPressAndReleaseOnOneItem) {
   KeyClick(group, Qt::Key_Right);
   EXPECT_EQ(group.ItemIndex(), 0);
 
+  group.SetCaption("");
+  group.SetBackGroundColor(clMaroon);
+  const TBitmap blank = group.CreateBitmap();
+  group.SetCaption("Mode");
+  const TBitmap captioned = group.CreateBitmap();
+  const TFont& font = group.Font();
+  const TRect box = TRect::Bounds(font.TextWidth("A"), 0, font.TextWidth("Mode"), font.TextHeight());
+  EXPECT_EQ(blank.Pixel(box.Left, 1), ColorToRGB(clMaroon));
+  EXPECT_EQ(captioned.Pixel(box.Left, 1), ColorToRGB(clWindow)) << "the caption's box";
+  EXPECT_EQ(captioned.Pixel(box.Right + 1, 1), ColorToRGB(clMaroon));
+  SaveSheet(group, "radio-group");
+
   group.SetItemIndex(10);
   const SignalCounter changes(group, &TPlotRadioGroup::OnChange);
   group.SetItems({"One", "Two"});
   EXPECT_EQ(group.ItemIndex(), 1);
   EXPECT_EQ(changes.Count, 0);
+}
+
+TEST_F(EditorControls, PagesAreShownByIndexWithinTheirCount) {
+  auto& pages = form.Add<TEditorPageControl>({10, 10, 210, 110});
+  EXPECT_EQ(iGetActivePageIndex(pages), -1);
+  for (const char* caption : {"One", "Two"}) (new TEditorTabSheet(&pages))->SetCaption(caption);
+  pages.SetTabIndex(0);
+  iSetActivePageIndex(pages, 1);
+  EXPECT_EQ(iGetActivePageIndex(pages), 1);
+  EXPECT_EQ(pages.ActivePage()->Caption(), "Two");
+  for (const int beyond : {2, -1}) {
+    iSetActivePageIndex(pages, beyond);
+    EXPECT_EQ(iGetActivePageIndex(pages), 1) << beyond;
+  }
 }
 
 TEST_F(EditorControls, AnEditCommitsOnlyAChangedText) {

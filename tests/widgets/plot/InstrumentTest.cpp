@@ -26,8 +26,14 @@ class Probe : public TCustomInstrument {
     PaintBackGround(canvas, clRed);
   }
 
+  using TCustomInstrument::BackGroundChanged;
+
   QStringList Calls;
   bool Failing = false;
+  bool Flag = false;
+  int Number = 0;
+  QString Text;
+  TColor Colour = clNone;
 
  private:
   void Note(const QString& call) {
@@ -78,6 +84,49 @@ TEST_F(InstrumentTest, ABatchHoldsRepaintsBackAndDoesNotNest) {
   led.BeginUpdate();
   led.SetAutoFrameRate(false);
   EXPECT_FALSE(led.UpdateActive());
+}
+
+TEST_F(InstrumentTest, ASharedSetterStoresOnlyAChangeAndRepaintsAsItsKindSays) {
+  Probe& probe = form.Add<Probe>({50, 0, 40, 40});
+  probe.BeginUpdate();  // which keeps a requested repaint in view
+  const auto effect = [&](const std::function<void()>& set) {
+    probe.EndUpdate();
+    probe.CreateBitmap();
+    probe.BeginUpdate();
+    set();
+    return QString(probe.NeedsRepaint() ? "repaint" : "none") + (probe.BackGroundChanged() ? " background" : "");
+  };
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { probe.SetBooleanProperty(true, probe.Flag, ipckRepaint); }, "repaint"},
+      {[&] { probe.SetBooleanProperty(true, probe.Flag, ipckBackGround); }, "none"},
+      {[&] { probe.SetIntegerProperty(3, probe.Number, ipckBackGround); }, "repaint background"},
+      {[&] { probe.SetStringProperty("a", probe.Text, ipckRepaint); }, "repaint"},
+      {[&] { probe.SetStringProperty("A", probe.Text, ipckRepaint); }, "repaint"},
+      {[&] { probe.SetColorProperty(clRed, probe.Colour, TPlotChangeKind(2)); }, "none"},
+      {[&] { probe.ApplyChangeKind(ipckBackGround); }, "repaint background"}};
+  for (const auto& [set, expected] : cases) EXPECT_EQ(effect(set), expected) << expected;
+  EXPECT_EQ(std::tuple(probe.Flag, probe.Number, probe.Text, probe.Colour), std::tuple(true, 3, QString("A"), clRed));
+}
+
+TEST_F(InstrumentTest, PropertyKindsAreFoundByTheirDottedNames) {
+  using enum TPropertyKind;
+  TLedRectangle lamp;
+  const std::pair<const char*, std::optional<TPropertyKind>> cases[] = {{"active", Boolean},
+                                                                        {"ActiveColor", Color},
+                                                                        {"centerlabelfont.size", Integer},
+                                                                        {"CenterLabelText", String},
+                                                                        {"CenterLabelFont", std::nullopt},
+                                                                        {"Size", std::nullopt},
+                                                                        {"Missing", std::nullopt}};
+  for (const auto& [name, kind] : cases) EXPECT_EQ(lamp.PropertyTypeByName(name), kind) << name;
+}
+
+TEST_F(InstrumentTest, APictureCopiedToTheScreenStaysUntilTheNextPaint) {
+  TBitmap red(40, 40);
+  TCanvas(red).FillRect(red.Rect(), clRed);
+  led.CopyToScreen(red);
+  EXPECT_EQ(QColor(led.grab().toImage().pixel(20, 20)), QColor(Qt::red));
+  EXPECT_NE(QColor(led.grab().toImage().pixel(20, 20)), QColor(Qt::red));
 }
 
 TEST_F(InstrumentTest, ARepaintHeldByTheFrameRateFollowsByItselfAndLeavesNoTimer) {
@@ -315,12 +364,17 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   SaveFile(folder.filePath("TLedRound.xml"), SchemeFile("Lamps", "Dark", "0"));
   SaveFile(folder.filePath("TLedRoundUser.xml"), SchemeFile("LAMPS", "Mine", "255").trimmed());
   led.LoadThemes(paths);
-  ASSERT_EQ(led.ThemeCategories().size(), 1u);
-  const auto& schemes = led.ThemeCategories()[0].Schemes;
-  ASSERT_EQ(schemes.size(), 2u);
-  EXPECT_EQ(schemes[0].Name, "Dark");
-  EXPECT_FALSE(schemes[0].IsUser);
-  EXPECT_TRUE(schemes[1].IsUser);
+  ASSERT_EQ(led.GetThemeCategoryCount(), 1);
+  EXPECT_EQ(led.GetThemeCategoryName(0), "Lamps");
+  ASSERT_EQ(led.GetThemeCategorySchemeCount(0), 2);
+  EXPECT_EQ(led.GetThemeCategorySchemeName(0, 0), "Dark");
+  EXPECT_FALSE(led.GetThemeCategorySchemeIsUser(0, 0));
+  EXPECT_TRUE(led.GetThemeCategorySchemeIsUser(0, 1));
+  EXPECT_TRUE(dynamic_cast<const TPlotUserSchemeList*>(led.ThemeCategories()[0].Schemes[1].Lines.get()));
+  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines, QStringList({"Font.Color = 255", "Active = True"}));
+  for (const auto& [category, scheme] : {std::pair(1, 0), std::pair(0, 2), std::pair(-1, 0)})
+    EXPECT_THROW(led.GetThemeCategorySchemeName(category, scheme), EException) << category << scheme;
+  EXPECT_THROW(led.GetThemeCategoryName(1), EException);
   led.ApplyScheme(0, 1);
   EXPECT_EQ(led.Font().Color, clRed);
   EXPECT_TRUE(led.Active());

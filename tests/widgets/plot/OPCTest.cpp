@@ -117,6 +117,47 @@ TEST_F(OPCTest, OwnChangesAreSentButIncomingOnesAreNotEchoed) {
   EXPECT_EQ(client.Sent, QVariantList{false});
 }
 
+TEST_F(OPCTest, TheControlReachesEachItemByItsIndex) {
+  TLedRound led;
+  EXPECT_EQ(led.OPCAddItem(), 0);
+  EXPECT_EQ(led.OPCAddItem(), 1);
+  led.OPCDeleteItem(0);
+  ASSERT_EQ(led.OPCItemCount(), 1);
+  led.SetOPCItemPropertyName(0, "Active");
+  led.SetOPCItemComputerName(0, "Stage");
+  led.SetOPCItemServerName(0, "Server");
+  led.SetOPCItemItemName(0, "Item");
+  led.SetOPCItemUpdateRate(0, 250);
+  led.SetOPCItemAutoConnect(0, false);
+  EXPECT_EQ(QStringList({led.GetOPCItemPropertyName(0), led.GetOPCItemComputerName(0), led.GetOPCItemServerName(0),
+                         led.GetOPCItemItemName(0)}),
+            QStringList({"Active", "Stage", "Server", "Item"}));
+  EXPECT_EQ(led.GetOPCItemUpdateRate(0), 250);
+  EXPECT_FALSE(led.GetOPCItemAutoConnect(0));
+  led.OPCItemLoaded(0);
+  EXPECT_TRUE(client.Signals.empty()) << "it does not connect by itself";
+
+  led.OPCItemActivate(0);
+  EXPECT_EQ(LastSignal().UpdateRate, 250);
+  Deliver(1);
+  EXPECT_TRUE(led.Active());
+  EXPECT_EQ(led.GetOPCItemData(0), 1);
+  EXPECT_EQ(led.GetOPCItemQuality(0), 0xC0);
+  EXPECT_EQ(led.GetOPCItemTimeStamp(0), 45000.5);
+  LastSignal().Suspended = true;
+  led.OPCItemUpdateResume(0);
+  EXPECT_FALSE(LastSignal().Suspended);
+  led.SetOPCItemData(0, false);
+  EXPECT_EQ(client.Sent, QVariantList{false});
+  led.OPCItemDeactivate(0);
+  EXPECT_TRUE(client.Signals.empty());
+
+  EXPECT_THROW(led.GetOPCItemItemName(1), EException);
+  EXPECT_THROW(led.OPCItemActivate(-1), EException);
+  led.OPCRemoveAllItems();
+  EXPECT_EQ(led.OPCItemCount(), 0);
+}
+
 TEST_F(OPCTest, AnItemHoldsOneSubscriptionForAsLongAsItIsComplete) {
   TLedRound led;
   TOPCItem& item = Bind(led, "Active");

@@ -320,6 +320,13 @@ TEST_F(PlotTable, TheCellsGoWithTheirColumn) {
   table.DeleteColumn(1);
   table.AddColumn("Gain");
   EXPECT_EQ(row(0), "1|");
+
+  table.SetCellText(0, 1, "stale");
+  table.RemoveAllColumns();
+  EXPECT_EQ(table.RowCount(), 2);
+  table.AddColumn("New");
+  EXPECT_EQ(table.CellText(0, 0), "");
+  EXPECT_EQ(table.CellText(0, 1), "");
 }
 
 TEST_F(PlotTable, ScrollsWithItsButtons) {

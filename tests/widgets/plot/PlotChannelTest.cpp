@@ -113,15 +113,20 @@ TEST_F(PlotChannel, StatisticsSeeOnlyValidPointsAndDoNotSpoilEachOther) {
   EXPECT_EQ(channel.RunningXMax(), -1e300);
 }
 
-TEST_F(PlotChannel, AnEmptyPointsYIsNotTracked) {
+TEST_F(PlotChannel, AnEmptyPointsYIsTrackedOnlyWithMarkers) {
   y.SetTrackingEnabled(true);
   y.SetMinSpan(40, 20);
-  channel.SetMarkersVisible(true);
   channel.AddXY(1, 50);
-  channel.AddDataPoint({.X = 2, .Empty = true});
+  channel.AddDataPoint({.X = 2, .Y = 10, .Empty = true});
   EXPECT_EQ(y.Min(), 40);
+  channel.SetMarkersVisible(true);
   channel.AddXY(3, 70);
   EXPECT_GT(y.Max(), 70) << "with room for the marker";
+  channel.AddDataPoint({.X = 4, .Y = 10, .Empty = true});
+  EXPECT_LT(y.Min(), 10);
+  const double min = y.Min();
+  channel.AddDataPoint({.X = 5, .Y = -30, .Null = true});
+  EXPECT_EQ(y.Min(), min);
 }
 
 TEST_F(PlotChannel, TheLogKeepsEveryRowAcrossAChangeOfDataStyle) {
@@ -135,20 +140,24 @@ TEST_F(PlotChannel, TheLogKeepsEveryRowAcrossAChangeOfDataStyle) {
   channel.LogActivate(false);
   channel.AddXY(1.5, 2);
   channel.AddNull();
+  channel.AddEmpty();
   channel.SetDataStyle(ipdsCompact);
   EXPECT_EQ(ReadFile(path), "");
   EXPECT_EQ(channel.Count(), 0);
-  EXPECT_EQ(channel.RunningXMax(), -1e300);
+  EXPECT_EQ(channel.RunningXMax(), 1.5) << "the statistics outlive the points";
+  EXPECT_EQ(channel.RunningYMean(), 2);
   EXPECT_EQ(channel.RingBufferSize(), 5);
   EXPECT_EQ(channel.Color(), clLime);
 
   channel.AddXY(3, 4);
-  EXPECT_EQ(ReadFile(path), "1.5\t2\r\n0\t0\r\n3\t4\r\n");
+  EXPECT_EQ(ReadFile(path), "") << "gaps are not logged, so two rows wait";
+  channel.AddXY(5, 6);
+  EXPECT_EQ(ReadFile(path), "1.5\t2\r\n3\t4\r\n5\t6\r\n");
   EXPECT_EQ(ErrorOf([&] { channel.SetLogFileName("other"); }),
             "Log File Name can not be changed while logging is active.");
-  channel.AddXY(5, 6);
+  channel.AddXY(7, 8);
   plot.DeleteChannel(0);
-  EXPECT_TRUE(ReadFile(path).endsWith("3\t4\r\n5\t6\r\n"));
+  EXPECT_TRUE(ReadFile(path).endsWith("5\t6\r\n7\t8\r\n"));
 }
 
 TEST_F(PlotChannel, ACursorReadsItsPointersOnAnyAxis) {

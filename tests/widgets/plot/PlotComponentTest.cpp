@@ -118,11 +118,12 @@ TEST_F(PlotObjects, AButtonRepeatsWhileHeldAndClicksOnlyInsideItself) {
   TPlotButton button(plot);
   button.DrawRect = {0, 0, 10, 10};
   const SignalCounter clicks(button, &TPlotButton::OnClick), groupClicks(button, &TPlotButton::OnGroupClick);
-  for (int releaseX : {5, 10}) {
-    button.iMouseDown({5, 5});
-    button.iMouseUp({releaseX, 5});
-  }
-  EXPECT_EQ(clicks.Count, 1);
+  for (const TMouseButton pressed : {mbLeft, mbRight, mbMiddle})
+    for (int releaseX : {5, 10}) {
+      button.iMouseDown({.X = 5, .Y = 5, .Button = pressed});
+      button.iMouseUp({.X = releaseX, .Y = 5, .Button = pressed});
+    }
+  EXPECT_EQ(clicks.Count, 2) << "a left and a right click";
   EXPECT_EQ(groupClicks.Count, 0);
   button.TimerEnabled = true;
   button.iMouseDown({5, 5});
@@ -131,13 +132,38 @@ TEST_F(PlotObjects, AButtonRepeatsWhileHeldAndClicksOnlyInsideItself) {
   EXPECT_FALSE(button.Pressed());
 }
 
+TEST_F(PlotObjects, SortKeysArePaddedAndTheShiftStateReachesEveryObject) {
+  static_assert(std::is_base_of_v<TPlotManagerObject, TPlotLayoutObject>);
+  static_assert(std::is_base_of_v<TPlotManagerObject, TPlotChannelCustom>);
+  static_assert(std::is_base_of_v<TPlotManagerObject, TPlotDataCursor>);
+  static_assert(!std::is_base_of_v<TPlotManagerObject, TPlotButton>);
+  x.SetLayer(7);
+  x.SetZOrder(12);
+  const std::pair<double, const char*> starts[] = {{2.5, "002"}, {3.5, "004"}, {99, "099"}};
+  for (const auto& [start, key] : starts) {
+    x.SetStartPercent(start);
+    EXPECT_EQ(x.GetStartPercentSortKey(), key) << start;
+  }
+  EXPECT_EQ(x.GetLayerSortKey() + x.GetZOrderSortKey(), "000007012");
+
+  MouseClick(plot, view.DrawRect.Center(), Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_TRUE(y.ShiftState().Contains(ssShift));
+  EXPECT_TRUE(channel.ShiftState().Contains(ssShift));
+  MouseClick(plot, view.DrawRect.Center());
+  EXPECT_FALSE(y.ShiftState().Contains(ssShift));
+}
+
 TEST_F(PlotLayout, SpansStayInsideTheSideAndNeverClose) {
+  const SignalCounter changes(x, &TPlotObject::OnChange), rowChanges(x, &TPlotObject::OnLayoutChange);
   x.SetStartPercent(99.5);
   EXPECT_EQ(std::pair(x.StartPercent(), x.StopPercent()), std::pair(99.0, 100.0));
   x.SetStopPercent(0.5);
   EXPECT_EQ(std::pair(x.StartPercent(), x.StopPercent()), std::pair(0.0, 1.0));
   x.SetStartPercent(30);
   EXPECT_EQ(x.StopPercent(), 31);
+  x.SetStartPercent(30);
+  EXPECT_EQ(changes.Count, 3);
+  EXPECT_EQ(rowChanges.Count, 0) << "a span leaves the rows as they are";
 }
 
 TEST_F(PlotLayout, RowsOpenMergeAndClose) {

@@ -1,4 +1,5 @@
 // The properties, annotations, data and log files of plots and of channels.
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "PlotFixture.h"
@@ -6,6 +7,7 @@
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "widgets/plot/TimePlot.h"
+#include "widgets/plot/files/PlotLogFile.h"
 
 namespace {
 
@@ -243,6 +245,13 @@ TEST_F(PlotFiles, TextDataIsReadInBothLayoutsWithEitherDecimalMark) {
   channel.AddXY(2, -std::numeric_limits<double>::infinity());
   plot.SaveDataToFile(path);
   EXPECT_EQ(LoadedData(), "1:nan 2:-inf | ");
+  const QLocale user;
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(user); });
+  QLocale::setDefault(QLocale::German);
+  channel.AddXY(3, 0.25);
+  plot.SaveDataToFile(path);
+  EXPECT_TRUE(ReadFile(path).endsWith("\r\n3\t0.25\t\t\r\n")) << "a point in any locale";
+  EXPECT_EQ(LoadedData(), "1:nan 2:-inf 3:0.25 | ");
 }
 
 TEST_F(PlotFiles, CompactDataHoldsXInItsFirstTwoRowsOnly) {
@@ -280,28 +289,35 @@ TEST_F(PlotFiles, ABadDataFileAddsNothing) {
     if (size >= kHead && (size - kHead) % kValue == 0) continue;
     EXPECT_EQ(refusal(good.left(size)), "Error Loading Data - Invalid Data") << size;
   }
-  for (const char* count : {"\n0\r", "\n3\r", "\n-2\r", "\n2000000000\r"})
+  for (const char* count : {"\n0\r", "\n-2\r", "\n99999999999\r"})
     EXPECT_EQ(refusal(Replaced(good, "\n2\r", count)), "Error Loading Data - Invalid Data") << count;
   EXPECT_EQ(refusal("A(X),A(Y)\n5,6\n7,8..\n"), "Error Loading Data - '8..' is not a valid floating point value");
   second.setProperty("AllowOutOfOrderXValues", false);
   EXPECT_EQ(refusal("(X),A(Y),B(Y)\n5,6,7\n4,6,7\n"), "Error Loading Data - New Data-Point X-Value is out of order");
 }
 
-TEST_F(PlotFiles, ACompactFileCutShortKeepsItsWholeRows) {
+TEST_F(PlotFiles, ACompactFileCutShortOrEndedInMidRowKeepsEachPairItHolds) {
   for (int i = 0; i < 3; ++i) plot.AddDataArray(i, std::array{1.0, 2.0});
   plot.SetDataFileFormat(ipdffCompactInterval);
   plot.SaveDataToFile(path);
   const QByteArray good = ReadFile(path);
+  const QByteArray endMark = good.right(4);
   const std::pair<int, const char*> cuts[] = {{21, " | "},
-                                              {33, " | "},
+                                              {29, "0:1 | "},
+                                              {33, "0:1 | "},
                                               {37, "0:1 | 0:2"},
-                                              {49, "0:1 | 0:2"},
-                                              {57, "0:1 1:1 | 0:2 1:2"},
+                                              {49, "0:1 1:1 | 0:2"},
+                                              {57, "0:1 1:1 2:1 | 0:2 1:2"},
                                               {61, "0:1 1:1 2:1 | 0:2 1:2 2:2"}};
   for (const auto& [size, points] : cuts) {
     SaveFile(path, good.left(size));
-    EXPECT_EQ(LoadedData(), points) << size;
+    EXPECT_EQ(LoadedData(), points) << "log cut at " << size;
+    SaveFile(path, good.left(size) + endMark);
+    EXPECT_EQ(LoadedData(), points) << "end mark at " << size;
   }
+  // A head that claims a third channel moves the pairs along the row, and the file ends in mid-row.
+  SaveFile(path, Replaced(good, "\n2\r", "\n3\r"));
+  EXPECT_EQ(LoadedData(), "0:1 1:2 | 0:2 1:2");
 }
 
 TEST_F(XYPlotFiles, TheTextLogWritesEachRowAsItWasAdded) {
@@ -334,6 +350,20 @@ TEST_F(XYPlotFiles, TheTextLogWritesEachRowAsItWasAdded) {
     later.AddDataArray(5, std::array{0.0});
   }
   EXPECT_EQ(LoadedData(), "1:Null 2:5 3:6 4:8 5:0 | 1:Empty 3:7.5 4:9");
+}
+
+TEST_F(XYPlotFiles, ALastWriteThatFailsKeepsItsRowsAndSaysSo) {
+  TPlotLogFile log;
+  log.Activate(path, false, "head\r\n");
+  log.AddRow("1\t2\r\n");
+  QFile::remove(path);
+  EXPECT_THROW(log.Deactivate(), EFileError);
+  EXPECT_FALSE(log.Active());
+  EXPECT_EQ(log.BufferCount(), 1);
+  SaveFile(path, "head\r\n");
+  log.Flush();
+  EXPECT_EQ(ReadFile(path), "head\r\n1\t2\r\n");
+  EXPECT_EQ(log.BufferCount(), 0);
 }
 
 TEST_F(PlotFiles, TheCompactLogBeginsWithXWhateverTheChannelsHold) {

@@ -63,6 +63,8 @@ TEST_F(ToolBar, EveryButtonHasItsOwnPictureInBothSizes) {
   x.SetTrackingEnabled(false);
   for (const bool small : {false, true}) {
     bar.SetSmallButtons(small);
+    EXPECT_EQ(bar.ImageList().Count(), 0);
+    EXPECT_EQ(bar.Button(iptbbtPrint).ImageIndex, -1) << "loaded anew at the next draw";
     QList<QImage> faces;
     for (int type = iptbbtResume; type <= iptbbtPreview; ++type) {
       const QImage face = Face(Type(type));
@@ -70,7 +72,11 @@ TEST_F(ToolBar, EveryButtonHasItsOwnPictureInBothSizes) {
       faces.append(face);
       const QString file = "toolbar/" + bar.Button(Type(type)).ImageName.toLower() + ".svg";
       EXPECT_EQ(TBitmap::FromResource(file).Width(), small ? 16 : 24);
+      const TPlotToolBarButton& button = bar.Button(Type(type));
+      EXPECT_EQ(bar.ImageList().Picture(button.ImageIndex).Image(), TBitmap::FromResource(file).Image()) << type;
     }
+    EXPECT_EQ(bar.ImageList().Width(), small ? 16 : 24);
+    EXPECT_EQ(bar.ImageList().Count(), iptbbtPreview + 1) << "each picture is loaded once";
     SaveSheet(plot, small ? "toolbar-small" : "toolbar");
   }
 }
@@ -211,12 +217,20 @@ TEST_F(ToolBar, CopySaveAndPreviewDoTheirJobsAndAFailureIsShown) {
 
 TEST_F(ToolBar, HintsAreTranslatedAndCustomised) {
   plot.AddTranslation("Print", "Drucken");
+  TPlotHintData offered;
   QObject::connect(&plot, &TPlotEvents::OnToolBarCustomizeHint, &listener,
-                   [](QObject*, int index, QString& text) { text += QString::number(index); });
+                   [&](QObject*, int index, TPlotHintData& hint) {
+                     offered = hint;
+                     hint.Text += QString::number(index);
+                   });
   const TRect button = RectOf(iptbbtPrint);
   TPlotHintData hint;
   bar.Button(iptbbtPrint).DoMouseHint({}, hint);
   EXPECT_EQ(hint.Text, "Drucken0");
+  EXPECT_EQ(offered.Text, "Drucken");
+  EXPECT_EQ(std::tuple(offered.Left, offered.Top, offered.Width),
+            std::tuple(button.Left, button.Bottom + 3, hint.Width))
+      << "the handler gets the finished box";
 
   plot.SetHintsPause(1);
   plot.SetHintsHidePause(60000);

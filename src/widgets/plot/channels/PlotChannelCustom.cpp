@@ -56,7 +56,7 @@ void TPlotStatistics::Add(double value) {
 }
 
 TPlotChannelCustom::TPlotChannelCustom(TPlotComponent& plot)
-    : TPlotObject(plot, TPlotObjectKind::Channel), points(MakePointList(ipdsStandard)) {
+    : TPlotManagerObject(plot, TPlotObjectKind::Channel), points(MakePointList(ipdsStandard)) {
   TPlotPointStyle& style = points->Stored;
   style.TraceLineColor = style.MarkerPenColor = style.MarkerBrushColor = clRed;
   style.TraceLineWidth = 1;
@@ -94,7 +94,10 @@ void TPlotChannelCustom::SetDataStyle(TPlotDataStyle value) {
   list->SetRingBufferSize(points->RingBufferSize());
   points = std::move(list);
   FDataStyle = value;
-  ForgetPoints();
+  // The points go, but the running statistics stay: they describe all that was added.
+  press.reset();
+  startIndex = stopIndex = selectDataIndex = -1;
+  DoChange();
 }
 
 void TPlotChannelCustom::SetRingBufferSize(int value) {
@@ -120,6 +123,12 @@ void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
 int TPlotChannelCustom::StorePoint(const TPlotDataPoint& point) {
   const int index = points->Add(point.X, point.Y, point.Null, point.Empty);
   ++storedPoints;
+  return index;
+}
+
+int TPlotChannelCustom::AddBarePoint(const TPlotDataPoint& point) {
+  const int index = StorePoint(point);
+  DoChange();
   return index;
 }
 
@@ -150,7 +159,8 @@ void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
     axis->NewTrackingData(value - MarkerMargin(axis, ""));
   };
   if (FXAxisTrackingEnabled && !(point.Null && MarkersVisible())) track(XAxis(), point.X);
-  if (FYAxisTrackingEnabled && point.IsValid()) track(YAxis(), point.Y);
+  // A marker is drawn for an empty point too, so with markers only a null point keeps its Y from the axis.
+  if (FYAxisTrackingEnabled && (MarkersVisible() ? !point.Null : point.IsValid())) track(YAxis(), point.Y);
 }
 
 TPlotDataPoint TPlotChannelCustom::TrackedPoint(int index) const {

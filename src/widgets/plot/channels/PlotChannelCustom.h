@@ -43,7 +43,7 @@ struct TPlotStatistics {
 };
 
 /// A named series of points, bound by name to an X and a Y axis.
-class TPlotChannelCustom : public TPlotObject {
+class TPlotChannelCustom : public TPlotManagerObject {
   Q_OBJECT
   PUBLISHED(QString, TitleText, {})
   PUBLISHED(bool, VisibleInLegend, true)
@@ -96,7 +96,7 @@ class TPlotChannelCustom : public TPlotObject {
   /// Adds and logs a point that neither the statistics nor the axes see.
   int AddUntrackedPoint(const TPlotDataPoint& point);
   /// Adds a null or an empty point as the kind of channel does.
-  virtual int AddGap(const TPlotDataPoint& point) { return AddUntrackedPoint(point); }
+  virtual int AddGap(const TPlotDataPoint& point) { return AddBarePoint(point); }
   /// Throws EException if AddXY would refuse these points for the order of their X. The base takes any.
   virtual void CheckXOrder(std::span<const TPlotDataPoint>) const {}
   /// Removes the `size` oldest points; throws EException when there are fewer.
@@ -210,6 +210,8 @@ class TPlotChannelCustom : public TPlotObject {
 
   /// Puts the point into the list, and does no more.
   int StorePoint(const TPlotDataPoint& point);
+  /// Stores the point and reports the change; neither the statistics, the axes nor the log see it.
+  int AddBarePoint(const TPlotDataPoint& point);
   /// Sets startIndex and stopIndex to the points that the axes may show, or to -1. The base takes them all.
   virtual void CalcDrawRange();
   /// The base reads the pointers' own positions on the axes, both of which exist.

@@ -9,9 +9,10 @@ class TXYPlotChannel : public TOPCPlotChannel {
  public:
   explicit TXYPlotChannel(TPlotComponent& plot) : TOPCPlotChannel(plot) {}
 
-  /// The trace breaks at a null point and runs on over an empty one.
-  int AddNull() { return AddUntrackedPoint({.Null = true}); }
-  int AddEmpty() { return AddUntrackedPoint({.Empty = true}); }
+  /// The trace breaks at a null point and runs on over an empty one. Such a point at (0, 0) marks a gap only, and
+  /// goes neither into the statistics, nor to the axes, nor into the log.
+  int AddNull() { return AddBarePoint({.Null = true}); }
+  int AddEmpty() { return AddBarePoint({.Empty = true}); }
 
   void OPCActivateSuspend();
   void OPCUpdateSuspend();

@@ -229,7 +229,7 @@ class TPlotComponent : public TPlotEvents {
   bool PaintingActive() const { return paintingActive; }
   /// For cartesian axes: takes the space for a label, unless this paint has used it or it leaves the data view.
   bool CheckAxisLabelSpace(const TRect& rect);
-  void ReserveAxisLabelSpace(const TRect& rect) { usedLabelSpace.push_back(rect); }
+  void ReserveAxisLabelSpace(const TRect& rect) { usedLabelSpace.push_back({rect}); }
 
   void DefineProperties(TFiler& filer) override;
 
@@ -269,7 +269,7 @@ class TPlotComponent : public TPlotEvents {
   TPlotInput input{*this};
   TPlotPrinter printer{*this};
   TPlotSnapShot snapShot;
-  std::vector<TRect> usedLabelSpace;
+  std::vector<TPlotRectObject> usedLabelSpace;
   bool paintingActive = false;
   TPlotEditorHost editor{*this};  // last, so that an open editor goes before anything that it shows
 };

@@ -107,7 +107,8 @@ class TPlotEvents : public TCustomInstrument {
   void OnXAxisCustomizeHint(QObject* sender, int index, QString& text);
   void OnYAxisCustomizeHint(QObject* sender, int index, QString& text);
   void OnDataCursorCustomizeHint(QObject* sender, int index, QString& text);
-  void OnToolBarCustomizeHint(QObject* sender, int index, QString& text);
+  /// The handler may change the whole box of the hint, its text and its place.
+  void OnToolBarCustomizeHint(QObject* sender, int index, TPlotHintData& hint);
   void OnDataPointCustomizeHint(QObject* sender, int channelIndex, int dataPointIndex, QString& text);
 
   void OnBeforeToolBarButtonClick(QObject* sender, int index, TPlotToolBarButtonType buttonType, bool& cancel);

@@ -17,6 +17,7 @@ bool IsAnyOf(const TPlotObject& object, std::initializer_list<Kind> kinds) {
 
 TPlotMouseData TPlotInput::MouseDataAt(TPoint point, TShiftState shift, TMouseButton button) {
   shiftState = shift;
+  plot.Master().SetShiftState(shift);
   const QPoint screen = plot.mapToGlobal(point.ToQt());
   const TPoint alongAxes = plot.XYAxesReverse() ? TPoint{point.Y, point.X} : point;
   return {point.X, point.Y, screen.x(), screen.y(), alongAxes.X, alongAxes.Y, shift, button, plot.DblClickActive};

@@ -98,7 +98,8 @@ void TPlotComponent::DrawForeground(TCanvas& canvas, TColor layerColor) {
 
 bool TPlotComponent::CheckAxisLabelSpace(const TRect& rect) {
   if (!usedLabelSpace.empty()) {
-    if (std::ranges::any_of(usedLabelSpace, [&](const TRect& used) { return !used.Intersected(rect).IsEmpty(); }))
+    if (std::ranges::any_of(usedLabelSpace,
+                            [&](const TPlotRectObject& used) { return !used.ARect.Intersected(rect).IsEmpty(); }))
       return false;
     if (DataViewCount() == 0 || GetDataView(0).DrawRect.Intersected(rect) != rect) return false;
   }

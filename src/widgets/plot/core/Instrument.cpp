@@ -1,6 +1,7 @@
 #include "widgets/plot/core/Instrument.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 
 #include "platform/Files.h"
@@ -59,17 +60,16 @@ void TInstrument::timerEvent(QTimerEvent* event) {
   if (!updateActive) InvalidateIfDue();
 }
 
-void TInstrument::SetErrorActive(bool value) {
-  if (std::exchange(errorActive, value) != value) BackGroundChange();
+void TInstrument::ApplyChangeKind(TPlotChangeKind kind) {
+  if (kind == ipckRepaint) InvalidateChange();
+  if (kind == ipckBackGround) BackGroundChange();
 }
 
-void TInstrument::SetErrorText(const QString& value) {
-  if (std::exchange(errorText, value) != value) InvalidateChange();
-}
+void TInstrument::SetErrorActive(bool value) { SetBooleanProperty(value, errorActive, ipckBackGround); }
 
-void TInstrument::SetErrorBackGroundColor(TColor value) {
-  if (std::exchange(errorBackGroundColor, value) != value) InvalidateChange();
-}
+void TInstrument::SetErrorText(const QString& value) { SetStringProperty(value, errorText, ipckRepaint); }
+
+void TInstrument::SetErrorBackGroundColor(TColor value) { SetColorProperty(value, errorBackGroundColor, ipckRepaint); }
 
 void TInstrument::SetErrorFont(const TFont& value) {
   if (std::exchange(errorFont, value) != value) InvalidateChange();
@@ -101,7 +101,37 @@ void TInstrument::Resized() {
   TControl::Resized();
 }
 
+std::optional<TPropertyKind> TInstrument::PropertyTypeByName(const QString& name) {
+  const std::function<std::optional<TPropertyKind>(const std::vector<TProperty>&, const QString&)> find =
+      [&](const std::vector<TProperty>& properties, const QString& prefix) -> std::optional<TPropertyKind> {
+    for (const TProperty& property : properties) {
+      const QString fullName = prefix.isEmpty() ? property.Name() : prefix + '.' + property.Name();
+      const TPropertyKind kind = property.Kind();
+      if (kind == TPropertyKind::Record || kind == TPropertyKind::Object) {
+        if (const auto inner = find(property.Members(), fullName)) return inner;
+      } else if (property.IsWritable() && fullName.compare(name, Qt::CaseInsensitive) == 0) {
+        return kind;
+      }
+    }
+    return std::nullopt;
+  };
+  return find(TProperty::Of(*this), {});
+}
+
+void TInstrument::CopyToScreen(const TBitmap& bitmap) {
+  if (screenCanvas) return screenCanvas->Draw(0, 0, bitmap);
+  // Outside a paint the picture waits for the next one, which shows it in place of the drawing.
+  screenCopy = bitmap;
+  update();
+}
+
 void TInstrument::Paint(TCanvas& canvas) {
+  const QScopedValueRollback own(screenCanvas, &canvas);
+  if (screenCopy) return canvas.Draw(0, 0, *std::exchange(screenCopy, std::nullopt));
+  DoPaint(canvas);
+}
+
+void TInstrument::DoPaint(TCanvas& canvas) {
   const std::scoped_lock lock(dataLock);
   try {
     errorActive ? PaintError(canvas) : DrawToCanvas(canvas);

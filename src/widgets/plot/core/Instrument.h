@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Control.h"
+#include "platform/Properties.h"
 #include "widgets/plot/core/PlotTypes.h"
 
 /// The root of the plots and indicators: it paints through DrawToCanvas, decides when a change is repainted, hands
@@ -37,6 +38,25 @@ class TInstrument : public TControl {
   void BackGroundChange();
   /// Asks for a repaint whatever the batch and the frame rate.
   void InvalidateNow();
+  void RepaintNow() { InvalidateNow(); }
+  /// InvalidateChange for ipckRepaint, BackGroundChange for ipckBackGround, nothing for another value.
+  void ApplyChangeKind(TPlotChangeKind kind);
+
+  // Setters: store a value that differs from the field and repaint as `kind` says; an equal value does nothing.
+  void SetBooleanProperty(bool value, bool& field, TPlotChangeKind kind) { SetProperty(value, field, kind); }
+  void SetIntegerProperty(int value, int& field, TPlotChangeKind kind) { SetProperty(value, field, kind); }
+  void SetStringProperty(const QString& value, QString& field, TPlotChangeKind kind) {
+    SetProperty(value, field, kind);
+  }
+  void SetColorProperty(TColor value, TColor& field, TPlotChangeKind kind) { SetProperty(value, field, kind); }
+
+  /// True while a form is being read into the control.
+  bool IsLoading() const { return Loading(); }
+  /// The kind of the first writable published property whose dotted name, ignoring case, is `name`; properties of
+  /// sub-objects and records count. Nothing when there is none.
+  std::optional<TPropertyKind> PropertyTypeByName(const QString& name);
+  /// Shows a finished picture of the control, from its top left corner, until the next repaint.
+  void CopyToScreen(const TBitmap& bitmap);
 
   /// The lock that is held while the control is painted or encoded. A thread may take it more than once.
   void Lock() { dataLock.lock(); }
@@ -104,6 +124,8 @@ class TInstrument : public TControl {
   virtual bool iMouseWheel(int /*wheelDelta*/, TShiftState, TPoint /*screenPosition*/) { return false; }
 
   void Paint(TCanvas& canvas) override;
+  /// Draws the control under its lock; a failure shows its message in white on black. Then OnPaint.
+  void DoPaint(TCanvas& canvas);
   void PropertyChanged() override { BackGroundChange(); }
   void EnabledChanged() override { BackGroundChange(); }
   void ColorChanged() override { BackGroundChange(); }
@@ -121,6 +143,12 @@ class TInstrument : public TControl {
  private:
   using Clock = std::chrono::steady_clock;
 
+  template <class T>
+  void SetProperty(const T& value, T& field, TPlotChangeKind kind) {
+    if (field == value) return;
+    field = value;
+    ApplyChangeKind(kind);
+  }
   void InvalidateIfDue();
   void PaintFailure(TCanvas& canvas, const QString& message);
   void PaintError(TCanvas& canvas);
@@ -136,6 +164,8 @@ class TInstrument : public TControl {
   bool backGroundChanged = true;
   bool cachedDrawing = true;
   std::optional<TBitmap> backGroundBitmap;
+  std::optional<TBitmap> screenCopy;      // what CopyToScreen gave the next paint
+  TCanvas* screenCanvas = nullptr;        // the control's own canvas, during a paint
   TColor cachedBackGroundColor = clNone;  // what the bitmap was filled with
   bool errorActive = false;
   QString errorText = QStringLiteral("Error");

@@ -111,9 +111,30 @@ void TInstrumentWindow::SaveImageToPNG(const QString& fileName, int compression)
   SaveFile(fileName, GetBytesPNG(compression));
 }
 
+QString TInstrumentWindow::GetThemeCategoryName(int categoryIndex) const {
+  iCheckIndex(categoryIndex, GetThemeCategoryCount());
+  return ThemeCategories()[categoryIndex].Name;
+}
+
+int TInstrumentWindow::GetThemeCategorySchemeCount(int categoryIndex) const {
+  iCheckIndex(categoryIndex, GetThemeCategoryCount());
+  return static_cast<int>(ThemeCategories()[categoryIndex].Schemes.size());
+}
+
+QString TInstrumentWindow::GetThemeCategorySchemeName(int categoryIndex, int schemeIndex) const {
+  return themes.Scheme(categoryIndex, schemeIndex).Name;
+}
+
+bool TInstrumentWindow::GetThemeCategorySchemeIsUser(int categoryIndex, int schemeIndex) const {
+  return themes.Scheme(categoryIndex, schemeIndex).IsUser();
+}
+
 void TInstrumentWindow::ApplyScheme(int categoryIndex, int schemeIndex) {
-  for (const auto& [path, value] : themes.Scheme(categoryIndex, schemeIndex).Properties)
-    SetPropertyByPath(*this, path, value);
+  for (const QString& line : *themes.Scheme(categoryIndex, schemeIndex).Lines) {
+    QString path, value;
+    SplitSchemeLine(line, path, value);
+    if (!path.isEmpty()) SetPropertyByPath(*this, path, value);
+  }
 }
 
 void TInstrumentWindow::DefineProperties(TFiler& filer) {

@@ -38,9 +38,42 @@ class TInstrumentWindow : public TInstrument {
 
   void LoadThemes(const TThemePaths& paths = GetThemePaths()) { themes.Load(metaObject()->className(), paths); }
   const std::vector<TPlotThemeCategory>& ThemeCategories() const { return themes.Categories(); }
+  // A bad index throws EException.
+  int GetThemeCategoryCount() const { return static_cast<int>(ThemeCategories().size()); }
+  QString GetThemeCategoryName(int categoryIndex) const;
+  int GetThemeCategorySchemeCount(int categoryIndex) const;
+  QString GetThemeCategorySchemeName(int categoryIndex, int schemeIndex) const;
+  bool GetThemeCategorySchemeIsUser(int categoryIndex, int schemeIndex) const;
+  /// Sets the properties that the scheme's lines name, in their order.
   void ApplyScheme(int categoryIndex, int schemeIndex);
 
   TOPCItemManager& OPCItems() { return opcItems; }
+  // The items that bind properties of the control, by index; a bad index throws EException.
+  int OPCAddItem() { return opcItems.Add(); }
+  int OPCItemCount() const { return opcItems.Count(); }
+  void OPCRemoveAllItems() { opcItems.Clear(); }
+  void OPCDeleteItem(int index) { opcItems.Delete(index); }
+  void OPCItemActivate(int index) { opcItems.Item(index).Activate(); }
+  void OPCItemDeactivate(int index) { opcItems.Item(index).Deactivate(); }
+  void OPCItemUpdateResume(int index) { opcItems.Item(index).UpdateResume(); }
+  void OPCItemUpdateSuspend(int index) { opcItems.Item(index).UpdateSuspend(); }
+  void OPCItemLoaded(int index) { opcItems.Item(index).Loaded(); }
+  QString GetOPCItemComputerName(int index) const { return opcItems.Item(index).ComputerName(); }
+  QString GetOPCItemServerName(int index) const { return opcItems.Item(index).ServerName(); }
+  QString GetOPCItemItemName(int index) const { return opcItems.Item(index).ItemName(); }
+  QString GetOPCItemPropertyName(int index) const { return opcItems.Item(index).PropertyName(); }
+  bool GetOPCItemAutoConnect(int index) const { return opcItems.Item(index).AutoConnect(); }
+  int GetOPCItemUpdateRate(int index) const { return opcItems.Item(index).UpdateRate(); }
+  QVariant GetOPCItemData(int index) const { return opcItems.Item(index).Data(); }
+  int GetOPCItemQuality(int index) const { return opcItems.Item(index).Quality(); }
+  TDateTime GetOPCItemTimeStamp(int index) const { return opcItems.Item(index).TimeStamp(); }
+  void SetOPCItemData(int index, const QVariant& value) { opcItems.Item(index).SetData(value); }
+  void SetOPCItemComputerName(int index, const QString& value) { opcItems.Item(index).SetComputerName(value); }
+  void SetOPCItemServerName(int index, const QString& value) { opcItems.Item(index).SetServerName(value); }
+  void SetOPCItemItemName(int index, const QString& value) { opcItems.Item(index).SetItemName(value); }
+  void SetOPCItemPropertyName(int index, const QString& value) { opcItems.Item(index).SetPropertyName(value); }
+  void SetOPCItemAutoConnect(int index, bool value) { opcItems.Item(index).SetAutoConnect(value); }
+  void SetOPCItemUpdateRate(int index, int value) { opcItems.Item(index).SetUpdateRate(value); }
   void DefineProperties(TFiler& filer) override;
 
  signals:

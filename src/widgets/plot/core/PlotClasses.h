@@ -1,6 +1,7 @@
 // Small accumulators that channels and limits use while they draw.
 #pragma once
 
+#include <QStringList>
 #include <vector>
 
 /// What many points that fall into one pixel column come down to.
@@ -16,6 +17,26 @@ struct TPlotMinMaxPoint {
   void Clear();
   /// A NaN leaves the extremes alone.
   void AddData(double x, double y, int xPixels);
+  void AssignDown(const TPlotMinMaxPoint& source) { *this = source; }
+};
+
+/// The "name = value" lines of one colour scheme. Its class tells where the scheme came from.
+class TPlotSchemeList : public QStringList {
+ public:
+  virtual ~TPlotSchemeList() = default;
+  virtual bool IsUser() const = 0;
+};
+
+/// A scheme that came with the program.
+class TPlotPresetSchemeList final : public TPlotSchemeList {
+ public:
+  bool IsUser() const override { return false; }
+};
+
+/// A scheme that the user made.
+class TPlotUserSchemeList final : public TPlotSchemeList {
+ public:
+  bool IsUser() const override { return true; }
 };
 
 /// The state of a step trace within one run of points.

@@ -30,6 +30,9 @@ int iTextWidthMultiLine(const TCanvas& canvas, const QString& text);
 int iTextHeight(const TCanvas& canvas, const QString& text);
 int iTextHeightWrapped(const TCanvas& canvas, const QString& text, int width);
 
+/// The dotted frame that marks the focus.
+inline void iDrawFocusRect(TCanvas& canvas, const TRect& rect) { canvas.DrawFocusRect(rect); }
+
 enum TPlotEdgeStyle { iesSunken, iesRaised, iesFlat };
 /// The flat edge is filled with the canvas's brush.
 void iDrawEdge(TCanvas& canvas, const TRect& rect, TPlotEdgeStyle style);

@@ -24,11 +24,15 @@ void Expect(TPlotXMLMemoryStream& stream, const QString& piece) {
 
 TPlotScheme ReadScheme(TPlotXMLMemoryStream& stream, bool isUser) {
   stream.GotoElementStart("Scheme");
-  TPlotScheme scheme{stream.GetElement("Name"), isUser, {}};
+  TPlotScheme scheme{stream.GetElement("Name"), {}};
+  if (isUser)
+    scheme.Lines = std::make_shared<TPlotUserSchemeList>();
+  else
+    scheme.Lines = std::make_shared<TPlotPresetSchemeList>();
   stream.GotoElementStart("Properties");
   for (QString name = stream.PeekNextPiece(); !name.startsWith('/'); name = stream.PeekNextPiece()) {
     const QString value = stream.GetElement(name);
-    if (!name.isEmpty()) scheme.Properties.emplace_back(name, value);
+    if (!name.isEmpty()) scheme.Lines->append(name + " = " + value);
   }
   Expect(stream, "/Properties");
   Expect(stream, "/Scheme");
@@ -36,6 +40,12 @@ TPlotScheme ReadScheme(TPlotXMLMemoryStream& stream, bool isUser) {
 }
 
 }  // namespace
+
+void SplitSchemeLine(const QString& line, QString& name, QString& value) {
+  const qsizetype at = line.indexOf('=');
+  name = line.left(at < 0 ? line.size() : at).trimmed();
+  value = at < 0 ? QString() : line.mid(at + 2);
+}
 
 TThemePaths GetThemePaths() { return {ThemePath("Preset Theme Path"), ThemePath("User Defined Theme Path")}; }
 

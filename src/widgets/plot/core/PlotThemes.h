@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+#include "widgets/plot/core/PlotClasses.h"
 
 /// The folders of the two files; an empty one is the current directory.
 struct TThemePaths {
@@ -15,9 +18,14 @@ TThemePaths GetThemePaths();
 
 struct TPlotScheme {
   QString Name;
-  bool IsUser = false;
-  std::vector<std::pair<QString, QString>> Properties;  // dotted path and value
+  std::shared_ptr<TPlotSchemeList> Lines;  // a TPlotPresetSchemeList or a TPlotUserSchemeList
+
+  bool IsUser() const { return Lines->IsUser(); }
 };
+
+/// The dotted path before the first "=" and the value from the second character after it: "Color = 255" gives
+/// "Color" and "255".
+void SplitSchemeLine(const QString& line, QString& name, QString& value);
 
 struct TPlotThemeCategory {
   QString Name;

@@ -19,6 +19,9 @@ PUBLISHED_ENUM(TPlotAlignmentVertical, iavCenter, iavTop, iavBottom);
 PUBLISHED_ENUM(TPlotAlignmentHorizontal, iahCenter, iahLeft, iahRight);
 PUBLISHED_ENUM(TPlotPrecisionStyle, ipsSignificantDigits, ipsFixedDecimalPoints);
 
+/// What a changed property asks of its control: a repaint, or a repaint of the background too.
+enum TPlotChangeKind { ipckRepaint, ipckBackGround };
+
 enum TPlotDrawTextFlag {
   itfLeft,
   itfCenter,

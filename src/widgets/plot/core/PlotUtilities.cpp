@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QWidget>
 
 #include "platform/Form.h"
 #include "widgets/plot/core/PlotMath.h"
@@ -79,3 +80,5 @@ void iPrinterPaperSize(const QPrinter& printer, double& width, double& height) {
   iPaperSize(layout.pageSize().windowsId(), width, height);
   if (layout.orientation() == QPageLayout::Landscape) std::swap(width, height);
 }
+
+void iSetFocus(QWidget& control) { control.setFocus(Qt::OtherFocusReason); }

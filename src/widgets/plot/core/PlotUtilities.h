@@ -1,6 +1,8 @@
 // Small services of the plots: key state, label precision, time spans and paper sizes.
 #pragma once
 
+#include <utility>
+
 #include "platform/DateTime.h"
 #include "widgets/plot/core/PlotTypes.h"
 
@@ -9,6 +11,10 @@ class QWidget;
 
 bool iShiftDown();
 bool iCtrlDown();
+inline void iSwapIntegers(int& a, int& b) { std::swap(a, b); }
+constexpr TDoublePoint iDoublePoint(double x, double y) { return {x, y}; }
+/// Gives the control the keyboard focus.
+void iSetFocus(QWidget& control);
 /// The nearest form among the owners of `component`, else the topmost widget among them, else null.
 QWidget* iGetParentForm(const QObject& component);
 

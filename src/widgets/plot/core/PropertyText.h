@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <cstdint>
 
+#include "platform/Properties.h"
+
 /// Fifteen significant digits, with "." and without trailing zeros.
 QString iFloatToText(double value);
 /// Both throw EConvertError. A float may have "," for its point; an integer may be hexadecimal after "$" or "0x".
@@ -16,6 +18,9 @@ void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringL
                               const QStringList& exclude = {});
 /// Applies and removes the leading lines that begin with `prefix` and a dot; without a prefix, all lines.
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines);
+/// The stored properties of an item of a collection that differ from their defaults, and its defined properties, as a
+/// form stream holds them.
+inline TPropertyList iWriteObjectProperties(QObject& instance) { return WriteProperties(instance); }
 /// Ignores a name that leads to no property; throws EConvertError for a value that the property cannot hold.
 void iLoadPropertyValue(QObject& instance, const QString& name, const QString& value);
 /// Sets the property at a dotted path from the text of `value`. Booleans and enumerations also take "True" and "False".

@@ -1,4 +1,5 @@
 #include <QtEndian>
+#include <array>
 
 #include "platform/Errors.h"
 #include "widgets/plot/core/PropertyText.h"
@@ -39,34 +40,16 @@ THead ParseHead(const QByteArray& file) {
   return {static_cast<int>(channels), size};
 }
 
-struct TValues {
-  std::vector<float> Values;
-  bool Ended = false;  // by the end mark of a data file
-};
-
 /// The values between the head and the end mark, or the end of a log.
-TValues ParseValues(const QByteArray& file, qint64 at) {
-  TValues values;
+std::vector<float> ParseValues(const QByteArray& file, qint64 at) {
+  std::vector<float> values;
   for (; at < file.size(); at += kValueSize) {
     if (file.size() - at < kValueSize) FailInvalid();
     const float value = qFromLittleEndian<float>(file.constData() + at);
-    if ((values.Ended = value > kEndAbove)) break;
-    values.Values.push_back(value);
+    if (value > kEndAbove) break;
+    values.push_back(value);
   }
   return values;
-}
-
-/// The rows that the values fill completely. Without its end mark a file may have been cut short, as a log by a
-/// crash, and loses only its last row. With it, rows are whole, and a part of one shows that the count is wrong.
-std::size_t RowCount(std::size_t valueCount, std::size_t channels, bool ended) {
-  if (valueCount == 0) return 0;
-  if (channels == 0) FailInvalid();
-  const std::size_t rowWithX = 2 * channels, firstRows = kRowsWithX * rowWithX;  // values: X and Y of each channel
-  const std::size_t rows =
-      valueCount < firstRows ? valueCount / rowWithX : kRowsWithX + (valueCount - firstRows) / channels;
-  const std::size_t used = rows <= kRowsWithX ? rows * rowWithX : firstRows + (rows - kRowsWithX) * channels;
-  if (ended && used != valueCount) FailInvalid();
-  return rows;
 }
 
 }  // namespace
@@ -103,20 +86,26 @@ TProgress ProgressOf(const QByteArray& fileStart, qint64 fileSize) {
 
 std::vector<TPlotSeries> Parse(const QByteArray& file, int channelCount) {
   const THead head = ParseHead(file);
-  const auto [values, ended] = ParseValues(file, head.Size);
-  const std::size_t width = head.Channels, rows = RowCount(values.size(), width, ended);
+  const std::vector<float> values = ParseValues(file, head.Size);
   std::vector<TPlotSeries> channels(channelCount);
-  for (std::size_t i = 0; i < std::min(width, channels.size()); ++i) {
-    const auto storedX = [&](std::size_t row) -> double { return values[2 * (row * width + i)]; };
-    for (std::size_t row = 0; row < rows; ++row) {
-      const bool withX = row < kRowsWithX;
-      const double y = values[withX ? 2 * (row * width + i) + 1 : (row + kRowsWithX) * width + i];
-      const bool hasX = (withX ? storedX(row) : std::max(storedX(0), storedX(1))) < kNoValueFrom;
+  if (values.empty()) return channels;
+  if (head.Channels == 0) FailInvalid();
+  // Read pair by pair: a log cut short by a crash, or a file whose end mark comes in mid-row, keeps every pair that
+  // it holds. Later rows take X on from the interval of the first two.
+  std::vector<std::array<double, kRowsWithX>> storedX(std::min(head.Channels, channelCount), {kNoValue, kNoValue});
+  for (std::size_t at = 0, row = 0;; ++row) {
+    const bool withX = row < kRowsWithX;
+    for (std::size_t i = 0; i < std::size_t(head.Channels); ++i) {
+      if (values.size() - at < (withX ? 2u : 1u)) return channels;
+      const double x = withX ? values[at++] : 0, y = values[at++];
+      if (i >= storedX.size()) continue;
+      std::array<double, kRowsWithX>& stored = storedX[i];
+      if (withX) stored[row] = x;
+      const bool hasX = (withX ? x : std::max(stored[0], stored[1])) < kNoValueFrom;
       if (!hasX || y >= kNoValueFrom) continue;
-      channels[i].push_back({withX ? storedX(row) : storedX(0) + double(row) * (storedX(1) - storedX(0)), y});
+      channels[i].push_back({withX ? x : stored[0] + double(row) * (stored[1] - stored[0]), y});
     }
   }
-  return channels;
 }
 
 }  // namespace plot_compact

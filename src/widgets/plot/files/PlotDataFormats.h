@@ -47,7 +47,7 @@ QByteArray Row(TProgress& progress, const TPlotRow& row, std::optional<double> x
 QByteArray EndMark();
 /// From the first bytes and the size of a file that Matches.
 TProgress ProgressOf(const QByteArray& fileStart, qint64 fileSize);
-/// Reads the first `channelCount` channels.
+/// Reads the first `channelCount` channels, pair by pair up to the end mark or the end of the file.
 std::vector<TPlotSeries> Parse(const QByteArray& file, int channelCount);
 
 /// As a Y: the channel has no point in this row.

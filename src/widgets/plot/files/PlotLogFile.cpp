@@ -19,8 +19,7 @@ void TPlotLogFile::Activate(const QString& fileName, bool append, const QByteArr
 
 void TPlotLogFile::Deactivate() {
   if (!std::exchange(active, false)) throw EException("Logging not Active");
-  bufferedRows = 0;
-  if (!buffer.isEmpty()) Append(std::exchange(buffer, {}));
+  Flush();
 }
 
 void TPlotLogFile::AddRow(const QByteArray& row) {

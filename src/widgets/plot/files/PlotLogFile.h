@@ -16,6 +16,7 @@ class TPlotLogFile {
   int BufferCount() const { return bufferedRows; }
   /// With `append` the file must exist; otherwise it is begun anew with `header`.
   void Activate(const QString& fileName, bool append, const QByteArray& header = {});
+  /// Ends the logging, and writes what is buffered. If that fails, the rows stay for a later Flush.
   void Deactivate();
   void AddRow(const QByteArray& row);
   /// Writes the buffer out if it holds `bufferSize` rows.

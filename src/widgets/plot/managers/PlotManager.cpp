@@ -2,6 +2,7 @@
 
 #include "platform/Properties.h"
 #include "widgets/plot/core/PlotClasses.h"
+#include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/managers/PlotMasterManager.h"
 
 TPlotObjectManagerCustom::TPlotObjectManagerCustom(TPlotMasterManager& master, QString baseName, TFactory factory)
@@ -76,7 +77,7 @@ void TPlotObjectManagerCustom::Remove(TPlotObject& object) {
 
 TValue TPlotObjectManagerCustom::WriteToStream() const {
   std::vector<TPropertyList> items;
-  for (const auto& object : objects) items.push_back(WriteProperties(*object));
+  for (const auto& object : objects) items.push_back(iWriteObjectProperties(*object));
   return TValue::Collection(std::move(items));
 }
 

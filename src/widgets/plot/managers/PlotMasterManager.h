@@ -15,6 +15,9 @@
 #include "widgets/plot/objects/PlotToolBar.h"
 
 /// The hub of one plot: it owns the managers, listens to every object, and passes each notice on to all the others.
+/// Its objects are of the class that the plot makes: XY channels or time channels.
+using TPlotChannelManager = TPlotManager<TPlotChannelCustom>;
+
 class TPlotMasterManager : public QObject {
   Q_OBJECT
 
@@ -43,7 +46,7 @@ class TPlotMasterManager : public QObject {
   TPlotManager<TPlotTable> TableManager{*this, "Table"};
   TPlotManager<TPlotXAxis> XAxisManager{*this, "X-Axis"};
   TPlotManager<TPlotYAxis> YAxisManager{*this, "Y-Axis"};
-  TPlotManager<TPlotChannelCustom> ChannelManager;
+  TPlotChannelManager ChannelManager;
   TPlotManager<TPlotDataView> DataViewManager{*this, "Data View"};
   TPlotManager<TPlotDataCursor> DataCursorManager{*this, "Cursor"};
   TPlotManager<TPlotLimit> LimitManager{*this, "Limit"};
@@ -53,6 +56,10 @@ class TPlotMasterManager : public QObject {
   TPlotObjectManagerCustom* ManagerOf(TPlotObjectKind kind);
   /// The objects of all managers, in the order of their arrival.
   std::vector<TPlotObject*> Objects() const { return objects; }
+  /// Hands the keys held at the plot's mouse input to every object.
+  void SetShiftState(TShiftState shift) {
+    for (TPlotObject* object : objects) object->SetShiftState(shift);
+  }
 
   bool UserCanEditObjects() const { return userCanEditObjects; }
   void SetUserCanEditObjects(bool value);

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Properties.h"
 #include "widgets/plot/core/PlotClasses.h"
+#include "widgets/plot/core/PropertyText.h"
 
 TPlotTranslationObject& TPlotTranslationManager::GetItem(int index) const {
   iCheckIndex(index, Count());
@@ -55,7 +56,7 @@ void TPlotTranslationManager::LoadFromFile(const QString& fileName) try {
 
 TValue TPlotTranslationManager::WriteToStream() const {
   std::vector<TPropertyList> items;
-  for (const auto& pair : pairs) items.push_back(WriteProperties(*pair));
+  for (const auto& pair : pairs) items.push_back(iWriteObjectProperties(*pair));
   return TValue::Collection(std::move(items));
 }
 

@@ -27,7 +27,8 @@ void TPlotButton::DoMouseLeft(const TPlotMouseData&) {
 }
 
 void TPlotButton::DoMouseUp(const TPlotMouseData& mouse) {
-  if (!pressed) return;
+  // A press of the left or the right button clicks when it is released over the button.
+  if (!MouseDown()) return;
   Release();
   emit OnInvalidate(this);
   if (!DrawRect.Contains(mouse.Point())) return;

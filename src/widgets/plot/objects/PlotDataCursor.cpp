@@ -34,7 +34,7 @@ void ScrollOnto(TPlotAxis& axis, double value) {
 
 }  // namespace
 
-TPlotDataCursor::TPlotDataCursor(TPlotComponent& plot) : TPlotObject(plot, TPlotObjectKind::DataCursor) {
+TPlotDataCursor::TPlotDataCursor(TPlotComponent& plot) : TPlotManagerObject(plot, TPlotObjectKind::DataCursor) {
   FVisible = false;
 }
 
@@ -178,10 +178,12 @@ void TPlotDataCursor::AddChannelItems(TMenuItem& submenu) {
   if (FChannelAllowAll) AddMenuItem(submenu, kAllChannels.toString(), readAll).SetChecked(ReadsAllChannels());
   for (const TPlotChannelCustom* each : Plot().Channels()) {
     if (!each->Visible()) continue;
-    // By name, because the channel may go while the menu is open.
-    TMenuItem& item = AddMenuItem(submenu, {}, [this, name = each->Name()] {
+    // The item carries the channel's name, because the channel may go while the menu is open.
+    auto& item = *new TPlotMenuItem(&submenu);
+    item.AString = each->Name();
+    connect(&item, &TMenuItem::OnClick, this, [this, &item] {
       const TPlotMasterManager::Delivery delivery(Plot().Master());
-      SetChannelName(name);
+      SetChannelName(item.AString);
       if (Channel()) Channel()->SetUserSelected(true);
       DoSnapToDataPoint();
     });

@@ -9,7 +9,7 @@ class TPlotDataView;
 PUBLISHED_ENUM(TPlotDataCursorStyle, ipcsValueXY, ipcsValueX, ipcsValueY, ipcsDeltaX, ipcsDeltaY, ipcsInverseDeltaX);
 
 /// One or two pointer lines across the data view, and the values that a channel reads under them.
-class TPlotDataCursor : public TPlotObject {
+class TPlotDataCursor : public TPlotManagerObject {
   Q_OBJECT
   NO_DECLARED_DEFAULT(Visible)
   PUBLISHED_THEN(QString, ChannelName, (channel.Reset(), DoChange()), {})  // or kAllChannels

@@ -13,7 +13,7 @@ double ClampPercent(double value, double low, double high) { return value >= low
 void TPlotLayoutObject::SetStartPercent(double value) {
   value = ClampPercent(value, 0, kWholeSide - kNarrowestSpan);
   FStopPercent = std::max(FStopPercent, value + kNarrowestSpan);
-  if (std::exchange(FStartPercent, value) != value) DoLayoutChange();
+  if (std::exchange(FStartPercent, value) != value) DoChange();
 }
 
 void TPlotLayoutObject::SetStopPercent(double value) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
+
 #include "widgets/plot/objects/PlotObject.h"
 
 /// An object that the layout places in a row on one side of the data view.
-class TPlotLayoutObject : public TPlotObject {
+class TPlotLayoutObject : public TPlotManagerObject {
   Q_OBJECT
   PUBLISHED_THEN(bool, Horizontal, DoLayoutChange(), false)  // it lies above or below the data view
   PUBLISHED_THEN(int, ZOrder, DoLayoutChange(), 0)           // its row, counted from the bottom or the left
@@ -11,9 +13,14 @@ class TPlotLayoutObject : public TPlotObject {
   PUBLISHED_WITH_SETTER(double, StartPercent, 0)
   PUBLISHED_WITH_SETTER(double, StopPercent, 100)
 
-  using TPlotObject::TPlotObject;
+  using TPlotManagerObject::TPlotManagerObject;
 
   bool IsHorz() const { return FHorizontal; }
+  /// Sort keys with leading zeros: the row in three digits, and the start of the span, rounded half to even.
+  QString GetZOrderSortKey() const { return QString("%1").arg(FZOrder, 3, 10, QChar('0')); }
+  QString GetStartPercentSortKey() const {
+    return QString("%1").arg(static_cast<int>(std::nearbyint(FStartPercent)), 3, 10, QChar('0'));
+  }
   bool IsVert() const { return !FHorizontal; }
   /// Stores both ends as they are.
   void SetPercents(double stop, double start);

@@ -22,6 +22,10 @@ void TPlotLinkBase::FollowRename(const TPlotObject& renamed) {
 void TPlotObject::SetName(QString value) {
   if (value == FName) return;
   nameOld = std::exchange(FName, std::move(value));
+  DoRename();
+}
+
+void TPlotObject::DoRename() {
   emit OnRename(this);
   DoChange();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Menu.h"
 #include "widgets/plot/core/PlotTypes.h"
 
 class TPlotComponent;
@@ -61,6 +62,20 @@ struct TPlotHintData {
   bool Visible = false;
 };
 
+/// A menu item that carries a text of its caller's, such as the name of the channel that it chooses.
+class TPlotMenuItem : public TMenuItem {
+  Q_OBJECT
+
+ public:
+  using TMenuItem::TMenuItem;
+  QString AString;
+};
+
+/// A rectangle kept in a list, such as the room that a label of an axis has taken.
+struct TPlotRectObject {
+  TRect ARect;
+};
+
 /// Finds the object that a name property refers to. It follows that object's renames and forgets it when it goes.
 class TPlotLinkBase {
  public:
@@ -111,6 +126,11 @@ class TPlotObject : public TPersistent {
   int Index() const;
   /// The name before the last rename.
   const QString& NameOld() const { return nameOld; }
+  /// Keys that sort objects by their paint layer: the number with leading zeros, six digits wide.
+  QString GetLayerSortKey() const { return QString("%1").arg(FLayer, 6, 10, QChar('0')); }
+  /// The keys held down at the plot's last mouse input.
+  TShiftState ShiftState() const { return shiftState; }
+  void SetShiftState(TShiftState shift) { shiftState = shift; }
   bool UserSelected() const { return userSelected; }
   void SetUserSelected(bool value);
   bool XYAxesReversed() const;
@@ -192,13 +212,23 @@ class TPlotObject : public TPersistent {
   friend class TPlotObjectManagerCustom;
 
   void ShowPopupMenu(TPoint reportedAt, std::optional<TPoint> screenPosition);
+  void DoRename();
 
   TPlotComponent& plot;
   TPlotObjectKind kind;
   QString nameOld;
   std::vector<TPlotLinkBase*> links;
+  TShiftState shiftState = {};
   bool inserted = false;
   bool userSelected = false;
   bool mouseDown = false;
   bool mouseDownPopup = false;
+};
+
+/// An object that one of the plot's managers owns; only the buttons inside other objects are not.
+class TPlotManagerObject : public TPlotObject {
+  Q_OBJECT
+
+ public:
+  using TPlotObject::TPlotObject;
 };

@@ -40,6 +40,10 @@ void TPlotTable::DeleteColumn(int index) {
     if (index < row.size()) row.removeAt(index);
 }
 
+void TPlotTable::RemoveAllColumns() {
+  while (ColumnCount() > 0) DeleteColumn(0);
+}
+
 int TPlotTable::AddRow() {
   rows.emplace_back();
   DoChange();

@@ -43,9 +43,9 @@ class TPlotTable : public TPlotLayoutObject {
   int ColumnCount() const { return static_cast<int>(columns.size()); }
   int AddColumn(const QString& title);
   TPlotTableColumn& Column(int index);
-  /// The rows keep their texts, which belong to column numbers.
+  /// The column's cells go with it, so that a column added later starts empty.
   void DeleteColumn(int index);
-  void RemoveAllColumns() { columns.clear(); }
+  void RemoveAllColumns();
   int RowCount() const { return static_cast<int>(rows.size()); }
   int AddRow();
   void DeleteRow(int index);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kLargeButton = 30, kSmallButton = 22, kSpacerWidth = 10, kPadding = 3;
+constexpr int kLargePicture = 24, kSmallPicture = 16;
 constexpr int kNoGroup = 0, kAxesModeGroup = 2, kDragModeGroup = -1, kCursorGroup = -2;
 
 struct ButtonKind {
@@ -52,11 +53,23 @@ TPlotToolBar::TPlotToolBar(TPlotComponent& plot) : TPlotLayoutObject(plot, TPlot
   Button(iptbbtScrollAxesMode).SetDown(true);
   connect(&Button(iptbbtCursor), &TPlotButton::OnDownChange, this, &TPlotToolBar::CursorDownChanged);
   connect(&Button(iptbbtSelect), &TPlotButton::OnDownChange, this, &TPlotToolBar::SelectDownChanged);
-  UpdateButtons();
+  SwitchPictureSet();
 }
 
 TPlotToolBarButton& TPlotToolBar::AppendEntry() {
-  return *entries.emplace_back(std::make_unique<TPlotToolBarButton>(*this));
+  TPlotToolBarButton& entry = *entries.emplace_back(std::make_unique<TPlotToolBarButton>(*this));
+  entry.ImageList = &imageList;
+  return entry;
+}
+
+void TPlotToolBar::SwitchPictureSet() {
+  for (const ButtonKind& kind : kButtons)
+    Button(kind.Type).ImageName = QString(FSmallButtons ? "SMALL" : "") + kind.ImageName;
+  for (const auto& entry : entries) entry->ImageIndex = -1;
+  imageList.Clear();
+  imageList.SetWidth(FSmallButtons ? kSmallPicture : kLargePicture);
+  imageList.SetHeight(imageList.Width());
+  UpdateButtons();
 }
 
 void TPlotToolBar::SetZoomInOutFactor(double value) { Store(FZoomInOutFactor, std::max(1.0, value)); }
@@ -66,7 +79,6 @@ void TPlotToolBar::UpdateButtons() {
     TPlotToolBarButton& button = Button(kind.Type);
     button.SetVisible((this->*kind.Shown)());
     button.Flat = FFlatButtons;
-    button.ImageName = QString(FSmallButtons ? "SMALL" : "") + kind.ImageName;
   }
   // A spacer goes with the buttons before it, among which the select button does not count.
   bool anyShown = false;

@@ -26,11 +26,12 @@ class TPlotToolBar : public TPlotLayoutObject {
   PUBLISHED_WITH_SETTER(double, ZoomInOutFactor, 2)
   PUBLISHED(bool, FlatBorder, false)
   PUBLISHED_THEN(bool, FlatButtons, UpdateButtons(), false)
-  PUBLISHED_THEN(bool, SmallButtons, UpdateButtons(), false)
+  PUBLISHED_THEN(bool, SmallButtons, SwitchPictureSet(), false)
 
   explicit TPlotToolBar(TPlotComponent& plot);
 
   TPlotToolBarButton& Button(TPlotToolBarButtonType type) const { return *buttons[type]; }
+  const TImageList& ImageList() const { return imageList; }
   bool SelectActive() const { return Button(iptbbtSelect).Down(); }
   bool ZoomBoxActive() const { return Button(iptbbtZoomBox).Down(); }
   bool CursorActive() const { return Button(iptbbtCursor).Down(); }
@@ -60,6 +61,8 @@ class TPlotToolBar : public TPlotLayoutObject {
 
  private:
   TPlotToolBarButton& AppendEntry();
+  /// Names the large or the small pictures and empties the image list, from which they load again when drawn.
+  void SwitchPictureSet();
   void UpdateButtons();
   void UpdateTrackingButtons();
   int ButtonSize() const;
@@ -74,6 +77,7 @@ class TPlotToolBar : public TPlotLayoutObject {
   void CursorDownChanged();
   void SelectDownChanged();
 
+  TImageList imageList;                                      // the pictures of the buttons, as they were first drawn
   std::vector<std::unique_ptr<TPlotToolBarButton>> entries;  // buttons and spacers, from left to right
   std::array<TPlotToolBarButton*, iptbbtPreview + 1> buttons{};
 };

@@ -29,14 +29,17 @@ void TPlotToolBarButton::DrawFace(TCanvas& canvas, bool sunken) const {
   if (!Flat)
     iDrawEdge(canvas, DrawRect, sunken ? iesSunken : iesRaised);
   else if (FEnabled && sunken)
-    canvas.Frame3D(DrawRect, clBtnShadow, clBtnHighlight);
+    DrawLoweredEdge(canvas);
   else if (FEnabled && mouseOver)
-    canvas.Frame3D(DrawRect, clBtnHighlight, clBtnShadow);
+    DrawRaisedEdge(canvas);
 }
 
-void TPlotToolBarButton::DrawPicture(TCanvas& canvas, int shift) const {
-  if (ImageName.isEmpty()) return;
-  const TBitmap picture = TBitmap::FromResource("toolbar/" + ImageName.toLower() + ".svg");
+void TPlotToolBarButton::DrawPicture(TCanvas& canvas, int shift) {
+  if (!ImageList) return;
+  if (ImageIndex == -1 && !ImageName.isEmpty())
+    ImageIndex = ImageList->Add(TBitmap::FromResource("toolbar/" + ImageName.toLower() + ".svg"));
+  if (ImageIndex < 0 || ImageIndex >= ImageList->Count()) return;
+  const TBitmap picture = ImageList->Picture(ImageIndex);
   const TCanvas::Clip clip(canvas, DrawRect);  // its end also restores the opacity
   if (!FEnabled) canvas.Painter().setOpacity(kDisabledOpacity);
   canvas.Draw(DrawRect.Left + DrawRect.Width() / 2 - picture.Width() / 2 + shift,
@@ -50,7 +53,6 @@ void TPlotToolBarButton::iMouseMove(TPlotHintData& hint, const TPlotMouseData& m
 
 void TPlotToolBarButton::DoMouseHint(const TPlotMouseData&, TPlotHintData& hint) {
   if (Style == iptbbsSpacer) return;
-  QString text = TranslateString(Hint);
-  Plot().Raise(&TPlotEvents::OnToolBarCustomizeHint, toolBar, text);
-  hint = MakeHint(text, {DrawRect.Left, DrawRect.Bottom + kHintGap});
+  hint = MakeHint(TranslateString(Hint), {DrawRect.Left, DrawRect.Bottom + kHintGap});
+  Plot().Raise(&TPlotEvents::OnToolBarCustomizeHint, toolBar, hint);
 }

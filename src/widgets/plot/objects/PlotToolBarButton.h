@@ -13,8 +13,11 @@ class TPlotToolBarButton : public TPlotButton {
 
   TPlotToolBarButtonStyle Style = iptbbsButton;
   QString Hint;
-  /// Names a file under resources/pictures/toolbar, which is read when it is first drawn.
+  /// Names a file under resources/pictures/toolbar, which is read into ImageList when it is first drawn.
   QString ImageName;
+  /// The toolbar's list, which holds the picture at ImageIndex; -1 until the picture is loaded.
+  TImageList* ImageList = nullptr;
+  int ImageIndex = -1;
   /// It has an edge only under the mouse and while it is down.
   bool Flat = false;
 
@@ -25,7 +28,10 @@ class TPlotToolBarButton : public TPlotButton {
 
  private:
   void DrawFace(TCanvas& canvas, bool sunken) const;
-  void DrawPicture(TCanvas& canvas, int shift) const;
+  void DrawPicture(TCanvas& canvas, int shift);
+  /// Shadow at the left and top, light at the right and bottom; DrawRaisedEdge the other way round.
+  void DrawLoweredEdge(TCanvas& canvas) const { canvas.Frame3D(DrawRect, clBtnShadow, clBtnHighlight); }
+  void DrawRaisedEdge(TCanvas& canvas) const { canvas.Frame3D(DrawRect, clBtnHighlight, clBtnShadow); }
 
   TPlotObject& toolBar;
   bool mouseOver = false;

@@ -3,6 +3,7 @@
 #include "platform/Properties.h"
 #include "widgets/plot/core/Instrument.h"
 #include "widgets/plot/core/PlotClasses.h"
+#include "widgets/plot/core/PropertyText.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ bool TOPCItemManager::IsDesigning() {
 
 TValue TOPCItemManager::WriteToStream() const {
   std::vector<TPropertyList> entries;
-  for (const auto& item : items) entries.push_back(WriteProperties(*item));
+  for (const auto& item : items) entries.push_back(iWriteObjectProperties(*item));
   return TValue::Collection(std::move(entries));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Properties.h"
 #include "widgets/plot/core/Instrument.h"
 #include "widgets/plot/core/PlotClasses.h"
+#include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/opc/OPCExplorer.h"
 
 REGISTER_CLASS(TOPCManager);
@@ -103,7 +104,7 @@ void TOPCManager::ReadGroups(const TValue& value) {
 
 TValue TOPCManager::WriteGroups() const {
   std::vector<TPropertyList> entries;
-  for (const auto& group : groups) entries.push_back(WriteProperties(*group));
+  for (const auto& group : groups) entries.push_back(iWriteObjectProperties(*group));
   return TValue::Collection(std::move(entries));
 }
 

@@ -41,6 +41,17 @@ void TEditorPageControl::SetActivePage(const TEditorTabSheet& page) {
   SetTabIndex(static_cast<int>(std::ranges::find(pages, &page) - pages.begin()));
 }
 
+void iSetActivePageIndex(TEditorPageControl& pageControl, int index) {
+  const std::vector<TEditorTabSheet*> pages = pageControl.Pages();
+  if (index >= 0 && index < std::ssize(pages)) pageControl.SetActivePage(*pages[index]);
+}
+
+int iGetActivePageIndex(const TEditorPageControl& pageControl) {
+  const std::vector<TEditorTabSheet*> pages = pageControl.Pages();
+  const auto active = std::ranges::find(pages, pageControl.ActivePage());
+  return pageControl.ActivePage() && active != pages.end() ? static_cast<int>(active - pages.begin()) : -1;
+}
+
 void TEditorPageControl::SetTabIndex(int value) {
   FTabIndex = value;
   if (Loading()) return;

@@ -34,3 +34,8 @@ class TEditorPageControl : public TControl {
  private:
   std::vector<TEditorTabSheet*> Tabs() const;
 };
+
+/// Shows page `index` when the control has that many pages; otherwise nothing changes.
+void iSetActivePageIndex(TEditorPageControl& pageControl, int index);
+/// -1 when no page is shown.
+int iGetActivePageIndex(const TEditorPageControl& pageControl);

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "widgets/plot/core/PlotDrawing.h"
+#include "widgets/plot/core/PlotUtilities.h"
 
 REGISTER_CLASS(TPlotCheckBox);
 
@@ -77,7 +78,7 @@ void TPlotCheckBox::DrawToCanvas(TCanvas& canvas) {
 
   if (!HasFocus()) return;
   const TRect focus{caption.Left - 1, caption.Top - 1, caption.Right + 1, caption.Bottom + 2};
-  canvas.DrawFocusRect(focus.Intersected({0, 0, Width() - 1, Height() - 1}));
+  iDrawFocusRect(canvas, focus.Intersected({0, 0, Width() - 1, Height() - 1}));
 }
 
 void TPlotCheckBox::iDoKillFocus() {
@@ -100,7 +101,7 @@ void TPlotCheckBox::iKeyUp(int& key, TShiftState) {
 
 void TPlotCheckBox::iMouseDown(TMouseButton button, TShiftState, int, int) {
   if (button != mbLeft) return;
-  SetFocus();
+  iSetFocus(*this);
   mouseDown = true;
   InvalidateChange();
 }

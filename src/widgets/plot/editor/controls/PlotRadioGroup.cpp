@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "widgets/plot/core/PlotDrawing.h"
+#include "widgets/plot/core/PlotUtilities.h"
 
 REGISTER_CLASS(TPlotRadioGroup);
 
@@ -91,7 +92,8 @@ void TPlotRadioGroup::DrawFrame(TCanvas& canvas) {
   TRect caption = TRect::Bounds(canvas.TextWidth("A"), 0, canvas.TextWidth(FCaption), canvas.TextHeight());
   canvas.FrameRect({1, top + 1, Width(), Height()}, clBtnHighlight);
   canvas.FrameRect({0, top, Width() - 1, Height() - 1}, clBtnShadow);
-  canvas.FillRect(caption, FBackGroundColor);
+  // The caption stands in a box of the window colour, which also cuts the frame's top line.
+  canvas.FillRect(caption, clWindow);
   iDrawText(canvas, FCaption, caption, FBackGroundColor, FEnabled, {itfLeft, itfVCenter});
 }
 
@@ -111,7 +113,7 @@ void TPlotRadioGroup::DrawItem(TCanvas& canvas, int index) {
       TRect::Bounds(x + kTextIndent, y - canvas.TextHeight() / 2, canvas.TextWidth(FItems[index]), canvas.TextHeight());
   iDrawText(canvas, FItems[index], TRect(text), FBackGroundColor, FEnabled, {itfLeft, itfVCenter, itfNoClip});
   if (HasFocus() && index == (mouseDown ? pressedIndex : FItemIndex))
-    canvas.DrawFocusRect({text.Left - 1, text.Top - 1, text.Right + 1, text.Bottom + 3});
+    iDrawFocusRect(canvas, {text.Left - 1, text.Top - 1, text.Right + 1, text.Bottom + 3});
 }
 
 void TPlotRadioGroup::iDoKillFocus() {
@@ -138,7 +140,7 @@ void TPlotRadioGroup::iKeyUp(int&, TShiftState) {
 
 void TPlotRadioGroup::iMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button != mbLeft) return;
-  SetFocus();
+  iSetFocus(*this);
   mouseDown = true;
   iMouseMove(shift, x, y);
 }
