@@ -254,6 +254,13 @@ TEST(LedButtons, AnUnmatchedEndUpdateDoesNotStopRepainting) {
   button.Paints = 0;
   button.SetActive(true);
   EXPECT_TRUE(WaitFor([&] { return button.Paints > 0; }));
+
+  // A new caption or font is told after it has asked for its repaint, an unchanged one not at all.
+  SignalCounter captions(button, &TLedButtonControl::OnTextChanged), fonts(button, &TLedButtonControl::OnFontChanged);
+  button.SetCaption("Show");
+  button.SetCaption("Show");
+  button.SetFont(TFont{.Name = "Arial", .Size = 9});
+  EXPECT_EQ(std::pair(captions.Count, fonts.Count), std::pair(1, 1));
 }
 
 TEST(LedButtons, LayOutLedAndCaption) {
