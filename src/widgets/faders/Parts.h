@@ -10,9 +10,9 @@
 #include "platform/Properties.h"
 
 /// A Version property that accepts what a form has stored and drops it.
-#define PUBLISHED_VERSION(text)                                           \
-  PUBLISHED_ACCESSORS(QString, Version)                                   \
-  QString Version() const { return QStringLiteral(text); }                \
+#define PUBLISHED_VERSION(text)                                                \
+  PUBLISHED_ACCESSORS(QString, Version)                                        \
+  QString Version() const { return QStringLiteral(text); }                     \
   quint32 GetVersionNr() const { return VersionNumber(QStringLiteral(text)); } \
   void SetVersion(const QString&) {}
 

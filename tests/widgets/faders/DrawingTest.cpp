@@ -256,7 +256,9 @@ TEST(Drawing, ImageAttributesTakeEffectWhenAPictureIsDrawnWithThem) {
        },
        {kBrown, kGrey, kSky}},
       {"colour matrix", [](auto& a) { a.SetColorMatrix(kSwapRedAndBlue); }, {0xFF004080, kGrey, 0xFFC06020}},
-      {"colour matrix on everything", [](auto& a) { a.SetColorMatrix(kInverted); }, {0xFF7FBFFF, 0xFF7F7F7F, 0xFFDF9F3F}},
+      {"colour matrix on everything",
+       [](auto& a) { a.SetColorMatrix(kInverted); },
+       {0xFF7FBFFF, 0xFF7F7F7F, 0xFFDF9F3F}},
       {"colour matrix skipping greys",
        [](auto& a) { a.SetColorMatrix(kInverted, ColorMatrixFlagsSkipGrays); },
        {0xFF7FBFFF, kGrey, 0xFFDF9F3F}},
@@ -266,7 +268,8 @@ TEST(Drawing, ImageAttributesTakeEffectWhenAPictureIsDrawnWithThem) {
          a.ClearColorMatrix();
        },
        {kBrown, kGrey, kSky}},
-      {"grey matrix", [](auto& a) { a.SetColorMatrices(kInverted, kBlack, ColorMatrixFlagsAltGray); },
+      {"grey matrix",
+       [](auto& a) { a.SetColorMatrices(kInverted, kBlack, ColorMatrixFlagsAltGray); },
        {0xFF7FBFFF, 0xFF000000, 0xFFDF9F3F}},
       {"grey matrix cleared",
        [](auto& a) {
@@ -275,7 +278,9 @@ TEST(Drawing, ImageAttributesTakeEffectWhenAPictureIsDrawnWithThem) {
        },
        {kBrown, kGrey, kSky}},
       // A kind with adjustments of its own leaves the default ones out.
-      {"for pictures only", [](auto& a) { a.SetGamma(2, ColorAdjustTypeBitmap); }, {0xFF401000, 0xFF404040, 0xFF042491}},
+      {"for pictures only",
+       [](auto& a) { a.SetGamma(2, ColorAdjustTypeBitmap); },
+       {0xFF401000, 0xFF404040, 0xFF042491}},
       {"pictures unadjusted",
        [](auto& a) {
          a.SetThreshold(0.4);

@@ -38,6 +38,8 @@ class TGPImage : public TGdiplusBase {
 
   int Width() const { return bitmap.Width(); }
   int Height() const { return bitmap.Height(); }
+  int GetWidth() const { return Width(); }
+  int GetHeight() const { return Height(); }
   const TBitmap& Bitmap() const { return bitmap; }
   TGPImageFormat GetFormat() const { return format; }
   int GetPixelFormat() const { return pixelFormat; }
