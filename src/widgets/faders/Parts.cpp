@@ -35,3 +35,10 @@ void TNotifyingPersistent::Assign(const QObject* source) {
   CopyPublished(*this, *source);
   EndUpdate();
 }
+
+quint32 VersionNumber(const QString& version) {
+  quint32 number = 0;
+  const QStringList parts = version.split('.');
+  for (qsizetype i = 0; i < 4; ++i) number = number << 8 | (i < parts.size() ? parts[i].toUInt() & 0xFF : 0);
+  return number;
+}

@@ -10,10 +10,14 @@
 #include "platform/Properties.h"
 
 /// A Version property that accepts what a form has stored and drops it.
-#define PUBLISHED_VERSION(text)                            \
-  PUBLISHED_ACCESSORS(QString, Version)                    \
-  QString Version() const { return QStringLiteral(text); } \
+#define PUBLISHED_VERSION(text)                                                \
+  PUBLISHED_ACCESSORS(QString, Version)                                        \
+  QString Version() const { return QStringLiteral(text); }                     \
+  quint32 GetVersionNr() const { return VersionNumber(QStringLiteral(text)); } \
   void SetVersion(const QString&) {}
+
+/// "1.1.0.0" as 0x01010000: one byte for each part, the first the most significant.
+quint32 VersionNumber(const QString& version);
 
 /// An owned sub-object, whose setter copies the given one by its Assign.
 #define PUBLISHED_PART(Type, Name) \

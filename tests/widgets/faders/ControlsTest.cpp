@@ -10,6 +10,7 @@
 namespace {
 
 using testing::ElementsAre;
+using namespace Qt::StringLiterals;
 
 /// Notes the names of a control's events in the order in which it sends them.
 class EventLog : public QObject {
@@ -126,10 +127,61 @@ TEST(ValueBox, ClicksOnlyTheSideButtonThatWasPressed) {
   MouseClick(box, {5, 12});
   EXPECT_THAT(clicks, ElementsAre(0));
 
+  // A copied button takes its hint, image indexes, place and triangle, but neither the pictures nor the menu.
+  box.SideButtons()[1].SetImageIndexHover(3);
+  box.SideButtons()[1].SetDropDown(true);
   TRoundedEdit copy;
   copy.SideButtons().Assign(box.SideButtons());
-  EXPECT_EQ(copy.SideButtons()[1].PopupMenu, form.FindComponent("menu"));
-  EXPECT_EQ(copy.SideButtons()[1].PictureDown().Width(), 16);
+  const TRoundedControl& left = copy.SideButtons()[0];
+  const TRoundedControl& right = copy.SideButtons()[1];
+  EXPECT_EQ(std::tuple(left.Hint(), left.Position()), std::tuple("left", cpLeft));
+  EXPECT_EQ(std::tuple(right.ImageIndexHover(), right.DropDown(), right.Position()),
+            std::tuple(3, true, cpRightInControl));
+  EXPECT_EQ(right.PopupMenu, nullptr);
+  EXPECT_TRUE(right.PictureDown().Empty());
+}
+
+TEST(ValueBox, HandsTypingAndDraggingSettingsToItsEdit) {
+  TestForm form;
+  form.LoadXml(R"(<TRoundedEdit Name="box" bounds="0 0 100 24" OEMConvert="true" ImeMode="imDisable" ImeName="pinyin"
+                    DragMode="dmAutomatic" DragKind="dkDock" DragCursor="crHandPoint"/>)");
+  auto& box = form.Find<TRoundedEdit>("box");
+  TEmptyEdit& edit = box.Edit();
+  EXPECT_EQ(std::tuple(edit.OEMConvert(), edit.ImeMode(), edit.ImeName(), edit.DragMode(), edit.DragKind(),
+                       edit.DragCursor()),
+            std::tuple(true, imDisable, "pinyin", dmAutomatic, dkDock, crHandPoint));
+  EXPECT_FALSE(edit.Body().testAttribute(Qt::WA_InputMethodEnabled));
+  // The rim keeps its plain settings: pressing it starts nothing.
+  const TControl& rim = box;
+  EXPECT_EQ(std::tuple(rim.DragMode(), rim.OEMConvert()), std::tuple(dmManual, false));
+  EXPECT_EQ(box.property("DragKind").value<TDragKind>(), dkDock);
+
+  box.SetDragMode(dmManual);
+  box.SetDragKind(dkDrag);
+  EXPECT_EQ(std::tuple(edit.DragMode(), edit.DragKind()), std::tuple(dmManual, dkDrag));
+  box.SetFocus();
+  TypeText(box, u"a\u4E2D"_s);
+  EXPECT_EQ(box.Text(), "a?");
+  box.SetOEMConvert(false);
+  TypeText(box, u"\u4E2D"_s);
+  EXPECT_EQ(box.Text(), u"a?\u4E2D"_s);
+
+  box.SetDragMode(dmAutomatic);
+  MousePress(box, {40, 12});
+  EXPECT_TRUE(edit.Dragging());
+  EXPECT_FALSE(box.Dragging());
+  MouseRelease(box, {40, 12});
+
+  // Settings made before the edit exists reach it when it is made.
+  auto& page = form.Add<TRoundedPanel>();
+  page.SetVisible(false);
+  TRoundedEdit later(&page);
+  later.SetOEMConvert(true);
+  later.SetImeName("pinyin");
+  ASSERT_EQ(later.findChild<QLineEdit*>(), nullptr);
+  EXPECT_TRUE(later.OEMConvert());
+  page.SetVisible(true);
+  EXPECT_EQ(std::tuple(later.Edit().OEMConvert(), later.Edit().ImeName()), std::tuple(true, "pinyin"));
 }
 
 template <class Button>
@@ -202,6 +254,13 @@ TEST(LedButtons, AnUnmatchedEndUpdateDoesNotStopRepainting) {
   button.Paints = 0;
   button.SetActive(true);
   EXPECT_TRUE(WaitFor([&] { return button.Paints > 0; }));
+
+  // A new caption or font is told after it has asked for its repaint, an unchanged one not at all.
+  SignalCounter captions(button, &TLedButtonControl::OnTextChanged), fonts(button, &TLedButtonControl::OnFontChanged);
+  button.SetCaption("Show");
+  button.SetCaption("Show");
+  button.SetFont(TFont{.Name = "Arial", .Size = 9});
+  EXPECT_EQ(std::pair(captions.Count, fonts.Count), std::pair(1, 1));
 }
 
 TEST(LedButtons, LayOutLedAndCaption) {

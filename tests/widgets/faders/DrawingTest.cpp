@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Sheet.h"
+#include "platform/Files.h"
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "widgets/faders/fill/Fill.h"
@@ -79,6 +80,16 @@ TEST(Drawing, ShapesLandOnTheirPixelsWithinTheClip) {
        },
        {1, 1, 4, 4}},
       {[&](TGPGraphics& g) {
+         TGPTextureBrush moved(square, WrapModeTile);
+         moved.RotateTransform(90);
+         moved.ResetTransform();
+         moved.SetWrapMode(WrapModeClamp);
+         moved.TranslateTransform(5, 6);
+         moved.ScaleTransform(2, 1);
+         g.FillRectangle(moved, {0, 0, 20, 20});
+       },
+       {5, 6, 13, 10}},
+      {[&](TGPGraphics& g) {
          TGPGraphicsPath pie;
          pie.AddPie({0, 0, 20, 20}, 0, 90);
          g.FillPath(red, pie);
@@ -111,10 +122,13 @@ TEST(Drawing, GradientsRunTheirWay) {
     brush.SetGammaCorrection(true);
     EXPECT_NEAR(blueAt(brush, middle), 186, 6) << mode;
   }
-  const TGPPathGradientBrush round = EllipseGradient({0, 0, 100, 40}, {50, 20}, kBlue, kRed);
+  TGPPathGradientBrush round = EllipseGradient({0, 0, 100, 40}, {50, 20}, kBlue, kRed);
   EXPECT_NEAR(blueAt(round, {50, 20}), 255, 12);
   EXPECT_NEAR(blueAt(round, {75, 20}), 128, 12);
   EXPECT_NEAR(blueAt(round, {50, 30}), 128, 12);
+  round.SetCenterColor(kRed);
+  round.SetCenterPoint({25, 20});
+  EXPECT_NEAR(blueAt(round, {50, 20}), 0, 12);
 }
 
 TEST(Drawing, TextIsMeasuredWrappedAndAligned) {
@@ -162,6 +176,220 @@ TEST(Drawing, AttributesAdjustColours) {
     attributes.GetAdjustedPalette({&color, 1}, ColorAdjustTypeBitmap);
     EXPECT_EQ(color, expected) << std::hex << color;
   }
+}
+
+/// Three pixels: brown, grey and blue.
+constexpr TArgb kBrown = 0xFF804000, kGrey = 0xFF808080, kSky = 0xFF2060C0;
+
+TGPBitmap ThreePixels() {
+  TGPBitmap picture(3, 1);
+  for (int x = 0; x < 3; ++x) picture.SetPixel(x, 0, std::array{kBrown, kGrey, kSky}[x]);
+  return picture;
+}
+
+/// The pixels that the three pixels come out as when drawn with `attributes`, past their end as far as `width`.
+std::vector<TArgb> DrawnWith(const TGPImageAttributes& attributes, int width = 3) {
+  const TGPBitmap source = ThreePixels();
+  TGPBitmap target(width, 1);
+  TGPGraphics graphics(target);
+  EXPECT_EQ(graphics.DrawImage(source, {0, 0, double(width), 1}, {0, 0, double(width), 1}, UnitPixel, attributes), Ok);
+  std::vector<TArgb> pixels(width);
+  for (int x = 0; x < width; ++x) target.GetPixel(x, 0, pixels[x]);
+  return pixels;
+}
+
+constexpr TGPColorMatrix kSwapRedAndBlue = {{{0, 0, 1}, {0, 1}, {1}, {0, 0, 0, 1}, {}}};
+constexpr TGPColorMatrix kInverted = {{{-1}, {0, -1}, {0, 0, -1}, {0, 0, 0, 1}, {1, 1, 1, 0, 1}}};
+constexpr TGPColorMatrix kBlack = {{{}, {}, {}, {0, 0, 0, 1}, {}}};
+
+TEST(Drawing, ImageAttributesTakeEffectWhenAPictureIsDrawnWithThem) {
+  const TGPColorMap toBlue[] = {{kBrown, kBlue}};
+  const std::tuple<const char*, std::function<void(TGPImageAttributes&)>, std::vector<TArgb>> cases[] = {
+      {"none", [](auto&) {}, {kBrown, kGrey, kSky}},
+      {"threshold", [](auto& a) { a.SetThreshold(0.4); }, {kRed, 0xFFFFFFFF, kBlue}},
+      {"threshold cleared",
+       [](auto& a) {
+         a.SetThreshold(0.4);
+         a.ClearThreshold();
+       },
+       {kBrown, kGrey, kSky}},
+      {"gamma", [](auto& a) { a.SetGamma(2); }, {0xFF401000, 0xFF404040, 0xFF042491}},
+      {"gamma cleared",
+       [](auto& a) {
+         a.SetGamma(2);
+         a.ClearGamma();
+       },
+       {kBrown, kGrey, kSky}},
+      {"no-op",
+       [](auto& a) {
+         a.SetThreshold(0.4);
+         a.SetNoOp();
+       },
+       {kBrown, kGrey, kSky}},
+      {"no-op cleared",
+       [](auto& a) {
+         a.SetThreshold(0.4);
+         a.SetNoOp();
+         a.ClearNoOp();
+       },
+       {kRed, 0xFFFFFFFF, kBlue}},
+      {"remap table", [&](auto& a) { a.SetRemapTable(toBlue); }, {kBlue, kGrey, kSky}},
+      {"remap table cleared",
+       [&](auto& a) {
+         a.SetRemapTable(toBlue);
+         a.ClearRemapTable();
+       },
+       {kBrown, kGrey, kSky}},
+      {"colour key", [](auto& a) { a.SetColorKey(0xFF700000, 0xFF905020); }, {0, kGrey, kSky}},
+      {"colour key cleared",
+       [](auto& a) {
+         a.SetColorKey(0xFF700000, 0xFF905020);
+         a.ClearColorKey();
+       },
+       {kBrown, kGrey, kSky}},
+      // Brown needs all the yellow it can have, grey and blue none.
+      {"output channel", [](auto& a) { a.SetOutputChannel(ColorChannelFlagsY); }, {0xFF000000, ~0u, ~0u}},
+      {"output channel cleared",
+       [](auto& a) {
+         a.SetOutputChannel(ColorChannelFlagsY);
+         a.ClearOutputChannel();
+       },
+       {kBrown, kGrey, kSky}},
+      {"colour matrix", [](auto& a) { a.SetColorMatrix(kSwapRedAndBlue); }, {0xFF004080, kGrey, 0xFFC06020}},
+      {"colour matrix on everything",
+       [](auto& a) { a.SetColorMatrix(kInverted); },
+       {0xFF7FBFFF, 0xFF7F7F7F, 0xFFDF9F3F}},
+      {"colour matrix skipping greys",
+       [](auto& a) { a.SetColorMatrix(kInverted, ColorMatrixFlagsSkipGrays); },
+       {0xFF7FBFFF, kGrey, 0xFFDF9F3F}},
+      {"colour matrix cleared",
+       [](auto& a) {
+         a.SetColorMatrix(kInverted);
+         a.ClearColorMatrix();
+       },
+       {kBrown, kGrey, kSky}},
+      {"grey matrix",
+       [](auto& a) { a.SetColorMatrices(kInverted, kBlack, ColorMatrixFlagsAltGray); },
+       {0xFF7FBFFF, 0xFF000000, 0xFFDF9F3F}},
+      {"grey matrix cleared",
+       [](auto& a) {
+         a.SetColorMatrices(kInverted, kBlack, ColorMatrixFlagsAltGray);
+         a.ClearColorMatrices();
+       },
+       {kBrown, kGrey, kSky}},
+      // A kind with adjustments of its own leaves the default ones out.
+      {"for pictures only",
+       [](auto& a) { a.SetGamma(2, ColorAdjustTypeBitmap); },
+       {0xFF401000, 0xFF404040, 0xFF042491}},
+      {"pictures unadjusted",
+       [](auto& a) {
+         a.SetThreshold(0.4);
+         a.SetToIdentity(ColorAdjustTypeBitmap);
+       },
+       {kBrown, kGrey, kSky}},
+      {"pictures back to the default",
+       [](auto& a) {
+         a.SetThreshold(0.4);
+         a.SetToIdentity(ColorAdjustTypeBitmap);
+         a.Reset(ColorAdjustTypeBitmap);
+       },
+       {kRed, 0xFFFFFFFF, kBlue}},
+      {"for brushes only", [&](auto& a) { a.SetBrushRemapTable(toBlue); }, {kBrown, kGrey, kSky}},
+  };
+  for (const auto& [name, set, expected] : cases) {
+    TGPImageAttributes attributes;
+    set(attributes);
+    EXPECT_EQ(attributes.GetLastStatus(), Ok) << name;
+    const std::vector<TArgb> drawn = DrawnWith(attributes);
+    EXPECT_EQ(drawn, expected) << name;
+    EXPECT_EQ(DrawnWith(attributes.Clone()), drawn) << name;
+  }
+}
+
+TEST(Drawing, ImageAttributesRefuseWhatTheyCannotDoAndChangeNothingThen) {
+  TGPImageAttributes attributes;
+  attributes.SetThreshold(0.4);
+  EXPECT_EQ(attributes.SetGamma(0), InvalidParameter);
+  EXPECT_EQ(attributes.SetGamma(-1, ColorAdjustTypeBitmap), InvalidParameter);  // makes no kind of its own
+  EXPECT_EQ(attributes.SetColorMatrix(kInverted, ColorMatrixFlagsAltGray), InvalidParameter);  // needs a grey one
+  EXPECT_EQ(attributes.SetRemapTable({}), InvalidParameter);
+  EXPECT_EQ(attributes.SetOutputChannel(ColorChannelFlagsLast), InvalidParameter);
+  EXPECT_EQ(attributes.SetThreshold(0.1, TGPColorAdjustType(9)), InvalidParameter);
+  EXPECT_EQ(attributes.GetLastStatus(), InvalidParameter);
+  EXPECT_EQ(attributes.GetLastStatus(), Ok);
+  EXPECT_EQ(DrawnWith(attributes), (std::vector<TArgb>{kRed, 0xFFFFFFFF, kBlue}));
+
+  // A clone goes its own way.
+  TGPImageAttributes clone = attributes.Clone();
+  clone.ClearThreshold();
+  EXPECT_EQ(DrawnWith(attributes)[0], kRed);
+  EXPECT_EQ(DrawnWith(clone)[0], kBrown);
+
+  // Beyond the picture a source rectangle shows the wrap colour, or the picture again.
+  TGPImageAttributes wrapped;
+  EXPECT_EQ(wrapped.SetWrapMode(WrapModeClamp, kBlue), Ok);
+  EXPECT_EQ(DrawnWith(wrapped, 5), (std::vector<TArgb>{kBrown, kGrey, kSky, kBlue, kBlue}));
+  wrapped.SetWrapMode(WrapModeTile);
+  EXPECT_EQ(DrawnWith(wrapped, 5), (std::vector<TArgb>{kBrown, kGrey, kSky, kBrown, kGrey}));
+}
+
+TEST(Drawing, BrushAttributesRecolourTheTilesOfATextureBrush) {
+  const TGPColorMap toBlue[] = {{kBrown, kBlue}};
+  TGPImageAttributes attributes;
+  attributes.SetBrushRemapTable(toBlue);
+  attributes.SetThreshold(0.4, ColorAdjustTypeBitmap);
+  const auto filled = [&](const TGPImageAttributes& with) {
+    TGPBitmap target(3, 1);
+    TGPGraphics(target).FillRectangle(TGPTextureBrush(ThreePixels(), {0, 0, 3, 1}, with), {0, 0, 3, 1});
+    TArgb first = 0;
+    target.GetPixel(0, 0, first);
+    return first;
+  };
+  EXPECT_EQ(filled(attributes), kBlue);
+  EXPECT_EQ(attributes.ClearBrushRemapTable(), Ok);
+  EXPECT_EQ(filled(attributes), kBrown);
+}
+
+TEST(Drawing, AnOutputChannelTakesItsInksInTheSpaceOfItsProfile) {
+  const QTemporaryDir folder;
+  const QString linear = folder.filePath("linear.icc"), notAProfile = folder.filePath("text.icc");
+  SaveFile(linear, QColorSpace(QColorSpace::SRgbLinear).iccProfile());
+  SaveFile(notAProfile, "not a profile");
+  TGPImageAttributes attributes;
+  attributes.SetOutputChannel(ColorChannelFlagsK);
+  const auto greyLevel = [&] { return qRed(DrawnWith(attributes)[1]); };
+  EXPECT_EQ(greyLevel(), 128);  // half black
+  EXPECT_EQ(attributes.SetOutputChannelColorProfile(folder.filePath("missing.icc")), FileNotFound);
+  EXPECT_EQ(attributes.SetOutputChannelColorProfile(notAProfile), InvalidParameter);
+  EXPECT_EQ(greyLevel(), 128);
+  ASSERT_EQ(attributes.SetOutputChannelColorProfile(linear), Ok);
+  EXPECT_NEAR(greyLevel(), 55, 1);  // mid grey holds a fifth of the light, so it takes far more black ink
+  attributes.ClearOutputChannelColorProfile();
+  EXPECT_EQ(greyLevel(), 128);
+}
+
+TEST(Drawing, AGraphicsObjectDrawsNothingWhileItsCanvasIsLent) {
+  TGPBitmap picture(4, 4);
+  TGPGraphics graphics = TGPGraphics::FromImage(picture);
+  TCanvas canvas = graphics.GetHDC();
+  EXPECT_EQ(graphics.FillRectangle(TGPSolidBrush(kRed), {0, 0, 4, 4}), ObjectBusy);
+  canvas.FillRect({0, 0, 2, 4}, clBlue);
+  TBitmap elsewhere(2, 2);
+  TCanvas stranger(elsewhere);
+  EXPECT_EQ(graphics.ReleaseHDC(stranger), InvalidParameter);
+  EXPECT_EQ(graphics.ReleaseHDC(canvas), Ok);
+  EXPECT_EQ(graphics.FillRectangle(TGPSolidBrush(kRed), {2, 0, 2, 4}), Ok);
+  EXPECT_EQ(graphics.GetLastStatus(), InvalidParameter);
+  EXPECT_EQ(picture.Bitmap().Pixel(0, 0), clBlue);
+  EXPECT_EQ(picture.Bitmap().Pixel(3, 3), clRed);
+
+  QBuffer file;
+  file.setData(Encoded(picture.Bitmap(), "png"));
+  EXPECT_EQ(TGPBitmap::FromStream(file).Status(), InvalidParameter);  // not open
+  file.open(QIODevice::ReadOnly);
+  const TGPBitmap read = TGPBitmap::FromStream(file);
+  EXPECT_EQ(read.GetFormat(), ifPNG);
+  EXPECT_EQ(read.Bitmap().Pixel(3, 0), clRed);
 }
 
 TEST(Drawing, BitmapsTurnAndAreSavedPageByPage) {

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "widgets/faders/pictures/PictureBox.h"
 #include "widgets/faders/pictures/PictureContainer.h"
+#include "widgets/faders/rounded/RoundedEdit.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ TEST(Picture, TheControlPlacesItAndTheContainerFindsItByName) {
   box.SetRichHint(&hint);
   box.SetRichHint(nullptr);
   EXPECT_FALSE(box.RichHint().IsEmpty());
+
+  // The version number holds one byte for each part of the version text.
+  EXPECT_EQ(std::pair(box.GetVersionNr(), pictures.GetVersionNr()), std::pair(0x01010000u, 0x01000000u));
+  EXPECT_EQ(TRoundedEdit().GetVersionNr(), 0x01000301u);
 }
 
 }  // namespace

@@ -68,6 +68,29 @@ class TGPTextureBrush : public TGPBrushOf<TGPTextureBrush, PenTypeTextureFill> {
   QBrush ToQt(double scale) const override;
   std::optional<QPainterPath> Limit() const override;
 
+  TGPWrapMode GetWrapMode() const { return WrapMode; }
+  TGPStatus SetWrapMode(TGPWrapMode wrapMode) {
+    WrapMode = wrapMode;
+    return TGPStatus::Ok;
+  }
+  // The transformation from the tile's pixels to the surface.
+  TGPStatus ResetTransform() {
+    Transform.Reset();
+    return TGPStatus::Ok;
+  }
+  TGPStatus TranslateTransform(double dx, double dy, TGPMatrixOrder order = MatrixOrderPrepend) {
+    Transform.Translate(dx, dy, order);
+    return TGPStatus::Ok;
+  }
+  TGPStatus ScaleTransform(double sx, double sy, TGPMatrixOrder order = MatrixOrderPrepend) {
+    Transform.Scale(sx, sy, order);
+    return TGPStatus::Ok;
+  }
+  TGPStatus RotateTransform(double degrees, TGPMatrixOrder order = MatrixOrderPrepend) {
+    Transform.Rotate(degrees, order);
+    return TGPStatus::Ok;
+  }
+
   TGPWrapMode WrapMode;
   TGPMatrix Transform;
 
@@ -128,6 +151,27 @@ class TGPPathGradientBrush : public TGPGradientBrush<TGPPathGradientBrush, PenTy
   QBrush ToQt(double scale) const override;
   std::optional<QPainterPath> Limit() const override;
 
+  TGPStatus GetCenterColor(TArgb& color) const {
+    color = CenterColor;
+    return Status();
+  }
+  TGPStatus SetCenterColor(TArgb color) {
+    CenterColor = color;
+    return Status();
+  }
+  TGPStatus GetCenterPoint(TGPPointF& point) const {
+    point = CenterPoint;
+    return TGPStatus::Ok;
+  }
+  TGPStatus SetCenterPoint(TGPPointF point) {
+    CenterPoint = point;
+    return TGPStatus::Ok;
+  }
+  TGPStatus SetWrapMode(TGPWrapMode wrapMode) {
+    WrapMode = wrapMode;
+    return TGPStatus::Ok;
+  }
+
   TArgb CenterColor = RgbToArgb(0, 0, 0);
   TGPPointF CenterPoint;
   TGPWrapMode WrapMode = WrapModeClamp;
@@ -150,6 +194,9 @@ class TGPPen {
   const TGPBrush& GetBrush() const { return *brush; }
   void SetBrush(const TGPBrush& value) { brush = value.Clone(); }
   TGPPenType GetPenType() const { return brush->Type(); }
+  TGPDashStyle GetDashStyle() const { return DashStyle; }
+  void SetDashStyle(TGPDashStyle dashStyle) { DashStyle = dashStyle; }
+  void SetEndCap(TGPLineCap endCap) { EndCap = endCap; }
   QPen ToQt(double scale) const;
 
   TGPDashStyle DashStyle = DashStyleSolid;

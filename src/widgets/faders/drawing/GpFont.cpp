@@ -50,7 +50,7 @@ double Aligned(TGPStringAlignment alignment, double start, double room, double l
 
 }  // namespace
 
-TGPFontFamily::TGPFontFamily(const QString& name) : name(name) {
+TGPFontFamily::TGPFontFamily(const QString& name, const TGPFontCollection*) : name(name) {
   if (!QFontDatabase::hasFamily(TFont{.Name = name}.ToQt().family())) StoreStatus(TGPStatus::FontFamilyNotFound);
 }
 
@@ -75,8 +75,9 @@ TGPFont::TGPFont(const TGPFontFamily& family, double emSize, TFontStyles style, 
   font.setPixelSize(std::clamp(Round(emSize * PixelsPer(unit)), 1, kLargestPixelSize));
 }
 
-TGPFont::TGPFont(const QString& familyName, double emSize, TFontStyles style, TGPUnit unit)
-    : TGPFont(TGPFontFamily(familyName), emSize, style, unit) {
+TGPFont::TGPFont(const QString& familyName, double emSize, TFontStyles style, TGPUnit unit,
+                 const TGPFontCollection* fontCollection)
+    : TGPFont(TGPFontFamily(familyName, fontCollection), emSize, style, unit) {
   if (Status() != TGPStatus::Ok) *this = TGPFont(TGPFontFamily::GenericSansSerif(), emSize, style, unit);
 }
 

@@ -7,10 +7,17 @@
 #include "platform/Font.h"
 #include "widgets/faders/drawing/GpTypes.h"
 
+/// The fonts that families are looked up in. The widgets use only the installed fonts, which this stands for, so it
+/// holds nothing of its own; a family made without one looks in the same place.
+class TGPFontCollection : public TGdiplusBase {
+ public:
+  TGPFontCollection() = default;
+};
+
 class TGPFontFamily : public TGdiplusBase {
  public:
   /// FontFamilyNotFound for a name that is neither installed nor has a stand-in.
-  explicit TGPFontFamily(const QString& name);
+  explicit TGPFontFamily(const QString& name, const TGPFontCollection* fontCollection = nullptr);
   static const TGPFontFamily& GenericSansSerif();
   static const TGPFontFamily& GenericSerif();
   static const TGPFontFamily& GenericMonospace();
@@ -24,7 +31,8 @@ class TGPFont : public TGdiplusBase {
  public:
   TGPFont(const TGPFontFamily& family, double emSize, TFontStyles style = {}, TGPUnit unit = UnitPoint);
   /// Falls back on the generic sans-serif family.
-  TGPFont(const QString& familyName, double emSize, TFontStyles style = {}, TGPUnit unit = UnitPoint);
+  TGPFont(const QString& familyName, double emSize, TFontStyles style = {}, TGPUnit unit = UnitPoint,
+          const TGPFontCollection* fontCollection = nullptr);
   const QFont& ToQt() const { return font; }
 
  private:
@@ -47,12 +55,39 @@ enum TGPStringFormatFlags {
   StringFormatFlagsNoClip = 0x4000,
 };
 
+/// How a string is laid out in its rectangle. A copy is a clone.
 struct TGPStringFormat {
-  int FormatFlags = 0;
+  int FormatFlags = 0;  // TGPStringFormatFlags
   TGPStringAlignment Alignment = StringAlignmentNear;
   TGPStringAlignment LineAlignment = StringAlignmentNear;
   TGPStringTrimming Trimming = StringTrimmingCharacter;
   TGPHotkeyPrefix HotkeyPrefix = HotkeyPrefixNone;
+
+  TGPStatus SetFormatFlags(int flags) {
+    FormatFlags = flags;
+    return TGPStatus::Ok;
+  }
+  int GetFormatFlags() const { return FormatFlags; }
+  TGPStatus SetAlignment(TGPStringAlignment align) {
+    Alignment = align;
+    return TGPStatus::Ok;
+  }
+  TGPStringAlignment GetAlignment() const { return Alignment; }
+  TGPStatus SetLineAlignment(TGPStringAlignment align) {
+    LineAlignment = align;
+    return TGPStatus::Ok;
+  }
+  TGPStringAlignment GetLineAlignment() const { return LineAlignment; }
+  TGPStatus SetTrimming(TGPStringTrimming trimming) {
+    Trimming = trimming;
+    return TGPStatus::Ok;
+  }
+  TGPStringTrimming GetTrimming() const { return Trimming; }
+  TGPStatus SetHotkeyPrefix(TGPHotkeyPrefix prefix) {
+    HotkeyPrefix = prefix;
+    return TGPStatus::Ok;
+  }
+  TGPHotkeyPrefix GetHotkeyPrefix() const { return HotkeyPrefix; }
 };
 
 /// A string broken into lines and placed in a rectangle. A width or height of 0 is no limit.

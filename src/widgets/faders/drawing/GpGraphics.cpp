@@ -34,9 +34,19 @@ TGPGraphics::TGPGraphics(TGPImage& image) {
 }
 
 TCanvas TGPGraphics::GetHDC() {
-  if (painter) return TCanvas(*painter);
+  if (painter && !lent) {
+    lent = true;
+    return TCanvas(*painter);
+  }
+  StoreStatus(painter ? TGPStatus::ObjectBusy : TGPStatus::InvalidParameter);
   TBitmap nothing;
   return TCanvas(nothing);
+}
+
+TGPStatus TGPGraphics::ReleaseHDC(TCanvas& canvas) {
+  if (Require(lent && &canvas.Painter() == painter) != TGPStatus::Ok) return TGPStatus::InvalidParameter;
+  lent = false;
+  return TGPStatus::Ok;
 }
 
 TGPStatus TGPGraphics::SetTransform(const TGPMatrix& matrix) {
@@ -69,6 +79,7 @@ void TGPGraphics::SetClip(const TGPRegion& region, TGPCombineMode mode) {
 }
 
 TGPStatus TGPGraphics::Draw(bool valid, const std::function<void()>& draw, bool blends) {
+  if (lent) return StoreStatus(TGPStatus::ObjectBusy);
   if (!valid || !painter) return Require(false);
   if (clip && clip->isEmpty()) return TGPStatus::Ok;
   const bool linear = compositing == CompositingQualityHighQuality || compositing == CompositingQualityGammaCorrected;

@@ -46,9 +46,14 @@ class TGPGraphics : public TGdiplusBase {
   explicit TGPGraphics(TCanvas& canvas) : painter(&canvas.Painter()) {}
   /// Every operation on an empty picture answers InvalidParameter.
   explicit TGPGraphics(TGPImage& image);
+  /// Draws into `image`, which must outlive the result.
+  static TGPGraphics FromImage(TGPImage& image) { return TGPGraphics(image); }
 
-  /// The surface for drawing in whole pixels, without this object's clip and transform.
+  /// The surface for drawing in whole pixels, without this object's clip and transform. Until it is handed back
+  /// with ReleaseHDC, this object draws nothing and answers ObjectBusy.
   TCanvas GetHDC();
+  /// InvalidParameter for a canvas that GetHDC did not give.
+  TGPStatus ReleaseHDC(TCanvas& canvas);
 
   TGPSmoothingMode GetSmoothingMode() const { return painter ? smoothing : SmoothingModeInvalid; }
   void SetSmoothingMode(TGPSmoothingMode mode) { smoothing = mode; }
@@ -118,6 +123,7 @@ class TGPGraphics : public TGdiplusBase {
 
   std::unique_ptr<QPainter> ownPainter;
   QPainter* painter = nullptr;
+  bool lent = false;  // between GetHDC and ReleaseHDC
   QTransform world;
   std::optional<QPainterPath> clip;  // after the transform that was in force when it was set
   TGPSmoothingMode smoothing = SmoothingModeDefault;

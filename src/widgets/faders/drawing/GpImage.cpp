@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QColorTransform>
 #include <QDataStream>
 #include <QImageWriter>
 #include <QPainter>
@@ -162,6 +163,11 @@ TGPBitmap::TGPBitmap(int width, int height, int format) : TGPImage(TBitmap(width
   if (!HasAlphaChannel()) bitmap.MutableImage().fill(Qt::black);
 }
 
+TGPBitmap TGPBitmap::FromStream(QIODevice& stream, bool useEmbeddedColorManagement) {
+  if (!stream.isReadable()) return TGPBitmap(0, 0);  // an empty picture answers InvalidParameter
+  return TGPBitmap(stream.readAll(), useEmbeddedColorManagement);
+}
+
 TGPStatus TGPBitmap::GetPixel(int x, int y, TArgb& color) const {
   if (!bitmap.Image().valid(x, y)) return Require(false);
   color = bitmap.Image().pixelColor(x, y).rgba();
@@ -185,9 +191,8 @@ TBitmap TGPBitmap::GetHBITMAP(TArgb background) const {
 TArgb TGPColorAdjustment::Apply(TArgb color) const {
   if (NoOp) return color;
   if (ColorKey && IsBetween(color, ColorKey->first, ColorKey->second)) return 0;
-  if (const auto entry = std::ranges::find(RemapTable, color, &std::pair<TArgb, TArgb>::first);
-      entry != RemapTable.end())
-    color = entry->second;
+  if (const auto entry = std::ranges::find(RemapTable, color, &TGPColorMap::OldColor); entry != RemapTable.end())
+    color = entry->NewColor;
   if (!qIsGray(color) || MatrixFlags == ColorMatrixFlagsDefault) {
     if (ColorMatrix) color = Multiplied(color, *ColorMatrix);
   } else if (MatrixFlags == ColorMatrixFlagsAltGray && GrayMatrix) {
@@ -195,9 +200,27 @@ TArgb TGPColorAdjustment::Apply(TArgb color) const {
   }
   if (Gamma) color = MapChannels(color, [this](int value) { return ToChannel(std::pow(value / 255.0, *Gamma)); });
   if (Threshold) color = MapChannels(color, [this](int value) { return value > *Threshold * 255 ? 255 : 0; });
-  if (!OutputChannel) return color;
+  return OutputChannel ? Separated(color, *OutputChannel) : color;
+}
+
+void TGPColorAdjustment::Apply(std::span<TArgb> colors) const {
+  if (NoOp) return;
+  if (!OutputChannel || OutputChannelColorProfile.isEmpty()) {
+    for (TArgb& color : colors) color = Apply(color);
+    return;
+  }
+  // The inks come from the colours as the profile's space holds them, after every other step.
+  TGPColorAdjustment before = *this;
+  before.OutputChannel.reset();
+  const QColorSpace profile = ReadProfile(OutputChannelColorProfile);
+  const QColorTransform toProfile =
+      profile.isValid() ? QColorSpace(QColorSpace::SRgb).transformationToColorSpace(profile) : QColorTransform();
+  for (TArgb& color : colors) color = Separated(toProfile.map(before.Apply(color)), *OutputChannel);
+}
+
+TArgb TGPColorAdjustment::Separated(TArgb color, TGPColorChannelFlags channel) {
   const QColor inks = QColor(color).toCmyk();
-  const int ink = std::array{inks.cyan(), inks.magenta(), inks.yellow(), inks.black()}[*OutputChannel];
+  const int ink = std::array{inks.cyan(), inks.magenta(), inks.yellow(), inks.black()}[channel];
   return MapChannels(color, [ink](int) { return 255 - ink; });
 }
 
@@ -205,25 +228,143 @@ TGPColorAdjustment& TGPImageAttributes::Adjustment(TGPColorAdjustType type) {
   return adjustments[type] ? *adjustments[type] : adjustments[type].emplace();
 }
 
-void TGPImageAttributes::SetColorKey(TArgb low, TArgb high, TGPColorAdjustType type) {
-  Adjustment(type).ColorKey = {low, high};
+bool TGPImageAttributes::IsKind(TGPColorAdjustType type) {
+  return type >= ColorAdjustTypeDefault && type <= ColorAdjustTypeText;
+}
+
+const TGPColorAdjustment* TGPImageAttributes::StepsFor(TGPColorAdjustType type) const {
+  if (!IsKind(type)) return nullptr;
+  const auto& steps = adjustments[adjustments[type] ? type : ColorAdjustTypeDefault];
+  return steps ? &*steps : nullptr;
+}
+
+TGPStatus TGPImageAttributes::Change(TGPColorAdjustType type, bool valid,
+                                     const std::function<void(TGPColorAdjustment&)>& change) {
+  // A refused value leaves everything as it was, also a kind that has no adjustments of its own yet.
+  if (Require(valid && IsKind(type)) != Ok) return InvalidParameter;
+  change(Adjustment(type));
+  return Ok;
+}
+
+TGPStatus TGPImageAttributes::SetToIdentity(TGPColorAdjustType type) {
+  return Change(type, true, [](TGPColorAdjustment& steps) { steps = {}; });
+}
+
+TGPStatus TGPImageAttributes::Reset(TGPColorAdjustType type) {
+  if (Require(IsKind(type)) != Ok) return InvalidParameter;
+  adjustments[type].reset();
+  return Ok;
+}
+
+TGPStatus TGPImageAttributes::SetColorMatrix(const TGPColorMatrix& colorMatrix, TGPColorMatrixFlags mode,
+                                             TGPColorAdjustType type) {
+  return Change(type, mode == ColorMatrixFlagsDefault || mode == ColorMatrixFlagsSkipGrays, [&](auto& steps) {
+    steps.ColorMatrix = colorMatrix;
+    steps.GrayMatrix.reset();
+    steps.MatrixFlags = mode;
+  });
+}
+
+TGPStatus TGPImageAttributes::SetColorMatrices(const TGPColorMatrix& colorMatrix, const TGPColorMatrix& grayMatrix,
+                                               TGPColorMatrixFlags mode, TGPColorAdjustType type) {
+  return Change(type, mode >= ColorMatrixFlagsDefault && mode <= ColorMatrixFlagsAltGray, [&](auto& steps) {
+    steps.ColorMatrix = colorMatrix;
+    steps.GrayMatrix = grayMatrix;
+    steps.MatrixFlags = mode;
+  });
+}
+
+TGPStatus TGPImageAttributes::ClearColorMatrix(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) {
+    steps.ColorMatrix.reset();
+    steps.GrayMatrix.reset();
+    steps.MatrixFlags = ColorMatrixFlagsDefault;
+  });
+}
+
+TGPStatus TGPImageAttributes::SetThreshold(double threshold, TGPColorAdjustType type) {
+  return Change(type, std::isfinite(threshold), [=](auto& steps) { steps.Threshold = threshold; });
+}
+
+TGPStatus TGPImageAttributes::ClearThreshold(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.Threshold.reset(); });
+}
+
+TGPStatus TGPImageAttributes::SetGamma(double gamma, TGPColorAdjustType type) {
+  return Change(type, gamma > 0 && std::isfinite(gamma), [=](auto& steps) { steps.Gamma = gamma; });
+}
+
+TGPStatus TGPImageAttributes::ClearGamma(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.Gamma.reset(); });
+}
+
+TGPStatus TGPImageAttributes::SetNoOp(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.NoOp = true; });
+}
+
+TGPStatus TGPImageAttributes::ClearNoOp(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.NoOp = false; });
+}
+
+TGPStatus TGPImageAttributes::SetColorKey(TArgb low, TArgb high, TGPColorAdjustType type) {
+  return Change(type, true, [=](auto& steps) { steps.ColorKey = {low, high}; });
+}
+
+TGPStatus TGPImageAttributes::ClearColorKey(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.ColorKey.reset(); });
+}
+
+TGPStatus TGPImageAttributes::SetOutputChannel(TGPColorChannelFlags channelFlags, TGPColorAdjustType type) {
+  return Change(type, channelFlags >= ColorChannelFlagsC && channelFlags < ColorChannelFlagsLast,
+                [=](auto& steps) { steps.OutputChannel = channelFlags; });
+}
+
+TGPStatus TGPImageAttributes::ClearOutputChannel(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.OutputChannel.reset(); });
+}
+
+TGPStatus TGPImageAttributes::SetOutputChannelColorProfile(const QString& colorProfileFilename,
+                                                           TGPColorAdjustType type) {
+  QByteArray profile;
+  try {
+    profile = ReadFile(colorProfileFilename);
+  } catch (const EFileError&) {
+    return StoreStatus(FileNotFound);
+  }
+  const QColorSpace space = QColorSpace::fromIccProfile(profile);
+  return Change(type, space.isValid(), [&](auto& steps) { steps.OutputChannelColorProfile = colorProfileFilename; });
+}
+
+TGPStatus TGPImageAttributes::ClearOutputChannelColorProfile(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.OutputChannelColorProfile.clear(); });
+}
+
+TGPStatus TGPImageAttributes::SetRemapTable(std::span<const TGPColorMap> map, TGPColorAdjustType type) {
+  return Change(type, !map.empty(), [&](auto& steps) { steps.RemapTable.assign(map.begin(), map.end()); });
+}
+
+TGPStatus TGPImageAttributes::ClearRemapTable(TGPColorAdjustType type) {
+  return Change(type, true, [](auto& steps) { steps.RemapTable.clear(); });
+}
+
+TGPStatus TGPImageAttributes::SetWrapMode(TGPWrapMode wrap, TArgb color, bool /*clamp*/) {
+  if (Require(wrap >= WrapModeTile && wrap <= WrapModeClamp) != Ok) return InvalidParameter;
+  WrapMode = wrap;
+  ClampColor = color;
+  return Ok;
 }
 
 TGPStatus TGPImageAttributes::GetAdjustedPalette(std::span<TArgb> palette, TGPColorAdjustType type) const {
-  if (const auto& steps = adjustments[adjustments[type] ? type : ColorAdjustTypeDefault])
-    for (TArgb& color : palette) color = steps->Apply(color);
-  return Require(!palette.empty());
+  if (Require(!palette.empty() && IsKind(type)) != Ok) return InvalidParameter;
+  if (const TGPColorAdjustment* steps = StepsFor(type)) steps->Apply(palette);
+  return Ok;
 }
 
 QImage TGPImageAttributes::Adjusted(const QImage& image, TGPColorAdjustType type) const {
-  const auto& steps = adjustments[adjustments[type] ? type : ColorAdjustTypeDefault];
+  const TGPColorAdjustment* steps = StepsFor(type);
   if (!steps || steps->NoOp || image.isNull()) return image;
   QImage adjusted = image.convertToFormat(QImage::Format_ARGB32);
-  if (steps->OutputChannel && !steps->OutputChannelColorProfile.isEmpty()) {
-    const QColorSpace profile = ReadProfile(steps->OutputChannelColorProfile);
-    if (Require(profile.isValid()) == Ok)
-      adjusted.applyColorTransform(QColorSpace(QColorSpace::SRgb).transformationToColorSpace(profile));
-  }
-  GetAdjustedPalette({reinterpret_cast<TArgb*>(adjusted.bits()), adjusted.sizeInBytes() / sizeof(TArgb)}, type);
+  for (int y = 0; y < adjusted.height(); ++y)
+    steps->Apply({reinterpret_cast<TArgb*>(adjusted.scanLine(y)), static_cast<std::size_t>(adjusted.width())});
   return adjusted;
 }

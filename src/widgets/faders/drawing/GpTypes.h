@@ -15,6 +15,10 @@ using TGPPointF = QPointF;
 using TGPRect = QRect;
 using TGPRectF = QRectF;
 
+constexpr TGPPoint MakeGPPoint(int x, int y) { return {x, y}; }
+constexpr TGPPointF MakeGPPointF(double x, double y) { return {x, y}; }
+constexpr TGPRectF MakeGPRectF(double x, double y, double width, double height) { return {x, y, width, height}; }
+
 /// Each of left, top, width and height rounded on its own.
 inline TGPRect RoundedRect(const TGPRectF& r) {
   return {Round(r.x()), Round(r.y()), Round(r.width()), Round(r.height())};

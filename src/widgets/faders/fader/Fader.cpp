@@ -129,10 +129,16 @@ void TCustomTrackBar::Paint(TCanvas& canvas) {
   if (InRatingMode()) return painter.PaintRating();
   painter.PaintTrackLabel();
   PaintSlider(canvas);
-  TickPainter(*this, canvas).Paint();
+  PaintTicks(canvas);
   DrawThumb(canvas);
-  for (const TTrackEnd end : {TTrackEnd::Min, TTrackEnd::Max}) DrawEndButton(canvas, *this, end);
+  PaintButtons(canvas);
   if (FShowFocus && Focused()) painter.PaintFocus();
+}
+
+void TCustomTrackBar::PaintTicks(TCanvas& canvas) { TickPainter(*this, canvas).Paint(); }
+
+void TCustomTrackBar::PaintButtons(TCanvas& canvas) {
+  for (const TTrackEnd end : {TTrackEnd::Min, TTrackEnd::Max}) DrawEndButton(canvas, *this, end);
 }
 
 void TCustomTrackBar::PaintSlider(TCanvas& canvas) { FaderPainter(*this, canvas).PaintSlider(); }

@@ -92,6 +92,10 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   virtual void RepeatTimerTick();
   virtual void PaintSlider(TCanvas& canvas);
   virtual void DrawThumb(TCanvas& canvas);
+  /// The automatic tick marks with their texts, as OnDrawTick and OnGetTickMarkText change them.
+  void PaintTicks(TCanvas& canvas);
+  /// The buttons at the two ends.
+  void PaintButtons(TCanvas& canvas);
 
   void Loaded() override;
   void Paint(TCanvas& canvas) override;

@@ -75,7 +75,7 @@ TRect TLedButtonControl::PaintOutline(TCanvas& canvas) const {
   return DrawBevelFrame(canvas, ClientRect(), color, color, FOutlineWidth);
 }
 
-TLedToggleButton::TLedToggleButton(QWidget* parent) : TLedButtonControl(parent) {
+TLedToggleButton::TLedToggleButton(QWidget* parent) : TLedButtonImageControl(parent) {
   SetSize(125, 25);
   connect(&FPalette, &TPersistent::OnChange, this, &TLedToggleButton::RepaintControl);
 }
@@ -87,8 +87,26 @@ TLedAndCaption TLedToggleButton::Arrange() const {
   return LayoutLedAndCaption(client, caption.ToQt().size(), FLayout, FMargin, FSpacing, {FLedWidth, FLedHeight});
 }
 
-void TLedToggleButton::Paint(TCanvas& canvas) {
-  canvas.FillRect(ClientRect(), FColor);
+void TLedButtonImageControl::ClearBitmap() {
+  bitmapCanvas.reset();
+  bitmapImage = TBitmap(Width(), Height(), scale);
+  bitmapCanvas = std::make_unique<TCanvas>(bitmapImage);
+  bitmapCanvas->FillRect(ClientRect(), FColor);
+}
+
+void TLedButtonImageControl::Paint(TCanvas& canvas) {
+  scale = canvas.Painter().device() ? canvas.Painter().device()->devicePixelRatio() : 1;
+  ClearBitmap();
+  TCanvas& face = BitmapCanvas();
+  face.Font = canvas.Font;
+  face.Brush = canvas.Brush;
+  face.Pen = canvas.Pen;
+  PaintImage(face);
+  bitmapCanvas.reset();  // ends the drawing on the picture
+  canvas.Draw(0, 0, bitmapImage);
+}
+
+void TLedToggleButton::PaintImage(TCanvas& canvas) {
   if (Down()) {
     const TRect inside = DrawBevelFrame(canvas, ClientRect(), FOutlineColor, FHighlightColor, FOutlineWidth);
     DrawBevelFrame(canvas, inside, FShadowColor, FOutlineColor, FBevelWidth);
@@ -119,15 +137,14 @@ void TLedToggleButton::KeyUp(int& key, TShiftState shift) {
   Click();
 }
 
-TLedPushButton::TLedPushButton(QWidget* parent) : TLedButtonControl(parent) {
+TLedPushButton::TLedPushButton(QWidget* parent) : TLedButtonImageControl(parent) {
   SetSize(150, 25);
   connect(&FFont3D, &TPersistent::OnChange, this, &TLedPushButton::RepaintControl);
 }
 
-void TLedPushButton::Paint(TCanvas& canvas) {
+void TLedPushButton::PaintImage(TCanvas& canvas) {
   constexpr unsigned kColumns[] = {dtLeft, dtCenter, dtRight}, kRows[] = {dtVCenter, dtTop, dtBottom};
   const int shift = Down() ? 1 : 0;
-  canvas.FillRect(ClientRect(), FColor);
   TileBitmapOverRect(canvas, ClientRect().Offset(shift, shift), FBitmap);
   const TRect inside = PaintOutline(canvas);
   if (Down())

@@ -27,8 +27,15 @@ class TLedButtonControl : public TControl {
   bool Down() const { return press != Press::None && !outside; }
   bool DialogChar(QChar character) override;
 
+ signals:
+  void OnFontChanged(QObject* sender);
+  void OnTextChanged(QObject* sender);
+
  protected:
   virtual void RepaintControl();
+  /// Raise OnFontChanged and OnTextChanged after the repaint that a new font or caption asks for.
+  virtual void DoFontChanged() { emit OnFontChanged(this); }
+  virtual void DoTextChanged() { emit OnTextChanged(this); }
   /// Ends a press of the left button or of Space; answers whether it was completed.
   bool EndMousePress(TMouseButton button, TPoint at);
   bool EndKeyPress(int key);
@@ -36,8 +43,14 @@ class TLedButtonControl : public TControl {
   TRect PaintOutline(TCanvas& canvas) const;
 
   void PropertyChanged() override { RepaintControl(); }
-  void TextChanged() override { RepaintControl(); }
-  void FontChanged() override { RepaintControl(); }
+  void TextChanged() override {
+    RepaintControl();
+    DoTextChanged();
+  }
+  void FontChanged() override {
+    RepaintControl();
+    DoFontChanged();
+  }
   void ColorChanged() override { RepaintControl(); }
   void FocusChanged(bool focused) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -54,8 +67,30 @@ class TLedButtonControl : public TControl {
   int updateCount = 0;
 };
 
+/// Paints through an off-screen picture of the control's size, which reaches the screen in one step.
+class TLedButtonImageControl : public TLedButtonControl {
+  Q_OBJECT
+
+ public:
+  using TLedButtonControl::TLedButtonControl;
+
+ protected:
+  /// Sizes the off-screen picture to the control and fills it with Color.
+  virtual void ClearBitmap();
+  /// The canvas on the off-screen picture, during a paint.
+  TCanvas& BitmapCanvas() { return *bitmapCanvas; }
+  /// Draws the face on BitmapCanvas, which has the control's font, brush and pen.
+  virtual void PaintImage(TCanvas& canvas) = 0;
+  void Paint(TCanvas& canvas) override;
+
+ private:
+  TBitmap bitmapImage;
+  std::unique_ptr<TCanvas> bitmapCanvas;
+  double scale = 1;  // device pixels of the screen per pixel
+};
+
 /// A caption with a square LED that is lit while Active. A press switches Active and then raises OnClick.
-class TLedToggleButton : public TLedButtonControl {
+class TLedToggleButton : public TLedButtonImageControl {
   Q_OBJECT
   PUBLISHED(bool, Active, false)
   PUBLISHED(int, LedWidth, 12)
@@ -70,7 +105,7 @@ class TLedToggleButton : public TLedButtonControl {
   TRect TextBounds() const { return Arrange().Caption; }
 
  protected:
-  void Paint(TCanvas& canvas) override;
+  void PaintImage(TCanvas& canvas) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyUp(int& key, TShiftState shift) override;
 
@@ -80,7 +115,7 @@ class TLedToggleButton : public TLedButtonControl {
 };
 
 /// A bevelled button whose caption takes FontEnter under the pointer and FontLeave otherwise.
-class TLedPushButton : public TLedButtonControl {
+class TLedPushButton : public TLedButtonImageControl {
   Q_OBJECT
   PUBLISHED(TBitmap, Bitmap, {})  // tiled over the face
   PUBLISHED(TFont, FontEnter, CaptionFont(clRed))
@@ -93,7 +128,7 @@ class TLedPushButton : public TLedButtonControl {
   explicit TLedPushButton(QWidget* parent = nullptr);
 
  protected:
-  void Paint(TCanvas& canvas) override;
+  void PaintImage(TCanvas& canvas) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;

@@ -61,6 +61,12 @@ TEmptyEdit& TRoundedEdit::Edit() {
   edit->SetTabStop(false);
   edit->Body().setTextMargins(kTextMargins);
   edit->SetText(FText);
+  edit->SetDragCursor(forEdit.DragCursor);
+  edit->SetDragKind(forEdit.DragKind);
+  edit->SetDragMode(forEdit.DragMode);
+  edit->SetImeMode(forEdit.ImeMode);
+  edit->SetImeName(forEdit.ImeName);
+  edit->SetOEMConvert(forEdit.OEMConvert);
   ApplyToEdit();
   RelayEvents();
   setFocusProxy(edit);
@@ -118,6 +124,36 @@ void TRoundedEdit::ApplyToEdit() {
 void TRoundedEdit::SetText(QString value) {
   if (edit) return edit->SetText(value);
   if (std::exchange(FText, value) != value) emit OnChange(this);
+}
+
+void TRoundedEdit::SetDragCursor(TCursor value) {
+  forEdit.DragCursor = value;
+  if (edit) edit->SetDragCursor(value);
+}
+
+void TRoundedEdit::SetDragKind(TDragKind value) {
+  forEdit.DragKind = value;
+  if (edit) edit->SetDragKind(value);
+}
+
+void TRoundedEdit::SetDragMode(TDragMode value) {
+  forEdit.DragMode = value;
+  if (edit) edit->SetDragMode(value);
+}
+
+void TRoundedEdit::SetImeMode(TImeMode value) {
+  forEdit.ImeMode = value;
+  if (edit) edit->SetImeMode(value);
+}
+
+void TRoundedEdit::SetImeName(const QString& value) {
+  forEdit.ImeName = value;
+  if (edit) edit->SetImeName(value);
+}
+
+void TRoundedEdit::SetOEMConvert(bool value) {
+  forEdit.OEMConvert = value;
+  if (edit) edit->SetOEMConvert(value);
 }
 
 void TRoundedEdit::SetFocus() {

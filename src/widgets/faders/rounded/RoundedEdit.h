@@ -46,7 +46,15 @@ class TRoundedEdit : public TRoundedControlPanel {
   PUBLISHED(QChar, PasswordChar, {})
   PUBLISHED(bool, ReadOnly, false)  // it still takes the focus and raises its key events
   PUBLISHED(QString, TextHint, {})
+  // Typing and dragging in the edit take these, so they are the edit's; the rim keeps its own plain ones.
+  Q_PROPERTY(TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+  Q_PROPERTY(TDragKind DragKind READ DragKind WRITE SetDragKind)
+  Q_PROPERTY(TDragMode DragMode READ DragMode WRITE SetDragMode)
+  Q_PROPERTY(TImeMode ImeMode READ ImeMode WRITE SetImeMode)
+  Q_PROPERTY(QString ImeName READ ImeName WRITE SetImeName)
+  Q_PROPERTY(bool OEMConvert READ OEMConvert WRITE SetOEMConvert)
 
+ public:
   static constexpr int kHeight = 24;
 
   explicit TRoundedEdit(QWidget* parent = nullptr);
@@ -54,6 +62,19 @@ class TRoundedEdit : public TRoundedControlPanel {
   /// Throws EException unless CanFocus().
   void SetFocus();
   void SetBounds(int left, int top, int width, int height) override;
+
+  TCursor DragCursor() const { return edit ? edit->DragCursor() : forEdit.DragCursor; }
+  void SetDragCursor(TCursor value);
+  TDragKind DragKind() const { return edit ? edit->DragKind() : forEdit.DragKind; }
+  void SetDragKind(TDragKind value);
+  TDragMode DragMode() const { return edit ? edit->DragMode() : forEdit.DragMode; }
+  void SetDragMode(TDragMode value);
+  TImeMode ImeMode() const { return edit ? edit->ImeMode() : forEdit.ImeMode; }
+  void SetImeMode(TImeMode value);
+  QString ImeName() const { return edit ? edit->ImeName() : forEdit.ImeName; }
+  void SetImeName(const QString& value);
+  bool OEMConvert() const { return edit ? edit->OEMConvert() : forEdit.OEMConvert; }
+  void SetOEMConvert(bool value);
 
  signals:
   /// For typing and for assignments from code alike.
@@ -84,4 +105,13 @@ class TRoundedEdit : public TRoundedControlPanel {
   void ApplyToEdit();
 
   TEmptyEdit* edit = nullptr;
+  /// The edit's settings until the edit is made.
+  struct {
+    TCursor DragCursor = crDrag;
+    TDragKind DragKind = dkDrag;
+    TDragMode DragMode = dmManual;
+    TImeMode ImeMode = imDontCare;
+    QString ImeName;
+    bool OEMConvert = false;
+  } forEdit;
 };

@@ -45,8 +45,13 @@ TRoundedControl::TRoundedControl() {
 void TRoundedControl::Assign(const QObject* source) {
   const auto* other = qobject_cast<const TRoundedControl*>(source);
   if (!other) return;
-  CopyPublished(*this, *other);
-  PopupMenu = other->PopupMenu;
+  // The pictures and the menu stay this button's own.
+  SetHint(other->FHint);
+  SetImageIndex(other->FImageIndex);
+  SetImageIndexDown(other->FImageIndexDown);
+  SetImageIndexHover(other->FImageIndexHover);
+  SetPosition(other->FPosition);
+  SetDropDown(other->FDropDown);
 }
 
 void TRoundedControl::DefineProperties(TFiler& filer) {

@@ -42,7 +42,7 @@ class TRoundedControl : public TPersistent {
   enum TControlState { csNormal, csHover, csDown };
 
   TRoundedControl();
-  /// Ignores a source of another class.
+  /// Copies the hint, the image indexes, the position and DropDown; ignores a source of another class.
   void Assign(const QObject* source);
   void DefineProperties(TFiler& filer) override;
 

@@ -40,6 +40,8 @@ class TGDIPSplashProgress : public TNotifyingPersistent {
   void Assign(const QObject* source);
 
   void Draw(TGPGraphics& graphics, const TRect& rect, double min, double max, double position);
+  /// Inside the background's border.
+  TRect GetInsideRect(const TRect& rect) const { return TRect::From(FBackGroundFill.InsideOf(rect)); }
   TGPRectF GetInsideRectF(const TRect& rect) const { return FBackGroundFill.InsideOf(rect); }
   /// The filled part.
   TGPRectF CalculateProgressRectangle(const TRect& rect, double min, double max, double position) const;
