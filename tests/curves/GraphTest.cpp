@@ -279,7 +279,7 @@ TEST_F(Graph, WritesTheSelectedBandsParametersBesideItsHandle) {
   SetBand(0, ptAllpass2, 5000, 0, 3);
   SetBand(1, -1, 300, 0, 3);
   graph.SetParameterDisplay(true);
-  EXPECT_THAT(TextsOf(graph.ParameterTexts()), ElementsAre("Q:3.00", "5.00KHz", "20.0Hz"));
+  EXPECT_THAT(TextsOf(graph.ParameterTexts()), ElementsAre("20.0Hz", "Q:3.00", "5.00KHz"));
   graph.SetParameterDisplay(false);
   plot.ShowBandParameter(0, 0, 0, 0, false);
   EXPECT_THAT(graph.ParameterTexts(), IsEmpty());
