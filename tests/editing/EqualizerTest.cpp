@@ -442,7 +442,7 @@ TEST_F(Equaliser, CodesBeyondTheirRangeAreShownBoundedAndLeftAlone) {
 }
 
 TEST_F(Equaliser, EveryBandsValuesCanBeReadOnTheGraph) {
-  // The first output of the pictures in the manual, where the second band lies just beneath the third.
+  // The first output as the screenshots show it, where the second band lies just beneath the third.
   Connect();
   OpenPage(kOut1);
   {
