@@ -456,10 +456,10 @@ TEST_F(Equaliser, EveryBandsValuesCanBeReadOnTheGraph) {
   QString lastCut;
   for (const bool all : {false, true}) {
     if (all) Click("ledEqShowAllOut1");
-    for (const QString& button : {"btnEq1Out1", "btnEq2Out1", "btnEq3Out1", "btnEq7Out1"}) {
+    for (const char* button : {"btnEq1Out1", "btnEq2Out1", "btnEq3Out1", "btnEq7Out1"}) {
       Click(button);
-      EXPECT_EQ(FirstCoveredReadout(Graph(kOut1)), "") << qPrintable(button) << (all ? ", all shown" : "");
-      EXPECT_EQ(Graph(kOut1).Readouts().size(), all ? 7 : 1) << qPrintable(button);
+      EXPECT_EQ(FirstCoveredReadout(Graph(kOut1)), "") << button << (all ? ", all shown" : "");
+      EXPECT_EQ(Graph(kOut1).Readouts().size(), all ? 7 : 1) << button;
     }
     // The low cut's handle, which shows a text of its own once it is dragged.
     MousePress(Graph(kOut1), Handle(kOut1, Plot::kLowCut));
