@@ -1,3 +1,4 @@
+#include "ReadoutCheck.h"
 #include "curves/BandType.h"
 #include "curves/CurveColours.h"
 #include "curves/Plot.h"
@@ -279,7 +280,7 @@ TEST_F(Graph, WritesTheSelectedBandsParametersBesideItsHandle) {
   SetBand(0, ptAllpass2, 5000, 0, 3);
   SetBand(1, -1, 300, 0, 3);
   graph.SetParameterDisplay(true);
-  EXPECT_THAT(TextsOf(graph.ParameterTexts()), ElementsAre("Q:3.00", "5.00KHz", "20.0Hz"));
+  EXPECT_THAT(TextsOf(graph.ParameterTexts()), ElementsAre("20.0Hz", "Q:3.00", "5.00KHz"));
   graph.SetParameterDisplay(false);
   plot.ShowBandParameter(0, 0, 0, 0, false);
   EXPECT_THAT(graph.ParameterTexts(), IsEmpty());
@@ -288,6 +289,90 @@ TEST_F(Graph, WritesTheSelectedBandsParametersBesideItsHandle) {
   plain.DrawParam(ptLowShelf, 3, 2000, 100, 1, clYellow);
   plain.SetCurveDisplay(true);
   EXPECT_THAT(TextsOf(plain.ParameterTexts()), ElementsAre("100.0Hz", " 3.0dB"));
+}
+
+TEST(PlaceClear, MovesARectangleOnlyAsFarAsItMust) {
+  const TRect area{0, 0, 100, 60};
+  const TRect box = TRect::Bounds(40, 20, 20, 10);
+  struct Case {
+    const char* Name;
+    std::vector<TRect> Wanted, Obstacles, Placed;
+  };
+  const Case cases[] = {
+      {"in the clear", {box}, {TRect::Bounds(61, 20, 5, 5)}, {box}},
+      {"against a wall on its right", {box}, {TRect::Bounds(58, 0, 10, 60)}, {TRect::Bounds(37, 20, 20, 10)}},
+      {"over a small obstacle near its bottom", {box}, {TRect::Bounds(45, 28, 5, 5)}, {TRect::Bounds(40, 17, 20, 10)}},
+      {"into a corner",
+       {box},
+       {TRect::Bounds(55, 0, 45, 60), TRect::Bounds(0, 0, 100, 22)},
+       {TRect::Bounds(34, 23, 20, 10)}},
+      {"after an equal one", {box, box}, {}, {box, TRect::Bounds(40, 9, 20, 10)}},
+      {"beyond the right edge", {TRect::Bounds(90, 20, 20, 10)}, {}, {TRect::Bounds(80, 20, 20, 10)}},
+      {"wholly outside", {TRect::Bounds(120, 20, 20, 10)}, {}, {TRect::Bounds(120, 20, 20, 10)}},
+      {"with no room", {TRect::Bounds(90, 55, 20, 10)}, {area}, {TRect::Bounds(80, 50, 20, 10)}}};
+  for (const auto& [name, wanted, obstacles, placed] : cases)
+    EXPECT_EQ(PlaceClear(wanted, obstacles, area, 1), placed) << name;
+}
+
+TEST_F(Graph, KeepsEveryParameterTextClearOfTheHandlesAndTheOtherTexts) {
+  graph.SetXYMinMax(966, 3840, -18, 18);  // as in the main window
+  struct Band {
+    double Frequency;
+    float Gain;
+  };
+  const std::pair<const char*, std::array<Band, 4>> cases[] = {
+      {"the same frequency", {{{1000, 4}, {1000, -4}, {1000, 0}, {1000, 9}}}},
+      {"neighbouring frequencies", {{{1000, -6}, {1090, -6}, {1190, -5}, {1300, -6}}}},
+      {"neighbours at 0 dB and just below", {{{300.8, 0}, {353.6, -5.5}, {400, 0}, {450, -2}}}},
+      {"the top at both ends", {{{20, 18}, {23, 18}, {12000, 17.5}, {12500, 18}}}},
+      {"the bottom at both ends", {{{20, -18}, {22, -17}, {12000, -18}, {11000, -18}}}}};
+  for (const auto& [name, bands] : cases) {
+    for (int band = 0; band < 4; ++band) SetBand(band, ptPeak, bands[band].Frequency, bands[band].Gain, 1.41);
+    for (const bool all : {false, true}) {
+      graph.SetParameterDisplay(all);
+      // Last with none, which leaves the band selected before without its text, as it is while it is selected.
+      for (const int selected : {0, 1, 2, 3, -1}) {
+        const Band& shown = bands[std::max(selected, 0)];
+        plot.ShowBandParameter(ptPeak, selected, shown.Gain, 1.41f, selected >= 0);
+        const std::string what = std::string(name) + (all ? ", all shown" : "") + ", band " + std::to_string(selected);
+        EXPECT_EQ(graph.Readouts().size(), (all ? 3 : 0) + (selected >= 0)) << what;
+        EXPECT_EQ(FirstCoveredReadout(graph), "") << what;
+      }
+    }
+  }
+
+  // A text that nothing covers stays where it starts, beside its own handle.
+  graph.SetParameterDisplay(false);
+  SetBand(0, ptPeak, 1000, -6, 1.41);
+  SetBand(1, ptPeak, 5000, -6, 1.41);
+  plot.ShowBandParameter(ptPeak, 0, -6, 1.41f, true);
+  EXPECT_EQ(graph.ParameterTexts()[0].At, (TPoint{graph.GetBlockPos(0).X - 20, graph.GetBlockPos(0).Y - 69}));
+}
+
+TEST_F(Graph, PaintsTheParameterTextsInTheirRectangles) {
+  for (const auto& [band, frequency, gain] : {std::tuple(0, 1000, -6.f), {1, 1090, -6}, {2, 1190, -5}, {3, 800, 3}})
+    SetBand(band, ptPeak, frequency, gain, 1.41);
+  plot.ShowBandParameter(ptPeak, 1, -6, 1.41f, true);
+  const TBitmap selectedOnly = Render(graph);
+  graph.SetParameterDisplay(true);
+  const TBitmap all = Render(graph);
+  const std::vector<TCustomFFTDraw::TReadout> readouts = graph.Readouts();
+  ASSERT_EQ(readouts.size(), 4);
+
+  // Only the texts of the other bands are new, and each of them was painted.
+  const TPoint origin = graph.PlotRect().TopLeft();
+  std::vector<int> changed(readouts.size());
+  for (int y = 0; y < all.Height(); ++y)
+    for (int x = 0; x < all.Width(); ++x) {
+      if (all.Pixel(x, y) == selectedOnly.Pixel(x, y)) continue;
+      const auto within = std::ranges::find_if(
+          readouts, [&](const auto& readout) { return readout.Rect.Contains(x - origin.X, y - origin.Y); });
+      ASSERT_NE(within, readouts.end()) << x << ", " << y;
+      ++changed[within - readouts.begin()];
+    }
+  EXPECT_EQ(changed[0], 0);
+  for (std::size_t i = 1; i < readouts.size(); ++i)
+    EXPECT_GT(changed[i], 20) << readouts[i].Lines[0].Text.toStdString();
 }
 
 TEST_F(Graph, FillsAShelfToZeroAndACutToTheBottomAndMovesHandlesOnResize) {

@@ -1,5 +1,6 @@
 #include <QListWidget>
 
+#include "../curves/ReadoutCheck.h"
 #include "EditingTest.h"
 #include "curves/panel/BandValues.h"
 #include "model/ValueCodes.h"
@@ -438,6 +439,42 @@ TEST_F(Equaliser, CodesBeyondTheirRangeAreShownBoundedAndLeftAlone) {
   EXPECT_TRUE(IsDown("btnLowCutBypassOut1"));
   Key("isLowCutFreqOut1", Qt::Key_Down);
   EXPECT_THAT(Sent(), ElementsAre("32 08 2B 01 00"));
+}
+
+TEST_F(Equaliser, EveryBandsValuesCanBeReadOnTheGraph) {
+  // The first output as the screenshots show it, where the second band lies just beneath the third.
+  Connect();
+  OpenPage(kOut1);
+  {
+    const SuppressSendScope quiet(Model());
+    Model().SetPeqBand(kOut1, 0, {165, 75, 16, 0}, false);
+    Model().SetPeqBand(kOut1, 1, {65, 125, 30, 0}, false);
+    Model().SetPeqBand(kOut1, 3, {155, 225, 18, 0}, false);
+    Model().SetHighPass(kOut1, {.HighPass = {10, 30}, .LowPass = {}});
+  }
+  Main().Editors().RefreshFromModel();
+  QString lastCut;
+  for (const bool all : {false, true}) {
+    if (all) Click("ledEqShowAllOut1");
+    for (const char* button : {"btnEq1Out1", "btnEq2Out1", "btnEq3Out1", "btnEq7Out1"}) {
+      Click(button);
+      EXPECT_EQ(FirstCoveredReadout(Graph(kOut1)), "") << button << (all ? ", all shown" : "");
+      EXPECT_EQ(Graph(kOut1).Readouts().size(), all ? 7 : 1) << button;
+    }
+    // The low cut's handle, which shows a text of its own once it is dragged.
+    MousePress(Graph(kOut1), Handle(kOut1, Plot::kLowCut));
+    MouseMoveTo(Graph(kOut1), PointOf(kOut1, all ? 50 : 45, 0));
+    MouseRelease(Graph(kOut1), PointOf(kOut1, all ? 50 : 45, 0));
+    const std::size_t texts = all ? 8 : 1;
+    EXPECT_TRUE(WaitFor([&] {
+      const auto readouts = Graph(kOut1).Readouts();
+      return readouts.size() == texts && readouts[0].Lines.size() == 1 && readouts[0].Lines[0].Text != lastCut;
+    }));
+    lastCut = Graph(kOut1).Readouts()[0].Lines[0].Text;
+    EXPECT_EQ(FirstCoveredReadout(Graph(kOut1)), "") << (all ? "all shown" : "");
+  }
+  Click("btnEq2Out1");
+  EXPECT_THAT(Graph(kOut1).Readouts()[0].Lines, testing::Contains(testing::Field(&TGraphText::Text, "-5.5dB")));
 }
 
 TEST_F(Equaliser, OverlaysShowTheOtherChannelsAsTheyAreNow) {

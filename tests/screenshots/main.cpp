@@ -62,13 +62,15 @@ class Photographer {
     }
   }
 
-  /// The first input's equaliser with every band's values on the graph.
+  /// The first input's and the first output's equaliser with every band's values on the graph.
   void AllBandValues(const QString& series) {
-    editor.OpenPage(0);
-    editor.Click("btnEq2InA");
-    editor.Click("ledEqShowAllInA");
-    Save(editor.Main(), series + "-page-In1-show-all-eq");
-    editor.Click("ledEqShowAllInA");
+    for (const ChannelIndex channel : {0, 8}) {
+      editor.OpenPage(channel);
+      editor.Click("btnEq2" + ChannelSuffix(channel));
+      editor.Click("ledEqShowAll" + ChannelSuffix(channel));
+      Save(editor.Main(), series + "-page-" + ChannelShownName(channel) + "-show-all-eq");
+      editor.Click("ledEqShowAll" + ChannelSuffix(channel));
+    }
   }
 
   /// The main window as it is.

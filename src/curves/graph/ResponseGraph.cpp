@@ -4,6 +4,7 @@
 #include "curves/CurveColours.h"
 #include "curves/FrequencyText.h"
 #include "curves/graph/CurveTrace.h"
+#include "curves/graph/ReadoutPlacement.h"
 
 REGISTER_CLASS(LMyFFTDraw);
 REGISTER_CLASS(LMyFFTDrawPhase);
@@ -14,6 +15,8 @@ constexpr int kNumberSize = 11;
 constexpr int kTextSize = 8;
 constexpr int kLineSpacing = 13;
 constexpr double kHandleRadius = 6;
+constexpr int kRim = 1;         // the ground's colour around every text
+constexpr int kReadoutGap = 1;  // between a parameter text and what it keeps clear of
 constexpr QColor kFillColor(128, 128, 128, 64);
 constexpr QColor kFillEdgeColor(128, 128, 128, 150);
 
@@ -57,32 +60,96 @@ void TCustomFFTDraw::DrawTextA(int x, int y, int size, TColor color, const QStri
   textOverlay = {text, {x, y}, {fontName, size, color}};
 }
 
-std::vector<TGraphText> TCustomFFTDraw::ParameterTexts() const {
-  std::vector<TGraphText> texts;
+std::vector<TCustomFFTDraw::TReadout> TCustomFFTDraw::Readouts() const {
+  // The selected band's text is placed first, so that it stays beside the handle that is being moved.
+  std::vector<TReadout> readouts;
+  const auto add = [&](const Band& band, TColor color) {
+    if (std::optional<TReadout> readout = ReadoutOf(band, color)) readouts.push_back(std::move(*readout));
+  };
+  if (showSelection) add(selection, selectionColor);
   for (const Handle& handle : handles) {
     const bool isSelected = handle.Parameters.X == selection.X && handle.Y == selection.Gain;
     if (showAllParameters && handle.Shown && handle.Style == THandleStyle::NumberedCircle && !isSelected)
-      AddParameterText(texts, handle.Parameters, clWhite);
+      add(handle.Parameters, clWhite);
   }
-  if (showSelection) AddParameterText(texts, selection, selectionColor);
+
+  std::vector<TRect> wanted;
+  for (const TReadout& readout : readouts) wanted.push_back(readout.Rect);
+  const std::vector<TRect> obstacles = HandleRects();
+  const std::vector<TRect> placed =
+      PlaceClear(wanted, obstacles, TRect::Bounds(0, 0, GetPlotWidth(), GetPlotHeight()), kReadoutGap);
+  for (std::size_t i = 0; i < readouts.size(); ++i) {
+    const int dx = placed[i].Left - wanted[i].Left, dy = placed[i].Top - wanted[i].Top;
+    readouts[i].Rect = placed[i];
+    for (TGraphText& line : readouts[i].Lines) line.At = {line.At.X + dx, line.At.Y + dy};
+  }
+  return readouts;
+}
+
+std::vector<TGraphText> TCustomFFTDraw::ParameterTexts() const {
+  std::vector<TGraphText> texts;
+  for (const TReadout& readout : Readouts()) texts.insert(texts.end(), readout.Lines.begin(), readout.Lines.end());
   return texts;
 }
 
-void TCustomFFTDraw::AddParameterText(std::vector<TGraphText>& texts, const Band& band, TColor color) const {
+std::optional<TCustomFFTDraw::TReadout> TCustomFFTDraw::ReadoutOf(const Band& band, TColor color) const {
   const unsigned wanted = LinesOfType(band.Type);
   QStringList lines;
   if (wanted & QLine) lines << QString::asprintf("Q:%4.2f", band.Q);
   if (wanted & FrequencyLine) lines << FrequencyText(band.Frequency);
   if (wanted & GainLine) lines << QString::asprintf("%4.1fdB", band.Gain);
+  if (lines.isEmpty()) return std::nullopt;
 
   // The text keeps to the side of the handle that faces 0 dB, and clear of its number.
   const int linesAbove = wanted & QLine ? 3 : static_cast<int>(lines.size());
   const int offset = band.Gain > 0 ? 20 : -30 - kLineSpacing * linesAbove;
+  const TFont font = OverlayFont(kTextSize, color);
+  TReadout readout;
   TPoint at{Trunc(ScreenX(band.X) - 20), Trunc(ScreenY(band.Gain) + offset)};
+  int width = 0;
   for (const QString& line : lines) {
-    texts.push_back({line, at, OverlayFont(kTextSize, color)});
+    readout.Lines.push_back({line, at, font});
+    width = std::max(width, font.TextWidth(line));
     at.Y += kLineSpacing;
   }
+  const int height = kLineSpacing * static_cast<int>(lines.size() - 1) + font.TextHeight();
+  readout.Rect = TRect::Bounds(readout.Lines[0].At.X, readout.Lines[0].At.Y, width, height).Inflated(kRim, kRim);
+  return readout;
+}
+
+std::vector<TRect> TCustomFFTDraw::HandleRects() const {
+  std::vector<TRect> rects;
+  for (int position = 0; position < kHandleCount; ++position) {
+    const Handle& handle = handles[position];
+    if (!handle.Shown || !IsPainted(handle)) continue;
+    const TPoint centre = CentreOf(handle);
+    // The mark with the rim of the ground's colour that its pen draws around it.
+    const int reach = static_cast<int>(kHandleRadius) + 1;
+    rects.push_back({centre.X - reach, centre.Y - reach, centre.X + reach + 1, centre.Y + reach + 1});
+    const TGraphText label = LabelOf(position);
+    rects.push_back(TRect::Bounds(label.At.X, label.At.Y, label.Font.TextWidth(label.Text), label.Font.TextHeight())
+                        .Inflated(kRim, kRim));
+  }
+  return rects;
+}
+
+bool TCustomFFTDraw::IsPainted(const Handle& handle) const {
+  const TPoint centre = CentreOf(handle);
+  const int reach = static_cast<int>(kHandleRadius);
+  const TRect nearby{centre.X - reach - 20, centre.Y - reach - 20, centre.X + reach + 20, centre.Y + reach};
+  return Meet(nearby, TRect::Bounds(0, 0, GetPlotWidth(), GetPlotHeight()));
+}
+
+TPoint TCustomFFTDraw::CentreOf(const Handle& handle) const {
+  return {Trunc(ScreenX(handle.Parameters.X)), Trunc(ScreenY(handle.Y))};
+}
+
+TGraphText TCustomFFTDraw::LabelOf(int position) const {
+  const Handle& handle = handles[position];
+  const auto [x, y] = CentreOf(handle);
+  if (handle.Style == THandleStyle::LowPass || handle.Style == THandleStyle::HighPass)
+    return {handle.Style == THandleStyle::LowPass ? "LPF" : "HPF", {x - 8, y - 20}, OverlayFont(kTextSize, clWhite)};
+  return {QString::number(position + 1), {x - 3, y - 23}, OverlayFont(kNumberSize, clWhite)};
 }
 
 void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
@@ -91,10 +158,11 @@ void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
   TCurveGraph::PaintPlotArea(canvas);
   if (marker) PaintMarker(canvas);
   if (!textOverlay.Text.isEmpty()) DrawTexts(canvas, {textOverlay});
-  for (const TGraphText& line : ParameterTexts()) PaintLabel(canvas, line);
-  // Last, so that no text hides what can be grabbed.
   for (int position = 0; position < kHandleCount; ++position)
-    if (handles[position].Shown) PaintHandle(canvas, position);
+    if (handles[position].Shown && IsPainted(handles[position])) PaintHandle(canvas, position);
+  // Last: the texts are placed clear of the handles, and where there is no room for that they stay readable.
+  for (const TReadout& readout : Readouts())
+    for (const TGraphText& line : readout.Lines) PaintLabel(canvas, line);
 }
 
 void TCustomFFTDraw::PaintFill(TCanvas& canvas) const {
@@ -125,25 +193,19 @@ void TCustomFFTDraw::PaintFill(TCanvas& canvas) const {
 }
 
 void TCustomFFTDraw::PaintHandle(TCanvas& canvas, int position) const {
-  using enum THandleStyle;
   const Handle& handle = handles[position];
-  const QPointF centre(std::trunc(ScreenX(handle.Parameters.X)), std::trunc(ScreenY(handle.Y)));
-  const QRectF box(centre - QPointF(kHandleRadius, kHandleRadius), QSizeF(2 * kHandleRadius, 2 * kHandleRadius));
-  if (!QRectF(0, 0, GetPlotWidth(), GetPlotHeight()).intersects(box.adjusted(-20, -20, 20, 0))) return;
+  const TPoint centre = CentreOf(handle);
+  const QRectF box(QPointF(centre.X, centre.Y) - QPointF(kHandleRadius, kHandleRadius),
+                   QSizeF(2 * kHandleRadius, 2 * kHandleRadius));
 
   // A rim in the colour of the ground sets the handle off from a curve of its own colour.
   QPainter& painter = canvas.Painter();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(ToQColor(FColor), 2));
   painter.setBrush(ToQColor(ReadableOn(handle.Color, FColor)));
-  handle.Style == NumberedCircle ? painter.drawEllipse(box) : painter.drawRoundedRect(box, 2, 2);
+  handle.Style == THandleStyle::NumberedCircle ? painter.drawEllipse(box) : painter.drawRoundedRect(box, 2, 2);
   painter.setRenderHint(QPainter::Antialiasing, false);
-
-  const int x = Trunc(centre.x()), y = Trunc(centre.y());
-  if (handle.Style == LowPass || handle.Style == HighPass)
-    PaintLabel(canvas, {handle.Style == LowPass ? "LPF" : "HPF", {x - 8, y - 20}, OverlayFont(kTextSize, clWhite)});
-  else
-    PaintLabel(canvas, {QString::number(position + 1), {x - 3, y - 23}, OverlayFont(kNumberSize, clWhite)});
+  PaintLabel(canvas, LabelOf(position));
 }
 
 void TCustomFFTDraw::PaintMarker(TCanvas& canvas) const {

@@ -38,8 +38,19 @@ class TCustomFFTDraw : public TCurveGraph {
   /// A red vertical line at the value x, with a box at -3 dB if asked.
   void DrawLine(double x, bool box) { marker = Marker{x, box}; }
 
-  /// The parameter texts that are shown, the selected band's last.
+  /// A parameter text as it is painted: its lines, and the rectangle that they and their rim fill.
+  struct TReadout {
+    std::vector<TGraphText> Lines;
+    TRect Rect;
+  };
+  /// The parameter texts that are shown, the selected band's first. Each starts beside its handle, on the side that
+  /// faces 0 dB, and is moved only as far as it must go to keep clear of every handle, every handle's number or name
+  /// and every text before it, within the plot area.
+  std::vector<TReadout> Readouts() const;
+  /// Their lines, in the same order.
   std::vector<TGraphText> ParameterTexts() const;
+  /// What the handles that are shown cover within the plot area: each one's mark and its number or name.
+  std::vector<TRect> HandleRects() const;
 
  protected:
   /// The lines of a parameter text.
@@ -73,7 +84,10 @@ class TCustomFFTDraw : public TCurveGraph {
 
   static bool IsHandle(int position) { return position >= 0 && position < kHandleCount; }
   TFont OverlayFont(int size, TColor color) const { return {FAxisLabelFont.Name, size, color}; }
-  void AddParameterText(std::vector<TGraphText>& texts, const Band& band, TColor color) const;
+  bool IsPainted(const Handle& handle) const;
+  TPoint CentreOf(const Handle& handle) const;
+  TGraphText LabelOf(int position) const;
+  std::optional<TReadout> ReadoutOf(const Band& band, TColor color) const;
   void PaintFill(TCanvas& canvas) const;
   void PaintHandle(TCanvas& canvas, int position) const;
   void PaintMarker(TCanvas& canvas) const;
