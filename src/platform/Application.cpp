@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <clocale>
 
@@ -68,6 +69,18 @@ class DeskStyle : public QProxyStyle {
     if (metric == PM_HeaderMargin) return kHeaderMargin;
     if (metric == PM_MessageBoxIconSize) return kMessageIconSize;
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  /// A list's texts begin under the titles of its columns.
+  QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element == SE_ItemViewItemText && item && qobject_cast<const QTreeView*>(widget) &&
+        !item->features.testFlag(QStyleOptionViewItem::HasDecoration))
+      // Fusion's own room before a cell's text is the focus frame's margin and one pixel.
+      rect.setLeft(
+          std::min(rect.left() + kHeaderMargin - pixelMetric(PM_FocusFrameHMargin, option, widget) - 1, rect.right()));
+    return rect;
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

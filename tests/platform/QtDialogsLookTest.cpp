@@ -89,10 +89,18 @@ TEST(ListView, HeadsItsColumnsOnTheCardWithTitlesClearOfTheEdge) {
   // A divider closes the first column, and "Number" begins a margin away from the list's edge.
   const int divider = list.FirstColumnWidth() - 1;
   EXPECT_EQ(strip.pixelColor(divider, middle), ToQColor(clCardEdge));
-  int firstInk = 0;
-  while (firstInk < divider && !IsInk(strip, firstInk, middle) && !IsInk(strip, firstInk, middle - 2)) ++firstInk;
-  EXPECT_GE(firstInk, 5);
-  EXPECT_LT(firstInk, 16);
+  const auto firstInk = [divider](const QImage& image, int y) {
+    int x = 0;
+    while (x < divider && !IsInk(image, x, y) && !IsInk(image, x, y - 2)) ++x;
+    return x;
+  };
+  const int title = firstInk(strip, middle);
+  EXPECT_GE(title, 5);
+  EXPECT_LT(title, 16);
+  // The rows' texts begin under the titles.
+  QTreeWidget& rows = list.Body();
+  const QRect row = rows.visualItemRect(rows.topLevelItem(0));
+  EXPECT_NEAR(firstInk(rows.viewport()->grab().toImage(), row.center().y()), title, 1);
 }
 
 }  // namespace
