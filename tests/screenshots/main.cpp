@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -99,7 +101,8 @@ class Photographer {
     }
   }
 
-  /// Qt's own windows: the question before a preset file is replaced, and the file dialog with its columns.
+  /// Qt's own windows: the question before a preset file is replaced, the file dialog with its columns, and the print
+  /// dialog.
   void QtDialogs(const QString& series) {
     const QTemporaryDir scratch;
     const QString path = scratch.filePath("Live Band.prs");
@@ -117,6 +120,13 @@ class Photographer {
       dialog.reject();
     });
     AskSaveFileName(&editor.Main(), {.Filter = "*.prs", .FileName = path});
+    QPrinter printer;
+    QPrintDialog printing(&printer, &editor.Main());
+    const auto print = When(Shown<QPrintDialog>, [&] {
+      Save(printing, series + "-window-print-dialog");
+      printing.reject();
+    });
+    printing.exec();
   }
 
  private:

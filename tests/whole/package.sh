@@ -20,8 +20,9 @@ twice=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | sort | uniq -
 [[ -z $twice ]] || fail "named more than once in Depends: $twice"
 
 documents=./usr/share/doc/korvex44-editor
+contents=$(dpkg-deb -c "$package")
 for file in copyright changelog.gz; do
-  dpkg-deb -c "$package" | grep -q " $documents/$file\$" || fail "$documents/$file is missing"
+  grep -q " $documents/$file\$" <<<"$contents" || fail "$documents/$file is missing"
 done
 dpkg-deb -x "$package" "$scratch/files"
 grep -q '^Copyright: ' "$scratch/files/$documents/copyright" || fail "the copyright file names no holder"
