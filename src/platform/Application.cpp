@@ -71,11 +71,13 @@ class DeskStyle : public QProxyStyle {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 
-  /// A list's texts begin under the titles of its columns.
+  /// The texts of a control's list of columns begin under their titles. Qt's own dialogs keep Fusion's room, since
+  /// their columns are sized for it.
   QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
     QRect rect = QProxyStyle::subElementRect(element, option, widget);
     const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
     if (element == SE_ItemViewItemText && item && qobject_cast<const QTreeView*>(widget) &&
+        qobject_cast<const TControl*>(widget->parentWidget()) &&
         !item->features.testFlag(QStyleOptionViewItem::HasDecoration))
       // Fusion's own room before a cell's text is the focus frame's margin and one pixel.
       rect.setLeft(

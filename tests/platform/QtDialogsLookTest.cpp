@@ -75,6 +75,33 @@ TEST(QtDialogs, TheFileDialogHasTheProgramsButtonsAndHeaders) {
   EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("live.prs")}), std::nullopt);
 }
 
+TEST(QtDialogs, TheFileDialogWritesDatesInTheDefaultLocale) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("live.prs");
+  SaveFile(path, "old");
+  const QLocale before;
+  // One that writes dates unlike the system's.
+  const bool chinese = QLocale::system().language() == QLocale::Chinese;
+  QLocale::setDefault(chinese ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::Chinese, QLocale::China));
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+  const auto look = When(Shown<QFileDialog>, [&] {
+    QFileDialog& dialog = *Shown<QFileDialog>();
+    dialog.setViewMode(QFileDialog::Detail);
+    const QAbstractItemModel& rows = *dialog.findChild<QTreeView*>("treeView")->model();
+    const auto row = [&] {
+      const QModelIndexList found = rows.match(rows.index(0, 0, dialog.findChild<QTreeView*>("treeView")->rootIndex()),
+                                               Qt::DisplayRole, "live.prs", 1, Qt::MatchExactly);
+      return found.value(0);
+    };
+    ASSERT_TRUE(WaitFor([&] { return row().isValid(); }));
+    const QString shown = row().siblingAtColumn(3).data().toString();
+    EXPECT_EQ(shown, QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+    EXPECT_NE(shown, QLocale::system().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+    dialog.reject();
+  });
+  EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = path}), std::nullopt);
+}
+
 TEST(ListView, HeadsItsColumnsOnTheCardWithTitlesClearOfTheEdge) {
   TestForm form;
   auto& list = form.Add<TListView>({0, 0, 300, 200});
