@@ -5,17 +5,52 @@
 #include <QIcon>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <clocale>
 
+#include "platform/Bitmap.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
 bool visualStyles = false;
+
+constexpr int kMessageIconSize = 32;
+/// Room on either side of a list header's title, so that the first one keeps clear of the list's edge.
+constexpr int kHeaderMargin = 6;
+
+/// The face of a Qt push button, from the pictures of the program's own buttons: the card edge's grey, and the
+/// selection blue for the button that Enter presses.
+TBitmap PushButtonFace(const QStyleOptionButton& button) {
+  const QStyle::State state = button.state;
+  if (!state.testFlag(QStyle::State_Enabled)) return TBitmap::FromResource("button-disabled.svg");
+  const QString color = button.features.testFlag(QStyleOptionButton::DefaultButton) ? "#2A6FD6" : "#3A404A";
+  const char* face = state & (QStyle::State_Sunken | QStyle::State_On) ? "button-down.svg"
+                     : state.testFlag(QStyle::State_MouseOver)         ? "button-hot.svg"
+                     : state.testFlag(QStyle::State_HasFocus)          ? "button-focused.svg"
+                                                                       : "button-up.svg";
+  return TBitmap::FromResource(face + color);
+}
+
+/// The program's own pictures for the icons of message boxes, in place of the stock ones.
+QIcon MessageIcon(const QString& picture) {
+  QIcon icon;
+  for (const double scale : {1.0, 2.0}) {
+    QPixmap pixels(QSize(kMessageIconSize, kMessageIconSize) * scale);
+    pixels.setDevicePixelRatio(scale);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    TBitmap::FromResource(picture).Draw(painter, TRect::Bounds(0, 0, kMessageIconSize, kMessageIconSize));
+    painter.end();
+    icon.addPixmap(pixels);
+  }
+  return icon;
+}
 
 /// Fusion, with the flat edges of the program's cards around the Qt widgets that it uses.
 class DeskStyle : public QProxyStyle {
@@ -30,16 +65,77 @@ class DeskStyle : public QProxyStyle {
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    return metric == PM_MenuPanelWidth ? 1 : QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_MenuPanelWidth) return 1;
+    if (metric == PM_HeaderMargin) return kHeaderMargin;
+    if (metric == PM_MessageBoxIconSize) return kMessageIconSize;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  /// The texts of a control's list of columns begin under their titles. Qt's own dialogs keep Fusion's room, since
+  /// their columns are sized for it.
+  QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (element == SE_ItemViewItemText && item && qobject_cast<const QTreeView*>(widget) &&
+        qobject_cast<const TControl*>(widget->parentWidget()) &&
+        !item->features.testFlag(QStyleOptionViewItem::HasDecoration))
+      // Fusion's own room before a cell's text is the focus frame's margin and one pixel.
+      rect.setLeft(
+          std::min(rect.left() + kHeaderMargin - pixelMetric(PM_FocusFrameHMargin, option, widget) - 1, rect.right()));
+    return rect;
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
+    if (DrawPushButton(element, option, painter, widget) || DrawHeader(element, option, painter, widget)) return;
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element != CE_MenuItem || !item || item->menuItemType != QStyleOptionMenuItem::Separator)
       return QProxyStyle::drawControl(element, option, painter, widget);
     const QRect& rect = item->rect;
     TCanvas(*painter).FillRect(TRect::Bounds(rect.x(), rect.center().y(), rect.width(), 1), clCardEdge);
+  }
+
+  /// Qt's own dialogs' push buttons look like the program's buttons: flat faces without a focus frame, and a white
+  /// caption on the default one.
+  bool DrawPushButton(ControlElement element, const QStyleOption* option, QPainter* painter,
+                      const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button || button->features.testFlag(QStyleOptionButton::Flat)) return false;
+    if (element == CE_PushButtonBevel) {
+      PushButtonFace(*button).Draw(*painter, TRect::From(button->rect));
+      return true;
+    }
+    if (element != CE_PushButtonLabel || !button->features.testFlag(QStyleOptionButton::DefaultButton)) return false;
+    QStyleOptionButton label = *button;
+    label.palette.setColor(QPalette::ButtonText, ToQColor(clWhite));
+    QProxyStyle::drawControl(element, &label, painter, widget);
+    return true;
+  }
+
+  /// A list's header is a strip of the card colour under bold titles, with the card edge between the sections and
+  /// beneath them, as the program's own tables head their columns.
+  bool DrawHeader(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (!header) return false;
+    if (element == CE_HeaderSection) {
+      TCanvas canvas(*painter);
+      const TRect bounds = TRect::From(header->rect);
+      canvas.FillRect(bounds, clCard);
+      canvas.FillRect({bounds.Left, bounds.Bottom - 1, bounds.Right, bounds.Bottom}, clCardEdge);
+      const bool last =
+          header->position == QStyleOptionHeader::End || header->position == QStyleOptionHeader::OnlyOneSection;
+      if (header->orientation == Qt::Horizontal && !last)
+        canvas.FillRect({bounds.Right - 1, bounds.Top + 4, bounds.Right, bounds.Bottom - 4}, clCardEdge);
+      return true;
+    }
+    if (element != CE_HeaderLabel) return false;
+    painter->save();
+    QFont bold = painter->font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+    return true;
   }
 
   /// A dark groove with a rounded handle and small arrows, in place of the stock grey bar.
@@ -79,6 +175,13 @@ class DeskStyle : public QProxyStyle {
   /// The menu bar asks for its overflow button's icon as it is made. Fusion's comes from an image file, whose reading
   /// would load every image plugin while the program starts; this one is drawn.
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    const std::pair<StandardPixmap, const char*> kMessageIcons[] = {
+        {SP_MessageBoxQuestion, "message-question.svg"},
+        {SP_MessageBoxInformation, "message-information.svg"},
+        {SP_MessageBoxWarning, "message-warning.svg"},
+        {SP_MessageBoxCritical, "message-error.svg"}};
+    for (const auto& [kind, picture] : kMessageIcons)
+      if (icon == kind) return MessageIcon(picture);
     if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
       return QProxyStyle::standardIcon(icon, option, widget);
     QPixmap chevron(8, 8);
@@ -97,6 +200,8 @@ class DeskStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == PE_PanelMenu) return TCanvas(*painter).FillRect(TRect::From(option->rect), clCard);
+    // A push button shows its focus in its face.
+    if (element == PE_FrameFocusRect && qobject_cast<const QPushButton*>(widget)) return;
     if (element != PE_FrameLineEdit && element != PE_Frame && element != PE_FrameMenu)
       return QProxyStyle::drawPrimitive(element, option, painter, widget);
     const bool typing = element == PE_FrameLineEdit && option->state.testFlag(State_HasFocus);

@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include <QLocale>
+#include "platform/QtTranslations.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ const char* NameOf(TCodePage page) { return page == TCodePage::Gbk ? "GBK" : "WI
 
 }  // namespace
 
-TCodePage SystemCodePage() { return QLocale().language() == QLocale::Chinese ? TCodePage::Gbk : TCodePage::Western; }
+TCodePage SystemCodePage() {
+  return LocaleBeneathLanguage().language() == QLocale::Chinese ? TCodePage::Gbk : TCodePage::Western;
+}
 
 QByteArray ToCodePage(QStringView text, qsizetype maxBytes, TCodePage page) {
   Converter converter(NameOf(page), "UTF-8");

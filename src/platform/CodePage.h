@@ -8,7 +8,7 @@
 
 enum class TCodePage { Western, Gbk };
 
-/// GBK in a Chinese locale, Windows-1252 otherwise.
+/// GBK in a Chinese locale, Windows-1252 otherwise, whatever the language of the texts.
 TCodePage SystemCodePage();
 
 /// "?" stands for each character that the code page lacks. The result ends at the last whole character that fits into

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace {
 
@@ -20,8 +24,33 @@ int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
   return box.exec();
 }
 
+/// The file dialog's model writes its dates in the system's locale; this one writes them in the default locale, which
+/// follows the language that the user chose.
+constexpr int kModifiedColumn = 3;
+
+class TLocalDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || index.column() != kModifiedColumn || !files)
+      return QIdentityProxyModel::data(index, role);
+    return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+  }
+};
+
 void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
+  dialog.setProxyModel(new TLocalDates(&dialog));
+  // Wide enough for a whole date, however long the locale writes it.
+  if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+    constexpr int kRoom = 24;
+    const QString longest = QLocale().toString(QDateTime({2000, 12, 28}, {23, 59, 59}), QLocale::ShortFormat);
+    QHeaderView& header = *details->header();
+    header.resizeSection(kModifiedColumn, std::max(header.sectionSize(kModifiedColumn),
+                                                   details->fontMetrics().horizontalAdvance(longest) + kRoom));
+  }
   if (!options.Title.isEmpty()) dialog.setWindowTitle(options.Title);
   if (!options.Filter.isEmpty()) dialog.setNameFilter(options.Filter);
   if (!options.FileName.isEmpty()) dialog.selectFile(options.FileName);

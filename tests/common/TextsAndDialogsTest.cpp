@@ -2,6 +2,7 @@
 #include "common/Information.h"
 #include "common/Process.h"
 #include "common/QuestionDialog.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "support/ui/Input.h"
 
@@ -30,6 +31,25 @@ TEST(LanguageTexts, AnswersTheLineAfterTheFirstMatch) {
   EXPECT_EQ(texts.LookupText("SID_EXIT"), "取消");
   EXPECT_EQ(texts.LookupText("SID_LANGUAGE"), "Language");
   EXPECT_EQ(changes.Count, 1);
+}
+
+TEST(LanguageTexts, LeadTheDefaultLocaleButNotTheCodePageOfNames) {
+  const QLocale before;
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QLocale::setDefault(german);
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+  LanguageTexts texts;
+  texts.SetLanguage(TLanguage::ChineseGB);
+  EXPECT_EQ(QLocale(), QLocale(QLocale::Chinese, QLocale::China));
+  EXPECT_EQ(SystemCodePage(), TCodePage::Western);
+  texts.SetLanguage(TLanguage::English);
+  EXPECT_EQ(QLocale(), german);
+  texts.SetLanguage(TLanguage::ChineseGB);
+  // A default set by something else replaces the one beneath the language, and so decides the code page.
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::Taiwan));
+  EXPECT_EQ(SystemCodePage(), TCodePage::Gbk);
+  texts.SetLanguage(TLanguage::English);
+  EXPECT_EQ(QLocale(), QLocale(QLocale::Chinese, QLocale::Taiwan));
 }
 
 TEST(LanguageTexts, BothTablesHaveATextForTheSameKeys) {

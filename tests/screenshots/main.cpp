@@ -1,9 +1,17 @@
 // Writes a picture of every page and every window of the editor, connected to a simulated device, into a folder.
+#include <QAbstractButton>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <iostream>
 
 #include "model/Names.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "support/editor/Editor.h"
 
 namespace {
@@ -98,7 +106,40 @@ class Photographer {
     }
   }
 
+  /// Qt's own windows: the question before a preset file is replaced, the file dialog with its columns, and the print
+  /// dialog.
+  void QtDialogs(const QString& series) {
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath("Live Band.prs");
+    SaveFile(path, QByteArray(1264, 0));
+    const auto question = When(Shown<QMessageBox>, [&] {
+      QMessageBox& box = *Shown<QMessageBox>();
+      Save(box, series + "-window-overwrite-question");
+      box.button(QMessageBox::No)->click();
+    });
+    MayOverwrite(&editor.Main(), path);
+    const auto files = When(Shown<QFileDialog>, [&] {
+      QFileDialog& dialog = *Shown<QFileDialog>();
+      dialog.setViewMode(QFileDialog::Detail);
+      Save(dialog, series + "-window-file-dialog");
+      dialog.reject();
+    });
+    AskSaveFileName(&editor.Main(), {.Filter = "*.prs", .FileName = path});
+    QPrinter printer;
+    QPrintDialog printing(&printer, &editor.Main());
+    const auto print = When(Shown<QPrintDialog>, [&] {
+      Save(printing, series + "-window-print-dialog");
+      printing.reject();
+    });
+    printing.exec();
+  }
+
  private:
+  template <class Dialog>
+  static Dialog* Shown() {
+    return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+  }
+
   void OpenThrough(const QString& opener) {
     if (auto* item = qobject_cast<TMenuItem*>(editor.Main().FindComponent(opener)))
       item->Click();
@@ -149,6 +190,7 @@ int main(int argc, char** argv) try {
     photographer.AllBandValues(series);
     photographer.Pages(series + "-small", kSmallSize);
     photographer.Windows(series);
+    photographer.QtDialogs(series);
   }
 
   // A second editor that finds the set-up already on the device, as it is after a show has been set up.

@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/TextControls.h"
+#include "support/ui/Input.h"
+
+namespace {
+
+const QColor kButtonFace("#3A404A"), kDefaultButtonFace("#2A6FD6");
+
+template <class Dialog>
+Dialog* Shown() {
+  return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+/// The colour of a button's face beside its caption, clear of its rounded corners and focus line.
+QColor FaceOf(QAbstractButton& button) { return button.grab().toImage().pixelColor(4, button.height() / 2); }
+
+/// Whether a pixel stands out of the header's face, as the strokes of a title do.
+bool IsInk(const QImage& image, int x, int y) { return image.pixelColor(x, y).lightness() > 120; }
+
+TEST(QtDialogs, TheOverwriteQuestionHasTheProgramsButtonsAndIcon) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("live.prs");
+  SaveFile(path, "old");
+  const auto look = When(Shown<QMessageBox>, [] {
+    QMessageBox& box = *Shown<QMessageBox>();
+    EXPECT_EQ(box.palette().color(QPalette::Window), ToQColor(clDesk));
+    QAbstractButton& no = *box.button(QMessageBox::No);
+    EXPECT_EQ(FaceOf(no), kDefaultButtonFace);
+    EXPECT_EQ(FaceOf(*box.button(QMessageBox::Yes)), kButtonFace);
+    // The default button's caption is white on its blue face.
+    const QImage face = no.grab().toImage();
+    int whitest = 0;
+    for (int x = 0; x < face.width(); ++x)
+      for (int y = 0; y < face.height(); ++y) whitest = std::max(whitest, face.pixelColor(x, y).lightness());
+    EXPECT_EQ(whitest, 255);
+    const auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+    ASSERT_TRUE(icon);
+    const QImage picture = icon->pixmap().toImage();
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(picture.pixelColor(QPointF(6, 16).toPoint() * picture.devicePixelRatio()), ToQColor(clAccent));
+    no.click();
+  });
+  EXPECT_FALSE(MayOverwrite(nullptr, path));
+}
+
+TEST(QtDialogs, TheFileDialogHasTheProgramsButtonsAndHeaders) {
+  const QTemporaryDir folder;
+  SaveFile(folder.filePath("live.prs"), "old");
+  const auto look = When(Shown<QFileDialog>, [&] {
+    QFileDialog& dialog = *Shown<QFileDialog>();
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), ToQColor(clDesk));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(FaceOf(*buttons->button(QDialogButtonBox::Cancel)), kButtonFace);
+    dialog.setViewMode(QFileDialog::Detail);
+    QHeaderView& header = *dialog.findChild<QTreeView*>("treeView")->header();
+    ASSERT_TRUE(WaitFor([&] { return header.isVisible() && header.height() > 0; }));
+    const QImage strip = header.grab().toImage();
+    EXPECT_EQ(strip.pixelColor(1, 1), ToQColor(clCard));
+    EXPECT_EQ(strip.pixelColor(1, strip.height() - 1), ToQColor(clCardEdge));
+    dialog.reject();
+  });
+  EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("live.prs")}), std::nullopt);
+}
+
+TEST(QtDialogs, TheFileDialogWritesDatesInTheDefaultLocale) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("live.prs");
+  SaveFile(path, "old");
+  const QLocale before;
+  // One that writes dates unlike the system's.
+  const bool chinese = QLocale::system().language() == QLocale::Chinese;
+  QLocale::setDefault(chinese ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::Chinese, QLocale::China));
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+  const auto look = When(Shown<QFileDialog>, [&] {
+    QFileDialog& dialog = *Shown<QFileDialog>();
+    dialog.setViewMode(QFileDialog::Detail);
+    const QAbstractItemModel& rows = *dialog.findChild<QTreeView*>("treeView")->model();
+    const auto row = [&] {
+      const QModelIndexList found = rows.match(rows.index(0, 0, dialog.findChild<QTreeView*>("treeView")->rootIndex()),
+                                               Qt::DisplayRole, "live.prs", 1, Qt::MatchExactly);
+      return found.value(0);
+    };
+    ASSERT_TRUE(WaitFor([&] { return row().isValid(); }));
+    const QString shown = row().siblingAtColumn(3).data().toString();
+    EXPECT_EQ(shown, QLocale().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+    EXPECT_NE(shown, QLocale::system().toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
+    dialog.reject();
+  });
+  EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = path}), std::nullopt);
+}
+
+TEST(ListView, HeadsItsColumnsOnTheCardWithTitlesClearOfTheEdge) {
+  TestForm form;
+  auto& list = form.Add<TListView>({0, 0, 300, 200});
+  list.SetColumns({"Number", "Name"});
+  list.Add({"U01", "Default Preset"});
+  QHeaderView& header = *list.Body().header();
+  ASSERT_TRUE(WaitFor([&] { return header.isVisible(); }));
+  const QImage strip = header.grab().toImage();
+  const int middle = strip.height() / 2;
+  EXPECT_EQ(strip.pixelColor(1, 1), ToQColor(clCard));
+  EXPECT_EQ(strip.pixelColor(150, strip.height() - 1), ToQColor(clCardEdge));
+  // A divider closes the first column, and "Number" begins a margin away from the list's edge.
+  const int divider = list.FirstColumnWidth() - 1;
+  EXPECT_EQ(strip.pixelColor(divider, middle), ToQColor(clCardEdge));
+  const auto firstInk = [divider](const QImage& image, int y) {
+    int x = 0;
+    while (x < divider && !IsInk(image, x, y) && !IsInk(image, x, y - 2)) ++x;
+    return x;
+  };
+  const int title = firstInk(strip, middle);
+  EXPECT_GE(title, 5);
+  EXPECT_LT(title, 16);
+  // The rows' texts begin under the titles.
+  QTreeWidget& rows = list.Body();
+  const QRect row = rows.visualItemRect(rows.topLevelItem(0));
+  EXPECT_NEAR(firstInk(rows.viewport()->grab().toImage(), row.center().y()), title, 1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the .deb from a build and checks what a Debian package holds beside the program: each dependency named once,
+# and the copyright file and the compressed changelog of the version in its documentation folder.
+#   tests/whole/package.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" || { cat "$scratch/cpack.log"; fail "cpack"; }
+package=$(echo "$scratch"/*.deb)
+[[ -f $package ]] || fail "no package was made"
+
+depends=$(dpkg-deb -f "$package" Depends)
+twice=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | sort | uniq -d)
+[[ -z $twice ]] || fail "named more than once in Depends: $twice"
+
+documents=./usr/share/doc/korvex44-editor
+contents=$(dpkg-deb -c "$package")
+for file in copyright changelog.gz; do
+  grep -q " $documents/$file\$" <<<"$contents" || fail "$documents/$file is missing"
+done
+dpkg-deb -x "$package" "$scratch/files"
+grep -q '^Copyright: ' "$scratch/files/$documents/copyright" || fail "the copyright file names no holder"
+zcat "$scratch/files/$documents/changelog.gz" >"$scratch/changelog" || fail "the changelog is not compressed"
+version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[[ $version == "$(dpkg-deb -f "$package" Version)" ]] || fail "the changelog's version $version is not the package's"
+echo "The package names $(tr ',' '\n' <<<"$depends" | wc -l) dependencies once each and holds its documents"
