@@ -98,7 +98,7 @@ void TUiLatchingButton::KeyDown(int& key, TShiftState shift) {
 
 void TUiLatchingButton::KeyUp(int& key, TShiftState shift) {
   TControl::KeyUp(key, shift);
-  if (key != Qt::Key_Space || press != Press::Space) return;
+  if (press != Press::Space || !EndsKeyPress(key)) return;
   SetPress(Press::None);
   ReleaseClick();
 }

@@ -36,6 +36,8 @@ class TUiLatchingButton : public TControl {
   virtual void StateChanged() { update(); }
   /// A press has ended as a click.
   virtual void ReleaseClick();
+  /// Whether releasing `key` ends a press by Space, as a click.
+  virtual bool EndsKeyPress(int key) const { return key == Qt::Key_Space; }
   void NotifyGroup();
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -148,8 +148,8 @@ void TUiCustomPanel::Resized() {
 }
 
 void TUiCustomPanel::DefineProperties(TFiler& filer) {
-  TUiOldPropReader::Discard(filer, "FrameSides");
-  TUiOldPropReader::Discard(filer, "ThemeAware");
+  TUiOldPropReader::DefineOldProp(filer, "FrameSides", TUiOldPropReader::ReadOldSetProp);
+  TUiOldPropReader::DefineOldProp(filer, "ThemeAware", TUiOldPropReader::ReadOldBooleanProp);
   filer.DefineProperty("UseGradients", [this](const TValue& value) {
     if (value.AsBoolean()) SetVisualStyle(vsGradient);
   });
