@@ -62,6 +62,8 @@ class TUiBmpButton : public TUiLatchingButton {
   bool ShowsFocus() const { return FShowFocus && Focused(); }
   /// A latched button that has just been enabled looks pressed until its state next changes.
   TUiButtonState ShownState() const;
+  /// A bitmap or the transparent colour has changed.
+  void BitmapsChanged() { FitToBitmap(); }
   void FitToBitmap();
   TBitmap CurrentBitmap() const;
   TRect PaintBorder(TCanvas& canvas) const;

@@ -33,7 +33,9 @@ TUiLabel::~TUiLabel() {
   TUiBlinkingControlsList::FreeBlinkingControlsListIfEmpty();
 }
 
-void TUiLabel::DefineProperties(TFiler& filer) { TUiOldPropReader::DefineOldProp(filer, "FrameSides", TUiOldPropReader::ReadOldSetProp); }
+void TUiLabel::DefineProperties(TFiler& filer) {
+  TUiOldPropReader::DefineOldProp(filer, "FrameSides", TUiOldPropReader::ReadOldSetProp);
+}
 
 void TUiLabel::Loaded() {
   if (FRotation != roNone) RequireTrueTypeFont();
@@ -120,17 +122,23 @@ TUiTextRelief TUiLabel::Relief() const {
   return {FTextStyle, FLightTextStyle, FHighlightColor, FShadowColor, FShadowDepth};
 }
 
-void TUiLabel::AdjustBounds() {
-  if (!FAutoSize) return;
-  const TUiBorder border = Border();
-  TRect size = TCanvas::MeasureText(FFont, FCaption, border.Shrink(ClientRect(), true), CaptionFormat());
-  size = InsetSides(size, FBorderSides, -border.StylesWidth() - FBorderWidth).Inflated(FTextMargin, FTextMargin);
+void TUiLabel::GrowByBorders(TRect& rect) const {
+  const TRect size =
+      InsetSides(rect, FBorderSides, -Border().StylesWidth() - FBorderWidth).Inflated(FTextMargin, FTextMargin);
   const bool turned = FRotation == roFlat && FAngle % 180 != 0;  // the sizes below do not depend on the sign
   const int shadow = FTextStyle != tsShadow ? 0 : FRotation == roNone ? FShadowDepth : turned ? FShadowDepth / 2 : 0;
   const double angle = turned ? qDegreesToRadians(static_cast<double>(FAngle)) : 0;
   const double cosine = std::abs(std::cos(angle)), sine = std::abs(std::sin(angle));
   const int along = size.Width() + shadow, across = size.Height() + shadow;
-  const int width = Round(cosine * along + sine * across), height = Round(sine * along + cosine * across);
+  rect =
+      TRect::Bounds(size.Left, size.Top, Round(cosine * along + sine * across), Round(sine * along + cosine * across));
+}
+
+void TUiLabel::AdjustBounds() {
+  if (!FAutoSize) return;
+  TRect size = TCanvas::MeasureText(FFont, FCaption, ShrinkByBorders(ClientRect(), true), CaptionFormat());
+  GrowByBorders(size);
+  const int width = size.Width(), height = size.Height();
   SetBounds(Left() + (CaptionFormat() & dtRight ? Width() - width : 0), Top(), width, height);
 }
 
@@ -140,7 +148,7 @@ void TUiLabel::Paint(TCanvas& canvas) {
   if (!FTransparent) canvas.FillRect(inside, FColor);
   if (FCaption.isEmpty()) return;
   canvas.Font.Color = isEnabled() ? CurrentColor() : clGrayText;
-  const TRect area = border.Shrink(ClientRect(), true).Inflated(-FTextMargin, -FTextMargin);
+  const TRect area = ShrinkByBorders(ClientRect(), true).Inflated(-FTextMargin, -FTextMargin);
   if (FRotation == roCurve)
     PaintCurvedText(canvas);
   else if (FRotation == roFlat)
@@ -198,7 +206,9 @@ void TUiLabel::PaintRotatedText(TCanvas& canvas, const TRect& area) const {
   const bool byMiddle = DrawnAngle() % 90 != 0 || (DrawnAngle() == 0 && FAlignment == taCenter);
   const TPoint anchor{byMiddle ? FFont.TextWidth(FCaption) / 2 : 0, DrawnAngle() == 0 ? 0 : AscentOf(FFont)};
   const TCanvas::Clip clip(canvas, area);
-  const auto draw = [&](int offset) { DrawTurned(canvas, FCaption, {at.X + offset, at.Y + offset}, anchor, DrawnAngle()); };
+  const auto draw = [&](int offset) {
+    DrawTurned(canvas, FCaption, {at.X + offset, at.Y + offset}, anchor, DrawnAngle());
+  };
   if (isEnabled()) relief.Paint(canvas, draw);
   draw(isEnabled() ? -relief.ShadowDepth : 0);
 }

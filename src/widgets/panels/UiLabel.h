@@ -54,6 +54,13 @@ class TUiLabel : public TLabel, public IFrameSettingsClient, public IBlinkingCon
   void DefineProperties(TFiler& filer) override;
 
  protected:
+  /// Inside the two styles of the border on its sides, and inside the band on all four sides when asked.
+  virtual TRect ShrinkByBorders(const TRect& rect, bool withBorderWidth) const {
+    return Border().Shrink(rect, withBorderWidth);
+  }
+  /// The size of the bounds that hold a caption of the size of `rect`: with the border, the margin, the shadow, and
+  /// turned by the angle.
+  virtual void GrowByBorders(TRect& rect) const;
   void Paint(TCanvas& canvas) override;
   void AdjustBounds() override;
   void Loaded() override;

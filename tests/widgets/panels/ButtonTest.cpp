@@ -205,6 +205,18 @@ TEST(PushButton, AColouredFaceHasEdgesInItsOwnShades) {
   MouseRelease(button, {5, 5});
 }
 
+TEST(PushButton, ALatchedFaceIsAChequerOfItsColour) {
+  TestForm form;
+  auto& button = form.Add<TUiButton>({0, 0, 60, 24});
+  button.SetGroupIndex(1);
+  button.SetDown(true);
+  for (const auto& [face, even] : {std::pair(clRed, clSilver), {clSilver, clGray}}) {
+    button.SetColor(face);
+    const TBitmap drawn = Render(button);
+    EXPECT_EQ(std::pair(drawn.Pixel(30, 12), drawn.Pixel(31, 12)), std::pair(even, face)) << face;
+  }
+}
+
 struct ShapeButton : testing::Test {
   ShapeButton() {
     TBitmap picture = Solid(clTeal, 30, 30);

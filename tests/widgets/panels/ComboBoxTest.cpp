@@ -56,8 +56,9 @@ TEST_F(ComboBox, ADeletedItemHandsItsDataToOnDeleteItem) {
   combo.Insert(0, "plain");
   combo.AddObject("mid", 8);
   std::vector<int> handed;
-  QObject::connect(&combo, &TUiComboBox::OnDeleteItem,
-                   [&](QObject* sender, const QVariant& data) { handed.push_back(sender == &combo ? data.toInt() : -1); });
+  QObject::connect(&combo, &TUiComboBox::OnDeleteItem, [&](QObject* sender, const QVariant& data) {
+    handed.push_back(sender == &combo ? data.toInt() : -1);
+  });
   combo.Delete(combo.IndexOf("aux"));
   combo.Delete(0);
   EXPECT_THAT(handed, testing::ElementsAre(7));
@@ -67,8 +68,8 @@ TEST_F(ComboBox, ADeletedItemHandsItsDataToOnDeleteItem) {
 
 /// Reaches what only a descendant may call.
 struct ComboProbe : TUiComboBox {
-  using TUiComboBox::TUiComboBox;
   using TCustomComboBox::ButtonRect;
+  using TUiComboBox::TUiComboBox;
   using TUiCustomComboBox::SearchTimerFired;
   void UpdateFrame(bool viaMouse, bool value) override {
     updates.emplace_back(viaMouse, value);
@@ -94,8 +95,8 @@ TEST_F(ComboBox, TheFlatButtonLightsUpForTheMouseAndTheFocus) {
   probe.SetFocus();
   EXPECT_EQ(face(), clRed);
   combo.SetFocus();
-  EXPECT_THAT(probe.updates, testing::ElementsAre(std::pair(true, true), std::pair(true, false),
-                                                  std::pair(false, true), std::pair(false, false)));
+  EXPECT_THAT(probe.updates, testing::ElementsAre(std::pair(true, true), std::pair(true, false), std::pair(false, true),
+                                                  std::pair(false, false)));
 }
 
 TEST_F(ComboBox, ThePauseOfASearchWaitsForTheKeyInHand) {

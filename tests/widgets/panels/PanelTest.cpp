@@ -262,8 +262,8 @@ TEST_F(Label, AngleWrapsAndTheBoundsTurnWithIt) {
   EXPECT_GT(shallow.width(), 2 * shallow.height());
   for (const int angle : {170, 190, 350, 80, 100, 280, -370, -440}) {
     label.SetAngle(angle);
-    EXPECT_EQ(label.size(), angle % 180 == 80 || angle % 180 == -80 || angle % 180 == 100 ? shallow.transposed()
-                                                                                          : shallow)
+    EXPECT_EQ(label.size(),
+              angle % 180 == 80 || angle % 180 == -80 || angle % 180 == 100 ? shallow.transposed() : shallow)
         << angle;
   }
   // Stored as -40, drawn as 320.
