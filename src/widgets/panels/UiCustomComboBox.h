@@ -60,6 +60,15 @@ class TUiCustomComboBox : public TCustomComboBox {
   virtual void UpdateFrame(bool viaMouse, bool value);
   /// A pause after the last key of a search: the next key begins a new one. Nothing happens while a key is handled.
   virtual void SearchTimerFired();
+  /// Shows the disabled, read-only, focus or normal colour.
+  virtual void UpdateColors();
+  /// Beeps for a key that matches nothing, with BeepOnInvalidKey.
+  virtual void InvalidKeyBeep() const;
+  /// Selects the first item that begins with `text`, as the user does, and keeps `text` as the search; beeps and
+  /// keeps the search when none does.
+  virtual void SearchList(const QString& text);
+  /// Completes `text` to the first item that it begins, with the rest selected; false when none does.
+  virtual bool AutoCompleteText(const QString& text);
   void ReadOnlyChanged() override;
 
   void Paint(TCanvas& canvas) override;
@@ -77,17 +86,13 @@ class TUiCustomComboBox : public TCustomComboBox {
 
  private:
   bool IsHot() const { return isEnabled() && (entered || overControl); }
-  void UpdateColors();
   void PaintFlatButton(TCanvas& canvas) const;
   void PaintFrame(TCanvas& canvas) const;
 
-  void InvalidKeyBeep() const;
   bool StepByWheel(int direction);
   void SearchCharacter(QChar character);
-  void SearchList(const QString& text);
   void CompleteCharacter(QChar character);
   void CompleteBackspace();
-  bool AutoCompleteText(const QString& text);
   void ShowCompletion(const QString& typed, int index);
 
   QString searchString;
