@@ -56,6 +56,10 @@ class TUiBmpButton : public TUiLatchingButton {
   void Loaded() override { FitToBitmap(); }
   void EnabledChanged() override;
   void StateChanged() override;
+  /// Only a Hot bitmap shows where the mouse is.
+  void MouseOverChanged() override {
+    if (!FBitmaps.Hot().Empty()) update();
+  }
 
  private:
   bool IsNewStyle() const { return FButtonStyle != TUiButtonStyle::bsWin31; }

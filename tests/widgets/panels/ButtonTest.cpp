@@ -115,6 +115,13 @@ TEST_F(BmpButton, ShowsThePictureOfItsState) {
   second.SetDown(true);
   first.SetEnabled(true);
   EXPECT_EQ(face(), clBlue);
+  first.Bitmaps().SetHot(Solid(clYellow));
+  QEnterEvent enter({}, {}, {});
+  QCoreApplication::sendEvent(&first, &enter);
+  EXPECT_EQ(face(), clYellow) << "under the mouse";
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&first, &leave);
+  EXPECT_EQ(face(), clBlue);
 }
 
 TEST_F(BmpButton, SizedToItsBitmapItShowsTheFormThroughTheTransparentColour) {
