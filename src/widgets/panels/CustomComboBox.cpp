@@ -55,8 +55,8 @@ void TCustomComboBox::SetItems(QStringList value) {
   FItems = std::move(value);
   if (std::exchange(FItemIndex, -1) >= 0) StoreText({});
   ItemsChanged();
-  for (const QVariant& data : removed)
-    if (data.isValid()) emit OnDeleteItem(this, data);
+  for (QVariant data : removed)
+    if (data.isValid()) DeleteItemData(data);
 }
 
 /// Each item keeps its data, and the selection its item.
@@ -99,9 +99,14 @@ void TCustomComboBox::Delete(int index) {
   if (index == FItemIndex) SetItemIndex(-1);
   if (index < FItemIndex) --FItemIndex;
   FItems.removeAt(index);
-  const QVariant data = objects.takeAt(index);
+  QVariant data = objects.takeAt(index);
   ItemsChanged();
-  if (data.isValid()) emit OnDeleteItem(this, data);
+  if (data.isValid()) DeleteItemData(data);
+}
+
+void TCustomComboBox::DeleteItemData(QVariant& data) {
+  emit OnDeleteItem(this, data);
+  data = {};
 }
 
 void TCustomComboBox::ItemsChanged() {
@@ -149,6 +154,24 @@ void TCustomComboBox::StoreText(const QString& text) {
 void TCustomComboBox::TextEdited() {
   ShowText(edit->text());
   emit OnChange(this);
+}
+
+int TCustomComboBox::SelStart() const {
+  if (!HasEdit()) return 0;
+  const QLineEdit& line = Edit();
+  return line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
+}
+
+void TCustomComboBox::SetSelStart(int start) {
+  if (HasEdit()) Edit().setCursorPosition(start);
+}
+
+int TCustomComboBox::SelLength() const { return HasEdit() ? Edit().selectionLength() : 0; }
+
+void TCustomComboBox::SetSelLength(int length) {
+  if (!HasEdit()) return;
+  const int start = SelStart();
+  Edit().setSelection(start, std::clamp(length, 0, static_cast<int>(FText.size()) - start));
 }
 
 void TCustomComboBox::ClickAndChange() {

@@ -47,6 +47,13 @@ class TCustomComboBox : public TControl {
   void ClearItems() { SetItems({}); }
   QVariant Object(int index) const { return objects.value(index); }
 
+  /// The selection in the editor of csDropDown and csSimple; a new start selects nothing. The list styles have no
+  /// editor: they answer 0 and ignore a new selection.
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+
   /// Selects an item as the user does, with OnClick, OnSelect and OnChange.
   void Pick(int index);
   bool DroppedDown() const { return droppedDown; }
@@ -55,6 +62,7 @@ class TCustomComboBox : public TControl {
   QListWidget& List();
   /// The editor of csDropDown and csSimple.
   QLineEdit& Edit();
+  QLineEdit& Edit() const { return const_cast<TCustomComboBox*>(this)->Edit(); }
 
  signals:
   void OnChange(QObject* sender);
@@ -90,6 +98,8 @@ class TCustomComboBox : public TControl {
   virtual void TextEdited();
   /// Code has changed the text.
   virtual void TextAssigned() {}
+  /// An item is going with data: raises OnDeleteItem with it, then clears it.
+  virtual void DeleteItemData(QVariant& data);
   virtual void ReadOnlyChanged();
 
   void Paint(TCanvas& canvas) override;

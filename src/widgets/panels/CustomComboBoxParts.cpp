@@ -63,6 +63,7 @@ void TCustomComboBox::Paint(TCanvas& canvas) {
   const bool active = hasFocus() || droppedDown, hot = mouseOver && !FReadOnly;
   canvas.FillRect(ClientRect(), FColor);
   canvas.FrameRect(FieldRect(), !isEnabled() ? clCardEdge : active ? clAccent : hot ? clWindowFrame : clCardEdge);
+  canvas.Brush.Color = FColor;
   if (!FReadOnly && FStyle != csSimple) PaintDropDownArrow(canvas, ButtonRect(), TUiArrowStyle::Classic, isEnabled());
   if (edit) return;
   TOwnerDrawState state{odComboBoxEdit};

@@ -1,5 +1,26 @@
 #include "widgets/panels/UiBitmaps.h"
 
+#include "platform/Errors.h"
+
+TUiPalette PaletteOf(const TBitmap& picture) {
+  const std::vector<TColor>& entries = picture.Palette();
+  if (entries.empty()) return nullptr;
+  return std::make_shared<const TUiLogPalette>(
+      TUiLogPalette{TUiLogPalette::kVersion, static_cast<int>(entries.size()), entries});
+}
+
+TUiPalette CopyPalette(const TUiPalette& palette) {
+  if (!palette) return nullptr;
+  if (palette->Version != TUiLogPalette::kVersion || palette->NumEntries < 0)
+    throw EException("Invalid palette in CopyPalette");
+  const int count = palette->NumEntries;
+  if (count == 0) return nullptr;
+  if (std::ssize(palette->Entries) < count) throw EException("Cannot get palette entries in CopyPalette");
+  if (count > TUiLogPalette::kMaxEntries) throw EException("Cannot create palette in CopyPalette");
+  const std::vector<TColor> entries(palette->Entries.begin(), palette->Entries.begin() + count);
+  return std::make_shared<const TUiLogPalette>(TUiLogPalette{TUiLogPalette::kVersion, count, entries});
+}
+
 void DrawTransparentBitmapRect(TCanvas& canvas, const TBitmap& bitmap, const TRect& target, const TRect& source,
                                TColor transparentColor) {
   canvas.CopyRect(target, bitmap.Keyed(transparentColor), source);

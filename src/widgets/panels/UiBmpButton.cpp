@@ -34,7 +34,7 @@ TBitmap Embossed(const TBitmap& source) {
 
 TUiBmpButton::TUiBmpButton(QWidget* parent) : TUiLatchingButton(parent, staticMetaObject) {
   SetSize(80, 30);
-  connect(&FBitmaps, &TPersistent::OnChange, this, &TUiBmpButton::FitToBitmap);
+  connect(&FBitmaps, &TPersistent::OnChange, this, &TUiBmpButton::BitmapsChanged);
 }
 
 void TUiBmpButton::SetMargin(int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/panels/UiBitmaps.h"
 #include "widgets/panels/UiLatchingButton.h"
 
 PUBLISHED_SCOPED_ENUM(TUiButtonLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom);
@@ -41,24 +42,32 @@ class TUiBmpButton : public TUiLatchingButton {
   explicit TUiBmpButton(QWidget* parent = nullptr);
   /// Where the caption goes, and the bitmap for bszNeither.
   Placement CalcLayout(const TRect& face, const TBitmap& bitmap) const;
-  /// The colour table of the Up bitmap, for a bitmap of indexed colours; empty for one of full colour.
-  std::vector<TColor> GetPalette() const { return FBitmaps.Up().Palette(); }
+  /// The colour table of the Up bitmap, for a bitmap of indexed colours; null for one of full colour.
+  TUiPalette GetPalette() const { return PaletteOf(FBitmaps.Up()); }
   /// Raises OnDblClick only while the button is down.
   void DblClick() override;
 
  protected:
   void Paint(TCanvas& canvas) override;
   void KeyDown(int& key, TShiftState shift) override;
+  /// Any key's release ends a press by Space, so a second key pressed meanwhile cannot leave the button held.
+  bool EndsKeyPress(int) const override { return true; }
   void Resized() override;
   void Loaded() override { FitToBitmap(); }
   void EnabledChanged() override;
   void StateChanged() override;
+  /// Only a Hot bitmap shows where the mouse is.
+  void MouseOverChanged() override {
+    if (!FBitmaps.Hot().Empty()) update();
+  }
 
  private:
   bool IsNewStyle() const { return FButtonStyle != TUiButtonStyle::bsWin31; }
   bool ShowsFocus() const { return FShowFocus && Focused(); }
   /// A latched button that has just been enabled looks pressed until its state next changes.
   TUiButtonState ShownState() const;
+  /// A bitmap or the transparent colour has changed.
+  void BitmapsChanged() { FitToBitmap(); }
   void FitToBitmap();
   TBitmap CurrentBitmap() const;
   TRect PaintBorder(TCanvas& canvas) const;

@@ -10,7 +10,32 @@
 
 REGISTER_CLASS(TUiButton);
 
-TUiButton::TUiButton(QWidget* parent) : TUiLatchingButton(parent, staticMetaObject) { SetSize(75, 25); }
+bool TUiCustomButton::UsingThemes() const { return FThemeAware && VisualStylesEnabled(); }
+
+void TUiCustomButton::MouseOverChanged() {
+  if (FHotTrack || UsingThemes()) update(GetHotRect().ToQt());
+}
+
+void TUiCustomButton::FocusChanged(bool focused) {
+  TUiLatchingButton::FocusChanged(focused);
+  FocusRepaint();
+}
+
+void TUiCustomButton::DrawCaption(TCanvas& canvas, const TRect& rect, unsigned format) const {
+  const TRect placed = PlaceTextVertically(FFont, FCaption, rect, format, FAlignmentVertical);
+  const int roomForShadow = isEnabled() && (format & dtRight) ? FTextShadowDepth : 0;
+  if (isEnabled()) {
+    const TUiTextRelief relief{FTextStyle, FLightTextStyle, FTextHighlightColor, FTextShadowColor, FTextShadowDepth};
+    relief.Paint(canvas, [&](int offset) {
+      canvas.DrawText(FCaption, placed.Offset(offset - (FTextStyle == tsShadow ? roomForShadow : 0), offset), format);
+    });
+  } else {
+    canvas.Font.Color = ColorsAreSimilar(FColor, clGrayText) ? cl3DDkShadow : clGrayText;
+  }
+  canvas.DrawText(FCaption, placed.Offset(-roomForShadow, 0), format);
+}
+
+TUiButton::TUiButton(QWidget* parent) : TUiCustomButton(parent, staticMetaObject) { SetSize(75, 25); }
 
 void TUiButton::DefineProperties(TFiler& filer) {
   filer.DefineProperty("FrameFlat", [this](const TValue& value) { SetHotTrack(value.AsBoolean()); });
@@ -34,8 +59,6 @@ bool TUiButton::Active() const {
   return focused ? focused == this : FDefault;
 }
 
-bool TUiButton::UsingThemes() const { return FThemeAware && VisualStylesEnabled(); }
-
 void TUiButton::ReleaseClick() {
   const QPointer<TUiButton> alive(this);
   clicking = true;
@@ -44,36 +67,43 @@ void TUiButton::ReleaseClick() {
     alive->clicking = false;
     alive->update();
   });
-  TUiLatchingButton::ReleaseClick();
+  TUiCustomButton::ReleaseClick();
 }
 
 void TUiButton::KeyDown(int& key, TShiftState shift) {
-  TUiLatchingButton::KeyDown(key, shift);
+  TUiCustomButton::KeyDown(key, shift);
   if (key != Qt::Key_Return || !shift.IsEmpty()) return;
   key = 0;
   Click();
 }
 
 void TUiButton::FocusChanged(bool focused) {
-  TUiLatchingButton::FocusChanged(focused);
+  TUiCustomButton::FocusChanged(focused);
   if (const TForm* form = ParentForm(); form && form->DefaultControl()) form->DefaultControl()->update();
 }
 
 void TUiButton::Paint(TCanvas& canvas) {
   const bool plain = !UsingThemes() && !FHotTrack;
   const TRect face = plain ? PaintPlain(canvas) : UsingThemes() ? PaintThemed(canvas) : PaintHotTracking(canvas);
-  if (Latched() && FShowDownPattern)
-    FillDownPattern(canvas, face,
-                    IsDarkColor(FColor)  ? clBtnHighlight
-                    : FColor == clSilver ? clGray
-                                         : clSilver,
-                    FColor);
+  if (Latched() && FShowDownPattern) TileTransparentBitmap(canvas, MakeDownPattern(), face, clNone);
   const int captionShift = plain && LooksPressed() ? 1 : 0;
-  DrawCaption(canvas, ClientRect().Inflated(-5, -5).Offset(captionShift, captionShift));
+  // Unclipped, because a low button leaves less than a line between its margins.
+  DrawCaption(canvas, ClientRect().Inflated(-5, -5).Offset(captionShift, captionShift),
+              AlignmentFormat(FAlignment, isRightToLeft()) | dtWordBreak | dtExpandTabs | dtNoClip);
   if (!Focused() || !FShowFocusRect) return;
   const int inset = plain ? 4 : 3, shift = FGroupIndex != 0 && LooksPressed() ? 1 : 0;
   PaintDottedOutline(canvas, ClientRect().Inflated(-inset, -inset).Offset(shift, shift),
                      IsDarkColor(FColor) ? clSecondaryText : clBlack);
+}
+
+TBitmap TUiButton::MakeDownPattern() const {
+  TBitmap pattern(8, 8);
+  const TColor even = IsDarkColor(FColor) ? clBtnHighlight : FColor == clSilver ? clGray : clSilver;
+  {
+    TCanvas canvas(pattern);
+    FillDownPattern(canvas, pattern.Rect(), even, FColor);
+  }
+  return pattern;
 }
 
 TRect TUiButton::PaintThemed(TCanvas& canvas) const {
@@ -137,20 +167,4 @@ void TUiButton::PaintGlow(TCanvas& canvas, const TRect& face) const {
         ShiftColorLuminance(FHighlightColor, ColorsAreSimilar(FHighlightColor, clBtnFace) ? -30 : 0);
     ring(MixColors(highlight, light, 60), MixColors(highlight, light, 160));
   }
-}
-
-void TUiButton::DrawCaption(TCanvas& canvas, const TRect& rect) const {
-  // Unclipped, because a low button leaves less than a line between its margins.
-  const unsigned format = AlignmentFormat(FAlignment, isRightToLeft()) | dtWordBreak | dtExpandTabs | dtNoClip;
-  const TRect placed = PlaceTextVertically(FFont, FCaption, rect, format, FAlignmentVertical);
-  const int roomForShadow = isEnabled() && (format & dtRight) ? FTextShadowDepth : 0;
-  if (isEnabled()) {
-    const TUiTextRelief relief{FTextStyle, FLightTextStyle, FTextHighlightColor, FTextShadowColor, FTextShadowDepth};
-    relief.Paint(canvas, [&](int offset) {
-      canvas.DrawText(FCaption, placed.Offset(offset - (FTextStyle == tsShadow ? roomForShadow : 0), offset), format);
-    });
-  } else {
-    canvas.Font.Color = ColorsAreSimilar(FColor, clGrayText) ? cl3DDkShadow : clGrayText;
-  }
-  canvas.DrawText(FCaption, placed.Offset(-roomForShadow, 0), format);
 }

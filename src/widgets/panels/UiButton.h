@@ -5,34 +5,58 @@
 
 PUBLISHED_ENUM(TUiHotTrackColorType, htctActual, htctComplement);
 
+/// What a self-painted push button builds on: pressing and latching, a styled caption, hot tracking and the themed
+/// look. Its setters hand the repaint to RepaintButton.
+class TUiCustomButton : public TUiLatchingButton {
+  Q_OBJECT
+  PUBLISHED_THEN(TAlignmentVertical, AlignmentVertical, RepaintButton(), avCenter)
+  PUBLISHED_THEN(TColor, HighlightColor, RepaintButton(), clHighlight)
+  PUBLISHED_THEN(bool, HotTrack, RepaintButton(), false)
+  PUBLISHED_THEN(bool, LightTextStyle, RepaintButton(), false)
+  PUBLISHED_THEN(TTextStyle, TextStyle, RepaintButton(), tsNormal)
+  PUBLISHED_THEN(TColor, TextHighlightColor, RepaintButton(), clBtnHighlight)
+  PUBLISHED_THEN(TColor, TextShadowColor, RepaintButton(), clBtnShadow)
+  PUBLISHED_THEN(int, TextShadowDepth, RepaintButton(), 2)
+  PUBLISHED_THEN(bool, ThemeAware, RepaintButton(), true)
+
+  /// ThemeAware, and visual styles are on.
+  virtual bool UsingThemes() const;
+
+ protected:
+  using TUiLatchingButton::TUiLatchingButton;
+
+  /// A setting that shows has changed.
+  virtual void RepaintButton() {}
+  /// The focus has come or gone: repaints at once.
+  virtual void FocusRepaint() { repaint(); }
+  /// What changes when the mouse comes or goes.
+  virtual TRect GetHotRect() const { return ClientRect(); }
+  /// The caption in its text style, placed in `rect` by AlignmentVertical and the TTextFormat `format`.
+  virtual void DrawCaption(TCanvas& canvas, const TRect& rect, unsigned format) const;
+
+  void MouseOverChanged() override;
+  void FocusChanged(bool focused) override;
+};
+
 /// A self-painted push button or toggle with a plain, a hot-tracking and a themed look, and a styled caption.
-class TUiButton : public TUiLatchingButton {
+class TUiButton : public TUiCustomButton {
   Q_OBJECT
   PUBLISHED(TAlignment, Alignment, taCenter)
-  PUBLISHED(TAlignmentVertical, AlignmentVertical, avCenter)
   PUBLISHED_WITH_SETTER(bool, Default, false)  // clicked by Enter
   PUBLISHED_WITH_SETTER(bool, Cancel, false)   // clicked by Esc
   PUBLISHED_THEN(bool, DropDownOnEnter, , true)
   PUBLISHED(TColor, FrameColor, cl3DDkShadow)
-  PUBLISHED(TColor, HighlightColor, clHighlight)
-  PUBLISHED(bool, HotTrack, false)
   PUBLISHED(TColor, HotTrackColor, Rgb(240, 155, 20))
   PUBLISHED(TUiHotTrackColorType, HotTrackColorType, htctActual)
   PUBLISHED(bool, ShowFocusRect, true)
-  PUBLISHED(TTextStyle, TextStyle, tsNormal)
-  PUBLISHED(bool, LightTextStyle, false)
-  PUBLISHED(TColor, TextHighlightColor, clBtnHighlight)
-  PUBLISHED(TColor, TextShadowColor, clBtnShadow)
-  PUBLISHED(int, TextShadowDepth, 2)
-  PUBLISHED(bool, ThemeAware, true)
 
   explicit TUiButton(QWidget* parent = nullptr);
   /// Whether Enter clicks this button: it has the focus, or it is the default and no other push button has.
   bool Active() const;
-  bool UsingThemes() const;
   void DefineProperties(TFiler& filer) override;
 
  protected:
+  void RepaintButton() override { update(); }
   void Paint(TCanvas& canvas) override;
   bool ClicksAt(int x, int y) const override { return ClientRect().Contains(x, y); }
   void ReleaseClick() override;
@@ -48,7 +72,9 @@ class TUiButton : public TUiLatchingButton {
   TRect PaintHotTrackingFrames(TCanvas& canvas) const;
   TRect PaintPlain(TCanvas& canvas) const;
   void PaintGlow(TCanvas& canvas, const TRect& face) const;
-  void DrawCaption(TCanvas& canvas, const TRect& rect) const;
+  /// The face of a latched button: 8 by 8 pixels of Color with silver where x and y have the same parity, or grey on
+  /// a silver face, or the highlight on a dark one.
+  TBitmap MakeDownPattern() const;
 
   bool clicking = false;
 };

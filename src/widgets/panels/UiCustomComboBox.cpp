@@ -25,15 +25,19 @@ QString WithoutCharacterBefore(QString text, qsizetype end) {
 
 TUiCustomComboBox::TUiCustomComboBox(QWidget* parent) : TCustomComboBox(parent) {
   searchTimer.SetInterval(kSearchPauseMs);
-  connect(&searchTimer, &TTimer::OnTimer, this, [this] {
-    searchTimer.SetEnabled(false);
-    ClearSearchString();
-  });
+  connect(&searchTimer, &TTimer::OnTimer, this, &TUiCustomComboBox::SearchTimerFired);
 }
 
 void TUiCustomComboBox::Loaded() {
   TCustomComboBox::Loaded();
   UpdateColors();
+  UpdateFrame(false, false);
+}
+
+void TUiCustomComboBox::SearchTimerFired() {
+  if (keyCount > 0) return;
+  searchTimer.SetEnabled(false);
+  ClearSearchString();
 }
 
 void TUiCustomComboBox::DefineProperties(TFiler& filer) {
@@ -83,15 +87,35 @@ void TUiCustomComboBox::ReadOnlyChanged() {
   UpdateColors();
 }
 
-void TUiCustomComboBox::DoEnter() {
-  entered = true;
+void TUiCustomComboBox::UpdateFrame(bool viaMouse, bool value) {
+  (viaMouse ? overControl : entered) = value;
+  const bool flatButton = FFlatButtons && !(VisualStylesEnabled() && IsWindowsVersionOrLater(winVista));
+  if ((flatButton || FFrameHotTrack) && !DroppedDown()) {
+    if (FFrameHotTrack)
+      update();
+    else
+      update(InsetSides(ClientRect(), {isRightToLeft() ? sdRight : sdLeft}, Width() - ButtonRect().Width() - 2).ToQt());
+  }
   UpdateColors();
+}
+
+void TUiCustomComboBox::MouseEnter() {
+  TCustomComboBox::MouseEnter();
+  UpdateFrame(true, true);
+}
+
+void TUiCustomComboBox::MouseLeave() {
+  TCustomComboBox::MouseLeave();
+  UpdateFrame(true, false);
+}
+
+void TUiCustomComboBox::DoEnter() {
+  UpdateFrame(false, true);
   TCustomComboBox::DoEnter();
 }
 
 void TUiCustomComboBox::DoExit() {
-  entered = false;
-  UpdateColors();
+  UpdateFrame(false, false);
   TCustomComboBox::DoExit();
   if (FStyle == csDropDown && !FText.isEmpty() && IndexOf(FText) < 0) emit OnNotInList(this);
 }
@@ -111,18 +135,24 @@ void TUiCustomComboBox::Paint(TCanvas& canvas) {
 }
 
 void TUiCustomComboBox::PaintFlatButton(TCanvas& canvas) const {
-  const TRect button = ButtonRect();
-  canvas.Brush = {IsHot() ? FFlatButtonColor : FColor};
-  canvas.FillRect(button);
+  TRect button = ButtonRect();
+  if (!IsHot()) {
+    canvas.Brush = {FColor};
+    canvas.FillRect(button);
+    PaintDropDownArrow(canvas, button, VisualStylesEnabled() ? TUiArrowStyle::Themed : TUiArrowStyle::Classic,
+                       isEnabled());
+    return;
+  }
+  if (VisualStylesEnabled())
+    return PaintThemedDropDownButton(canvas, button, DroppedDown() ? TUiThemeState::Pressed : TUiThemeState::Hot);
   const TFrameStyle bevel = DroppedDown() ? fsStatus : fsPopup;
-  if (IsHot() && VisualStylesEnabled())
-    PaintThemedButton(canvas, button, DroppedDown() ? TUiThemeState::Pressed : TUiThemeState::Hot);
-  else if (IsHot() && FFlatButtonColor == clBtnFace)
-    PaintFrameStyle(canvas, button, bevel);
-  else if (IsHot())
-    PaintColoredFrameStyle(canvas, button, FFlatButtonColor, bevel);
-  PaintDropDownArrow(canvas, button, VisualStylesEnabled() ? TUiArrowStyle::Themed : TUiArrowStyle::Classic,
-                     isEnabled());
+  if (FFlatButtonColor == clBtnFace)
+    button = PaintFrameStyle(canvas, button, bevel);
+  else
+    button = PaintColoredFrameStyle(canvas, button, FFlatButtonColor, bevel);
+  canvas.Brush = {FFlatButtonColor};
+  canvas.FillRect(button);
+  PaintDropDownArrow(canvas, button, TUiArrowStyle::Classic, isEnabled());
 }
 
 void TUiCustomComboBox::PaintFrame(TCanvas& canvas) const {
@@ -187,6 +217,7 @@ void TUiCustomComboBox::HandleCharacter(QChar character) {
 }
 
 void TUiCustomComboBox::SearchCharacter(QChar character) {
+  const QScopedValueRollback handling(keyCount, 1);
   if (character != '\b') {
     SearchList(searchString + character);
     searchTimer.Restart();
@@ -248,7 +279,8 @@ void TUiCustomComboBox::ShowCompletion(const QString& typed, int index) {
   SetItemIndex(index);
   ShowText(FKeepSearchCase ? typed + FItems[index].mid(typed.size()) : FItems[index]);
   FItemIndex = index;
-  if (hasFocus()) Edit().setSelection(static_cast<int>(typed.size()), static_cast<int>(FText.size() - typed.size()));
+  SetSelStart(static_cast<int>(typed.size()));
+  SetSelLength(static_cast<int>(FText.size()) - SelStart());
 }
 
 void TUiCustomComboBox::TextEdited() {
@@ -256,7 +288,7 @@ void TUiCustomComboBox::TextEdited() {
   if (!(pasting && FAutoComplete && AutoCompleteText(Edit().text()))) TCustomComboBox::TextEdited();
 }
 
-void TUiCustomComboBox::TextAssigned() {
+void TUiCustomComboBox::CompleteOnTextChange() {
   if (!FAutoComplete || FStyle != csDropDown || DroppedDown() || Loading()) return;
   // A whole item is never completed to a longer one.
   const int exact = IndexOf(FText), index = exact >= 0 ? exact : FindPrefix(FText);

@@ -51,7 +51,24 @@ class TUiCustomComboBox : public TCustomComboBox {
   void HandleKeyDown(int& key, TShiftState shift) override;
   void HandleCharacter(QChar character) override;
   void TextEdited() override;
-  void TextAssigned() override;
+  void TextAssigned() override { CompleteOnTextChange(); }
+  /// Code has set the text of csDropDown: an item that it begins is selected, with the rest of it selected in the
+  /// editor. The whole text of an item is never completed to a longer one.
+  virtual void CompleteOnTextChange();
+  /// The mouse has come or gone (`viaMouse`), or the focus. Repaints what shows it, the whole box with FrameHotTrack
+  /// or else the flat button, and sets the colours.
+  virtual void UpdateFrame(bool viaMouse, bool value);
+  /// A pause after the last key of a search: the next key begins a new one. Nothing happens while a key is handled.
+  virtual void SearchTimerFired();
+  /// Shows the disabled, read-only, focus or normal colour.
+  virtual void UpdateColors();
+  /// Beeps for a key that matches nothing, with BeepOnInvalidKey.
+  virtual void InvalidKeyBeep() const;
+  /// Selects the first item that begins with `text`, as the user does, and keeps `text` as the search; beeps and
+  /// keeps the search when none does.
+  virtual void SearchList(const QString& text);
+  /// Completes `text` to the first item that it begins, with the rest selected; false when none does.
+  virtual bool AutoCompleteText(const QString& text);
   void ReadOnlyChanged() override;
 
   void Paint(TCanvas& canvas) override;
@@ -59,6 +76,8 @@ class TUiCustomComboBox : public TCustomComboBox {
   void KeyDown(int& key, TShiftState shift) override;
   void DoEnter() override;
   void DoExit() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
   void FocusChanged(bool focused) override;
   void EnabledChanged() override { UpdateColors(); }
   void ColorChanged() override;
@@ -66,18 +85,14 @@ class TUiCustomComboBox : public TCustomComboBox {
   bool DoMouseWheelDown(TShiftState) override { return StepByWheel(1); }
 
  private:
-  bool IsHot() const { return isEnabled() && (entered || MouseOver()); }
-  void UpdateColors();
+  bool IsHot() const { return isEnabled() && (entered || overControl); }
   void PaintFlatButton(TCanvas& canvas) const;
   void PaintFrame(TCanvas& canvas) const;
 
-  void InvalidKeyBeep() const;
   bool StepByWheel(int direction);
   void SearchCharacter(QChar character);
-  void SearchList(const QString& text);
   void CompleteCharacter(QChar character);
   void CompleteBackspace();
-  bool AutoCompleteText(const QString& text);
   void ShowCompletion(const QString& typed, int index);
 
   QString searchString;
@@ -85,5 +100,7 @@ class TUiCustomComboBox : public TCustomComboBox {
   TColor normalColor = clWindow;
   bool updatingColor = false;
   bool entered = false;
+  bool overControl = false;
   bool pasting = false;
+  int keyCount = 0;  // 1 while a key of a search is handled
 };

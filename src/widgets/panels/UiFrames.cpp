@@ -179,16 +179,50 @@ void PaintCornerPixels(TCanvas& canvas, const TRect& r, TColor color, TSides sid
         PaintStrip(canvas, StripOf(StripOf(r, upright), level), color);
 }
 
+namespace {
+
+TUiArrowStyle EffectiveArrowStyle(TUiArrowStyle style) {
+  return IsWindowsVersionOrLater(winVista) ? TUiArrowStyle::Plain : style;
+}
+
+/// The colour at the middle of the themed drop-down button, which is its arrow's.
+TColor ThemedArrowColor() {
+  TBitmap sample(17, 21);
+  {
+    TCanvas canvas(sample);
+    PaintThemedDropDownButton(canvas, {0, 0, 16, 20}, TUiThemeState::Normal);
+  }
+  return sample.Pixel(8, 10);
+}
+
+/// Whether `ink` stands out from `face` by its lightness.
+bool ShowsOn(TColor ink, TColor face) {
+  constexpr int kLeastContrast = 60;  // luminance steps
+  return std::abs(SplitColorToHsl(ink).L - SplitColorToHsl(face).L) >= kLeastContrast;
+}
+
+}  // namespace
+
+TColor DropDownArrowColor(TColor face, TUiArrowStyle style, bool enabled) {
+  TColor ink = clBtnShadow;
+  if (enabled && EffectiveArrowStyle(style) == TUiArrowStyle::Themed) {
+    ink = ThemedArrowColor();
+    if (ColorsAreSimilar(ink, clWindow)) ink = cl3DDkShadow;
+  } else if (enabled) {
+    ink = ColorsAreSimilar(face, clBlack) ? cl3DDkShadow : clBlack;
+  }
+  if (ShowsOn(ink, face)) return ink;
+  if (IsDarkColor(face)) return enabled ? clSecondaryText : clBtnHighlight;
+  return enabled ? clBlack : clBtnShadow;
+}
+
 void PaintDropDownArrow(TCanvas& canvas, const TRect& rect, TUiArrowStyle style, bool enabled) {
-  const bool chevron = style == TUiArrowStyle::Themed && !IsWindowsVersionOrLater(winVista);
-  // A black arrow would vanish on a dark face.
-  const TColor ink = IsDarkColor(canvas.Brush.Color) ? (enabled ? clSecondaryText : clBtnHighlight)
-                                                     : (enabled ? clBlack : clBtnShadow);
+  const TColor ink = DropDownArrowColor(canvas.Brush.Color, style, enabled);
   const QScopedValueRollback pen(canvas.Pen, TPen{.Style = psClear});
   const QScopedValueRollback brush(canvas.Brush, TBrush{ink});
-  const int x = rect.Left + rect.Width() / 2, y = rect.Top + (rect.Height() - 1) / 2;
-  if (chevron)
+  const int x = rect.Left + rect.Width() / 2, y = rect.Top + rect.Height() / 2 - (rect.Height() % 2 == 0 ? 1 : 0);
+  if (EffectiveArrowStyle(style) == TUiArrowStyle::Themed)
     canvas.Polygon({{x, y + 4}, {x - 4, y - 1}, {x - 3, y - 3}, {x, y + 1}, {x + 3, y - 3}, {x + 5, y - 1}});
   else
-    for (int row = 0; row < 4; ++row) canvas.FillRect({x - 3 + row, y - 1 + row, x + 4 - row, y + row});
+    canvas.Polygon({{x, y + 2}, {x - 3, y - 2}, {x + 4, y - 2}});
 }

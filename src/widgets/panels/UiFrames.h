@@ -33,6 +33,13 @@ TRect PaintCutOutline(TCanvas& canvas, const TRect& rect, TColor color);
 /// The corner pixels of `rect` at which two chosen sides meet.
 void PaintCornerPixels(TCanvas& canvas, const TRect& rect, TColor color, TSides sides);
 
-enum class TUiArrowStyle { Classic, Themed };
-/// The arrow of a drop-down button whose face has the colour of the canvas's brush.
+/// Classic draws a triangle, Themed a chevron in the colour of the themed drop-down button; from Vista on, every
+/// arrow is Plain, which is the classic triangle.
+enum class TUiArrowStyle { Classic, Themed, Plain };
+/// The colour of the arrow on a face of the canvas brush's colour: black, or cl3DDkShadow on a face like black;
+/// clBtnShadow when disabled; the themed button's own arrow colour for Themed, cl3DDkShadow where that is like
+/// clWindow. Where that does not stand out from the face, a dark face gets the light secondary text colour, or
+/// clBtnHighlight when disabled, and a light face black, or clBtnShadow.
+TColor DropDownArrowColor(TColor face, TUiArrowStyle style, bool enabled);
+/// The arrow of a drop-down button whose face has the colour of the canvas's brush. The pen and the brush are kept.
 void PaintDropDownArrow(TCanvas& canvas, const TRect& rect, TUiArrowStyle style, bool enabled);

@@ -15,37 +15,37 @@ TControl* FirstTabStop(const TControl& parent) {
 
 }  // namespace
 
-TUiGroupBox::TUiGroupBox(QWidget* parent) : TUiCustomPanel(parent) {
+TUiCustomGroupBox::TUiCustomGroupBox(QWidget* parent) : TUiCustomPanel(parent) {
   FAlignment = taLeftJustify;
   FAlignmentVertical = avTop;
   SetSize(185, 105);
 }
 
-void TUiGroupBox::SetCaptionFont(const TFont& font) {
+void TUiCustomGroupBox::SetCaptionFont(const TFont& font) {
   captionFont = font;
   update();
 }
 
-void TUiGroupBox::ChangeScale(int multiplier, int divisor) {
+void TUiCustomGroupBox::ChangeScale(int multiplier, int divisor) {
   if (captionFont && divisor != 0) captionFont->Size = qRound(1.0 * captionFont->Size * multiplier / divisor);
   update();
 }
 
-bool TUiGroupBox::DialogChar(QChar character) {
+bool TUiCustomGroupBox::DialogChar(QChar character) {
   if (!IsAccelerator(character, FCaption) || !CanFocus()) return false;
   if (TControl* first = FirstTabStop(*this)) first->SetFocus();
   return true;
 }
 
-void TUiGroupBox::ApplyFrameSettings() {
+void TUiCustomGroupBox::ApplyFrameSettings() {
   if (FGroupStyle == gsCustom) TUiCustomPanel::ApplyFrameSettings();
 }
 
-bool TUiGroupBox::IsStored(const char* propertyName) const {
+bool TUiCustomGroupBox::IsStored(const char* propertyName) const {
   return qstrcmp(propertyName, "CaptionFont") == 0 ? captionFont.has_value() : TUiCustomPanel::IsStored(propertyName);
 }
 
-void TUiGroupBox::AdjustClientRect(TRect& rect) const {
+void TUiCustomGroupBox::AdjustClientRect(TRect& rect) const {
   TUiCustomPanel::AdjustClientRect(rect);
   const int line = FFont.TextHeight(), toFrame = line / 2 - 1;
   switch (FGroupStyle) {
@@ -70,11 +70,11 @@ void TUiGroupBox::AdjustClientRect(TRect& rect) const {
   rect = rect.Inflated(-inset, -inset);
 }
 
-bool TUiGroupBox::IsThemed() const {
+bool TUiCustomGroupBox::IsThemed() const {
   return FVisualStyle == vsWinXP && VisualStylesEnabled() && (FGroupStyle == gsStandard || FGroupStyle == gsFlat);
 }
 
-TRect TUiGroupBox::CaptionRect() const {
+TRect TUiCustomGroupBox::CaptionRect() const {
   if (FCaption.isEmpty()) return {};
   const TFont font = CaptionFont();
   const int height = font.TextHeight();
@@ -85,7 +85,7 @@ TRect TUiGroupBox::CaptionRect() const {
   return TRect::Bounds(isRightToLeft() ? Width() - width - indent : indent, 0, width, height);
 }
 
-void TUiGroupBox::Paint(TCanvas& canvas) {
+void TUiCustomGroupBox::Paint(TCanvas& canvas) {
   if (FGroupStyle == gsCustom) return TUiCustomPanel::Paint(canvas);
   if (!FTransparent && !IsThemed()) canvas.FillRect(PaintBounds(), FColor);
   const TRect caption = CaptionRect();
@@ -94,7 +94,7 @@ void TUiGroupBox::Paint(TCanvas& canvas) {
   canvas.Font = FFont;
 }
 
-void TUiGroupBox::PaintFrame(TCanvas& canvas, const TRect& caption) const {
+void TUiCustomGroupBox::PaintFrame(TCanvas& canvas, const TRect& caption) const {
   const TColor flat = Border().ShiftedFlatColor();
   if (FGroupStyle == gsBanner) return PaintBanner(canvas, caption, flat);
   if (FGroupStyle == gsUnderline)
@@ -115,21 +115,21 @@ void TUiGroupBox::PaintFrame(TCanvas& canvas, const TRect& caption) const {
     PaintFrameStyle(canvas, frame, FBorderOuter == fsNone ? fsGroove : FBorderOuter);
 }
 
-void TUiGroupBox::PaintTopLine(TCanvas& canvas, const TRect& frame, TColor flat) const {
+void TUiCustomGroupBox::PaintTopLine(TCanvas& canvas, const TRect& frame, TColor flat) const {
   if (FBorderOuter == fsFlat || FBorderOuter == fsFlatBold)
     PaintBevelRings(canvas, frame.Inflated(-2, 0), flat, {sdTop}, FBorderOuter == fsFlat ? 1 : 2, flat);
   else
     PaintFrameStyle(canvas, frame, FBorderOuter == fsNone ? fsGroove : FBorderOuter, {sdTop});
 }
 
-void TUiGroupBox::PaintBanner(TCanvas& canvas, const TRect& banner, TColor flat) const {
+void TUiCustomGroupBox::PaintBanner(TCanvas& canvas, const TRect& banner, TColor flat) const {
   if (banner.IsEmpty()) return;
   const auto [fill, frame] = FGradientColorStyle == gcsCustom ? TUiBannerColors{GradientColors(), flat}
                                                               : SchemeBannerColors(FGradientColorStyle);
   FillGradient(canvas, PaintCutOutline(canvas, banner, frame), gdHorizontalEnd, fill.Start, fill.Stop);
 }
 
-void TUiGroupBox::PaintCaption(TCanvas& canvas, const TRect& caption) const {
+void TUiCustomGroupBox::PaintCaption(TCanvas& canvas, const TRect& caption) const {
   canvas.Font = CaptionFont();
   if (!isEnabled())
     canvas.Font.Color = clGrayText;

@@ -5,7 +5,7 @@
 PUBLISHED_ENUM(TUiGroupBoxStyle, gsStandard, gsCustom, gsTopLine, gsFlat, gsBanner, gsUnderline);
 
 /// A panel dressed as a group box, with a caption in a font of its own. With gsCustom it paints exactly as a panel.
-class TUiGroupBox : public TUiCustomPanel {
+class TUiCustomGroupBox : public TUiCustomPanel {
   Q_OBJECT
   PUBLISHED_THEN(TUiGroupBoxStyle, GroupStyle, LayoutChanged(), gsFlat)
   PUBLISHED_THEN(int, BannerHeight, LayoutChanged(), 0)  // 0 fits the caption
@@ -13,7 +13,6 @@ class TUiGroupBox : public TUiCustomPanel {
   DECLARED_DEFAULT(Alignment, taLeftJustify)
   DECLARED_DEFAULT(AlignmentVertical, avTop)
 
-  explicit TUiGroupBox(QWidget* parent = nullptr);
   TFont CaptionFont() const { return captionFont.value_or(FFont); }
   void SetCaptionFont(const TFont& font);
   /// Scales a caption font that was set on its own.
@@ -25,6 +24,8 @@ class TUiGroupBox : public TUiCustomPanel {
   bool IsStored(const char* propertyName) const override;
 
  protected:
+  explicit TUiCustomGroupBox(QWidget* parent);
+
   void Paint(TCanvas& canvas) override;
   void AdjustClientRect(TRect& rect) const override;
 
@@ -37,4 +38,12 @@ class TUiGroupBox : public TUiCustomPanel {
   void PaintCaption(TCanvas& canvas, const TRect& caption) const;
 
   std::optional<TFont> captionFont;
+};
+
+/// The group box of the forms and of the equaliser's band panels.
+class TUiGroupBox : public TUiCustomGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit TUiGroupBox(QWidget* parent = nullptr) : TUiCustomGroupBox(parent) {}
 };

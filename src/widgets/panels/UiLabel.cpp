@@ -25,9 +25,17 @@ int AscentOf(const TFont& font) { return QFontMetrics(font.ToQt()).ascent(); }
 TUiLabel::TUiLabel(QWidget* parent) : TLabel(parent) {
   FLayout = tlTop;
   SetParentColor(true);
+  TUiBlinkingControlsList::Instance().Add(*this);
 }
 
-void TUiLabel::DefineProperties(TFiler& filer) { TUiOldPropReader::Discard(filer, "FrameSides"); }
+TUiLabel::~TUiLabel() {
+  TUiBlinkingControlsList::Current()->Remove(*this);
+  TUiBlinkingControlsList::FreeBlinkingControlsListIfEmpty();
+}
+
+void TUiLabel::DefineProperties(TFiler& filer) {
+  TUiOldPropReader::DefineOldProp(filer, "FrameSides", TUiOldPropReader::ReadOldSetProp);
+}
 
 void TUiLabel::Loaded() {
   if (FRotation != roNone) RequireTrueTypeFont();
@@ -48,8 +56,9 @@ void TUiLabel::FontChanged() {
 }
 
 void TUiLabel::SetAngle(int value) {
-  value = (value % 360 + 360) % 360;
   if (FAngle == value) return;
+  // Only one turn is added to a negative angle, so below -360 it stays negative; the drawing takes it modulo 360.
+  value = value < 0 ? 360 + value : value % 360;
   if (value != 0) RequireTrueTypeFont();
   FAngle = value;
   if (value != 0 && FRotation == roNone) FRotation = roFlat;
@@ -72,13 +81,10 @@ void TUiLabel::SetCondenseCaption(TUiCondenseCaption value) {
 
 void TUiLabel::SetBlinking(bool value) {
   if (std::exchange(FBlinking, value) == value) return;
-  if (value) {
+  if (value)
     colorBetweenBlinks = FFont.Color;
-    connect(blinkingList.get(), &TUiBlinkingControlsList::OnPhase, this, &TUiLabel::SetBlinkPhase);
-  } else {
-    blinkingList->disconnect(this);
+  else
     SetBlinkPhase(false);
-  }
 }
 
 void TUiLabel::SetBlinkPhase(bool on) {
@@ -116,17 +122,23 @@ TUiTextRelief TUiLabel::Relief() const {
   return {FTextStyle, FLightTextStyle, FHighlightColor, FShadowColor, FShadowDepth};
 }
 
-void TUiLabel::AdjustBounds() {
-  if (!FAutoSize) return;
-  const TUiBorder border = Border();
-  TRect size = TCanvas::MeasureText(FFont, FCaption, border.Shrink(ClientRect(), true), CaptionFormat());
-  size = InsetSides(size, FBorderSides, -border.StylesWidth() - FBorderWidth).Inflated(FTextMargin, FTextMargin);
-  const bool turned = FRotation == roFlat && FAngle % 180 != 0;
+void TUiLabel::GrowByBorders(TRect& rect) const {
+  const TRect size =
+      InsetSides(rect, FBorderSides, -Border().StylesWidth() - FBorderWidth).Inflated(FTextMargin, FTextMargin);
+  const bool turned = FRotation == roFlat && FAngle % 180 != 0;  // the sizes below do not depend on the sign
   const int shadow = FTextStyle != tsShadow ? 0 : FRotation == roNone ? FShadowDepth : turned ? FShadowDepth / 2 : 0;
   const double angle = turned ? qDegreesToRadians(static_cast<double>(FAngle)) : 0;
   const double cosine = std::abs(std::cos(angle)), sine = std::abs(std::sin(angle));
   const int along = size.Width() + shadow, across = size.Height() + shadow;
-  const int width = Round(cosine * along + sine * across), height = Round(sine * along + cosine * across);
+  rect =
+      TRect::Bounds(size.Left, size.Top, Round(cosine * along + sine * across), Round(sine * along + cosine * across));
+}
+
+void TUiLabel::AdjustBounds() {
+  if (!FAutoSize) return;
+  TRect size = TCanvas::MeasureText(FFont, FCaption, ShrinkByBorders(ClientRect(), true), CaptionFormat());
+  GrowByBorders(size);
+  const int width = size.Width(), height = size.Height();
   SetBounds(Left() + (CaptionFormat() & dtRight ? Width() - width : 0), Top(), width, height);
 }
 
@@ -136,7 +148,7 @@ void TUiLabel::Paint(TCanvas& canvas) {
   if (!FTransparent) canvas.FillRect(inside, FColor);
   if (FCaption.isEmpty()) return;
   canvas.Font.Color = isEnabled() ? CurrentColor() : clGrayText;
-  const TRect area = border.Shrink(ClientRect(), true).Inflated(-FTextMargin, -FTextMargin);
+  const TRect area = ShrinkByBorders(ClientRect(), true).Inflated(-FTextMargin, -FTextMargin);
   if (FRotation == roCurve)
     PaintCurvedText(canvas);
   else if (FRotation == roFlat)
@@ -153,7 +165,10 @@ void TUiLabel::PaintLevelText(TCanvas& canvas, TRect area) const {
   }
   if (FTextStyle == tsShadow)
     area = area.Offset(format & dtRight ? -FShadowDepth : 0, FLayout == tlBottom ? -FShadowDepth : 0);
-  const auto draw = [&](int offset) { canvas.DrawText(FCaption, area.Offset(offset, offset), format); };
+  const auto draw = [&](int offset) {
+    TRect at = area.Offset(offset, offset);
+    DrawCanvasText(canvas, FCaption, at, format);
+  };
   if (isEnabled()) Relief().Paint(canvas, draw);
   draw(0);
 }
@@ -167,10 +182,10 @@ TPoint TUiLabel::RotatedAnchor(const TRect& area, int shadow) const {
   const int length = FFont.TextWidth(FCaption) + shadow, height = FFont.TextHeight() + shadow;
   const TPoint middle = ClientRect().Center();
   // The baseline lies a quarter of a line from the middle of the letters.
-  const double normal = qDegreesToRadians(FAngle + 90.0), quarter = FFont.TextHeight() / 4.0;
+  const double normal = qDegreesToRadians(DrawnAngle() + 90.0), quarter = FFont.TextHeight() / 4.0;
   const TPoint baseline{middle.X - Round(std::cos(normal) * quarter), middle.Y + Round(std::sin(normal) * quarter)};
   const auto [left, top, right, bottom] = area;
-  switch (FAngle) {
+  switch (DrawnAngle()) {
     case 0:
       return {aligned(left + shadow, middle.X, right - length - shadow), middle.Y - height / 2};
     case 90:
@@ -188,10 +203,12 @@ void TUiLabel::PaintRotatedText(TCanvas& canvas, const TRect& area) const {
   TUiTextRelief relief = Relief();
   relief.ShadowDepth = FTextStyle == tsShadow ? FShadowDepth / 2 : 0;
   const TPoint at = RotatedAnchor(area, relief.ShadowDepth);
-  const bool byMiddle = FAngle % 90 != 0 || (FAngle == 0 && FAlignment == taCenter);
-  const TPoint anchor{byMiddle ? FFont.TextWidth(FCaption) / 2 : 0, FAngle == 0 ? 0 : AscentOf(FFont)};
+  const bool byMiddle = DrawnAngle() % 90 != 0 || (DrawnAngle() == 0 && FAlignment == taCenter);
+  const TPoint anchor{byMiddle ? FFont.TextWidth(FCaption) / 2 : 0, DrawnAngle() == 0 ? 0 : AscentOf(FFont)};
   const TCanvas::Clip clip(canvas, area);
-  const auto draw = [&](int offset) { DrawTurned(canvas, FCaption, {at.X + offset, at.Y + offset}, anchor, FAngle); };
+  const auto draw = [&](int offset) {
+    DrawTurned(canvas, FCaption, {at.X + offset, at.Y + offset}, anchor, DrawnAngle());
+  };
   if (isEnabled()) relief.Paint(canvas, draw);
   draw(isEnabled() ? -relief.ShadowDepth : 0);
 }

@@ -5,7 +5,6 @@
 #include "widgets/panels/UiBorder.h"
 #include "widgets/panels/UiText.h"
 
-enum class TBlinkState { bsOn, bsOff };
 PUBLISHED_ENUM(TRotation, roNone, roFlat, roCurve);
 PUBLISHED_ENUM(TCenterPoint, cpUpperLeft, cpUpperCenter, cpUpperRight, cpLeftCenter, cpCenter, cpRightCenter,
                cpLowerLeft, cpLowerCenter, cpLowerRight);
@@ -13,11 +12,11 @@ PUBLISHED_ENUM(TUiCondenseCaption, ccNone, ccAtEnd, ccWithinPath);
 
 /// A label with a border, raised, sunken or shadowed text, text at an angle or along a curve, blinking, and a colour
 /// for when the mouse is over it.
-class TUiLabel : public TLabel, public IFrameSettingsClient {
+class TUiLabel : public TLabel, public IFrameSettingsClient, public IBlinkingControl {
   Q_OBJECT
   PUBLISHED_BORDER(TextChanged())
   PUBLISHED_WITH_SETTER(TRotation, Rotation, roNone)  // roNone and roFlat reset Angle
-  PUBLISHED_WITH_SETTER(int, Angle, 0)                // degrees counter-clockwise, 0 to 359
+  PUBLISHED_WITH_SETTER(int, Angle, 0)                // degrees counter-clockwise; -x is 360 - x, x is x mod 360
   PUBLISHED(TCenterPoint, CenterPoint, cpCenter)
   PUBLISHED_WITH_SETTER(bool, Blinking, false)
   PUBLISHED(TColor, BlinkColor, clHighlight)
@@ -39,18 +38,29 @@ class TUiLabel : public TLabel, public IFrameSettingsClient {
   DECLARED_DEFAULT(ParentColor, true)
 
   explicit TUiLabel(QWidget* parent = nullptr);
-  int BlinkIntervalOff() const { return blinkingList->IntervalOff; }
-  int BlinkIntervalOn() const { return blinkingList->IntervalOn; }
-  void SetBlinkIntervalOff(int ms) { blinkingList->IntervalOff = std::clamp(ms, 0, 0xFFFF); }
-  void SetBlinkIntervalOn(int ms) { blinkingList->IntervalOn = std::clamp(ms, 0, 0xFFFF); }
+  ~TUiLabel() override;
+  // The shared list exists for as long as any label does.
+  int BlinkIntervalOff() const { return TUiBlinkingControlsList::Current()->IntervalOff; }
+  int BlinkIntervalOn() const { return TUiBlinkingControlsList::Current()->IntervalOn; }
+  void SetBlinkIntervalOff(int ms) { TUiBlinkingControlsList::Current()->IntervalOff = std::clamp(ms, 0, 0xFFFF); }
+  void SetBlinkIntervalOn(int ms) { TUiBlinkingControlsList::Current()->IntervalOn = std::clamp(ms, 0, 0xFFFF); }
   TBlinkState BlinkState() const { return blinkState; }
   /// The colour that the text has at this moment.
   TColor CurrentColor() const;
 
   void ApplyFrameSettings() override { ApplyFrameSettingsToBorder(*this); }
+  bool IsBlinking() const override { return FBlinking; }
+  void SetBlinkPhase(bool on) override;
   void DefineProperties(TFiler& filer) override;
 
  protected:
+  /// Inside the two styles of the border on its sides, and inside the band on all four sides when asked.
+  virtual TRect ShrinkByBorders(const TRect& rect, bool withBorderWidth) const {
+    return Border().Shrink(rect, withBorderWidth);
+  }
+  /// The size of the bounds that hold a caption of the size of `rect`: with the border, the margin, the shadow, and
+  /// turned by the angle.
+  virtual void GrowByBorders(TRect& rect) const;
   void Paint(TCanvas& canvas) override;
   void AdjustBounds() override;
   void Loaded() override;
@@ -59,9 +69,10 @@ class TUiLabel : public TLabel, public IFrameSettingsClient {
   void MouseLeave() override;
 
  private:
-  void SetBlinkPhase(bool on);
   void SetMouseOver(bool over);
   void RequireTrueTypeFont();
+  /// Angle within 0 to 359, which it leaves only when set below -360.
+  int DrawnAngle() const { return (FAngle % 360 + 360) % 360; }
   unsigned CaptionFormat() const;
   TUiTextRelief Relief() const;
   TPoint RotatedAnchor(const TRect& area, int shadow) const;
@@ -69,7 +80,6 @@ class TUiLabel : public TLabel, public IFrameSettingsClient {
   void PaintRotatedText(TCanvas& canvas, const TRect& area) const;
   void PaintCurvedText(TCanvas& canvas) const;
 
-  std::shared_ptr<TUiBlinkingControlsList> blinkingList = TUiBlinkingControlsList::Shared();
   TBlinkState blinkState = TBlinkState::bsOff;
   TColor colorBetweenBlinks = clWindowText;
   bool mouseOver = false;

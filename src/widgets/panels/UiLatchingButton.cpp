@@ -71,18 +71,18 @@ void TUiLatchingButton::MouseUp(TMouseButton button, TShiftState shift, int x, i
   if (press != Press::Mouse || button != mbLeft) return;
   SetPress(Press::None);
   NotifyGroup();
-  if (ClicksAt(x, y)) ReleaseClick();
+  FinishPress(ClicksAt(x, y));
 }
 
 void TUiLatchingButton::MouseEnter() {
   mouseOver = true;
-  update();
+  MouseOverChanged();
   TControl::MouseEnter();
 }
 
 void TUiLatchingButton::MouseLeave() {
   mouseOver = false;
-  update();
+  MouseOverChanged();
   TControl::MouseLeave();
 }
 
@@ -98,9 +98,9 @@ void TUiLatchingButton::KeyDown(int& key, TShiftState shift) {
 
 void TUiLatchingButton::KeyUp(int& key, TShiftState shift) {
   TControl::KeyUp(key, shift);
-  if (key != Qt::Key_Space || press != Press::Space) return;
+  if (press != Press::Space || !EndsKeyPress(key)) return;
   SetPress(Press::None);
-  ReleaseClick();
+  FinishPress(true);
 }
 
 void TUiLatchingButton::FocusChanged(bool focused) {

@@ -32,10 +32,18 @@ class TUiLatchingButton : public TControl {
   /// The bottom edge row still counts as over the button.
   bool HoldsPressAt(int x, int y) const { return x >= 0 && x < Width() && y >= 0 && y <= Height(); }
   virtual bool ClicksAt(int x, int y) const { return HoldsPressAt(x, y); }
+  /// The mouse has come or gone.
+  virtual void MouseOverChanged() { update(); }
   /// Down, the press or the group has changed what the button shows.
   virtual void StateChanged() { update(); }
   /// A press has ended as a click.
   virtual void ReleaseClick();
+  /// A press by the mouse or Space has ended, inside the button or not. The look follows the state by itself.
+  void FinishPress(bool clicked) {
+    if (clicked) ReleaseClick();
+  }
+  /// Whether releasing `key` ends a press by Space, as a click.
+  virtual bool EndsKeyPress(int key) const { return key == Qt::Key_Space; }
   void NotifyGroup();
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -115,10 +115,10 @@ void TUiCustomPanel::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
 }
 
-TRect TUiCustomPanel::ClientRect() const { return FDockSite ? PaintBounds() : Border().Shrink(PaintBounds(), false); }
+TRect TUiCustomPanel::ClientRect() const { return FDockSite ? PaintBounds() : ShrinkByBorders(PaintBounds(), false); }
 
 void TUiCustomPanel::AdjustClientRect(TRect& rect) const {
-  rect = FDockSite ? Border().Shrink(rect, true) : rect.Inflated(-FBorderWidth, -FBorderWidth);
+  rect = FDockSite ? ShrinkByBorders(rect, true) : rect.Inflated(-FBorderWidth, -FBorderWidth);
 }
 
 void TUiCustomPanel::LayoutChanged() {
@@ -138,18 +138,21 @@ void TUiCustomPanel::Resized() {
       update();
     } else {
       // The right and bottom edges of the border move with the size; what lies inside them stays.
-      const TRect inner = Border().Shrink({0, 0, before.width(), before.height()}, true);
-      const TRect innerNow = Border().Shrink(PaintBounds(), true);
-      if (before.width() != Width()) Invalidate({std::min(inner.Right, innerNow.Right) - 1, 0, Width(), Height()});
-      if (before.height() != Height()) Invalidate({0, std::min(inner.Bottom, innerNow.Bottom) - 1, Width(), Height()});
+      const TRect inner = ShrinkByBorders({0, 0, before.width(), before.height()}, true);
+      const TRect innerNow = ShrinkByBorders(PaintBounds(), true);
+      const TPoint margin = BorderRepaintMargin();
+      if (before.width() != Width())
+        Invalidate({std::min(inner.Right, innerNow.Right) - margin.X, 0, Width(), Height()});
+      if (before.height() != Height())
+        Invalidate({0, std::min(inner.Bottom, innerNow.Bottom) - margin.Y, Width(), Height()});
     }
   }
   TControl::Resized();
 }
 
 void TUiCustomPanel::DefineProperties(TFiler& filer) {
-  TUiOldPropReader::Discard(filer, "FrameSides");
-  TUiOldPropReader::Discard(filer, "ThemeAware");
+  TUiOldPropReader::DefineOldProp(filer, "FrameSides", TUiOldPropReader::ReadOldSetProp);
+  TUiOldPropReader::DefineOldProp(filer, "ThemeAware", TUiOldPropReader::ReadOldBooleanProp);
   filer.DefineProperty("UseGradients", [this](const TValue& value) {
     if (value.AsBoolean()) SetVisualStyle(vsGradient);
   });
@@ -169,6 +172,11 @@ void TUiCustomPanel::changeEvent(QEvent* event) {
   TControl::changeEvent(event);
 }
 
+std::pair<TColor, int> TUiCustomPanel::FlatColorPair() const {
+  if (FVisualStyle == vsGradient && FGradientColorStyle != gcsCustom) return {SchemeFlatColor(FGradientColorStyle), 0};
+  return {FFlatColor, FFlatColorAdjustment};
+}
+
 TUiGradientColors TUiCustomPanel::GradientColors() const {
   if (FGradientColorStyle == gcsCustom) return {FGradientColorStart, FGradientColorStop};
   return SchemeGradientColors(FGradientColorStyle);
@@ -177,10 +185,7 @@ TUiGradientColors TUiCustomPanel::GradientColors() const {
 void TUiCustomPanel::Paint(TCanvas& canvas) {
   if (!FTransparent || !FPaintClientArea) canvas.FillRect(PaintBounds(), FColor);
   TUiBorder border = Border();
-  if (FVisualStyle == vsGradient && FGradientColorStyle != gcsCustom) {
-    border.FlatColor = SchemeFlatColor(FGradientColorStyle);
-    border.FlatColorAdjustment = 0;
-  }
+  std::tie(border.FlatColor, border.FlatColorAdjustment) = FlatColorPair();
   const TRect inside = PaintControlBorder(canvas, PaintBounds(), border);
   if (!FTransparent && FPaintClientArea) FillClientArea(canvas, inside, border);
   if (FShowGrid) DrawGrid(canvas, inside);

@@ -56,6 +56,14 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   explicit TUiCustomPanel(QWidget* parent);
 
   TRect PaintBounds() const { return {0, 0, Width(), Height()}; }
+  /// Inside the two styles of the border on its sides, and inside the band on all four sides when asked.
+  virtual TRect ShrinkByBorders(const TRect& rect, bool withBorderWidth) const {
+    return Border().Shrink(rect, withBorderWidth);
+  }
+  /// How far inside the border's right and bottom edge a change of size repaints.
+  virtual TPoint BorderRepaintMargin() const { return {1, 1}; }
+  /// The flat styles' colour and its luminance shift; the colour scheme's, unshifted, in the gradient look.
+  virtual std::pair<TColor, int> FlatColorPair() const;
   TUiGradientColors GradientColors() const;
   virtual void LayoutChanged();
   void Resized() override;

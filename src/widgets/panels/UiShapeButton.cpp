@@ -150,8 +150,6 @@ TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
   const int rings = FBevelWidth + (bordered ? 1 : 0);
   TBitmap image = FBitmap;
   if (rings == 0 || image.Empty()) return image;
-  const bool highlightVanishes = ColorToRGB(FBevelHighlightColor) == transparentColor;
-  const TColor highlight = highlightVanishes ? DarkenColor(FBevelHighlightColor, 1) : FBevelHighlightColor;
   const QRegion shape = OpaqueRegion(FBitmap, transparentColor);
   QRegion covered = shape;
   {
@@ -160,9 +158,7 @@ TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
       const QRegion before = covered;
       for (const bool lowerRight : {true, false}) {
         if (down && lowerRight && ring == rings) continue;
-        const TColor color = bordered && ring == rings ? FBorderColor
-                             : lowerRight != down      ? FBevelShadowColor
-                                                       : highlight;
+        const TColor color = bordered && ring == rings ? FBorderColor : BevelColor(down, lowerRight);
         const QRegion edge = Swept(shape, ring, lowerRight) - before;
         for (const QRect& part : edge) canvas.FillRect(TRect::From(part), color);
         covered += edge;
@@ -170,6 +166,13 @@ TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
     }
   }
   return image;
+}
+
+TColor TUiShapeButton::BevelColor(bool down, bool lowerRight) const {
+  if (lowerRight != down) return FBevelShadowColor;
+  // A highlight in the transparent colour would vanish.
+  const bool vanishes = ColorToRGB(FBevelHighlightColor) == transparentColor;
+  return vanishes ? DarkenColor(FBevelHighlightColor, 1) : FBevelHighlightColor;
 }
 
 void TUiShapeButton::BuildHitMask() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "widgets/panels/UiBitmaps.h"
 
 PUBLISHED_SCOPED_ENUM(TUiShapeBorderStyle, bsNone, bsSingle);
 PUBLISHED_ENUM(TUiCaptionPosition, cpCentered, cpXY);
@@ -32,6 +33,8 @@ class TUiShapeButton : public TControl {
   /// True on the shape, and everywhere while there is none.
   bool PtInMask(int x, int y) const { return !hitMask || hitMask->contains(QPoint(x, y)); }
   void SetCaptionXY(int x, int y);
+  /// The colour table of Bitmap, for a picture of indexed colours; null for one of full colour.
+  TUiPalette GetPalette() const { return PaletteOf(FBitmap); }
 
   void SetBounds(int left, int top, int width, int height) override;
   bool DialogChar(QChar character) override;
@@ -53,6 +56,8 @@ class TUiShapeButton : public TControl {
  private:
   void BitmapChanged();
   TBitmap BuildBevelImage(bool down) const;
+  /// The colour of a bevel ring's right and bottom (`lowerRight`) or left and top, as released or pressed.
+  TColor BevelColor(bool down, bool lowerRight) const;
   void BuildHitMask();
   void ApplyMask();
   TRect CaptionRect() const;

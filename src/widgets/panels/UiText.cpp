@@ -59,6 +59,11 @@ TRect PlaceTextVertically(const TFont& font, const QString& text, const TRect& r
   return placed;
 }
 
+int DrawCanvasText(TCanvas& canvas, const QString& text, TRect& rect, unsigned format) {
+  const qsizetype end = text.indexOf(QChar(0));
+  return canvas.DrawText(end < 0 ? text : text.left(end), rect, format);
+}
+
 void DrawCenteredText(TCanvas& canvas, const QString& text, const TRect& rect) {
   canvas.DrawText(text, TRect(rect), dtSingleLine | dtVCenter | dtCenter);
 }

@@ -31,6 +31,9 @@ unsigned AlignmentFormat(TAlignment alignment, bool rightToLeft = false);
 /// The part of `rect` that `text` takes when it is placed by `alignment`.
 TRect PlaceTextVertically(const TFont& font, const QString& text, const TRect& rect, unsigned format,
                           TAlignmentVertical alignment);
+/// Draws `text` by TTextFormat flags and answers its height; with dtCalcRect it only moves the right and bottom edges
+/// of `rect` to hold the text. The text ends at its first NUL character, as a C string would.
+int DrawCanvasText(TCanvas& canvas, const QString& text, TRect& rect, unsigned format);
 /// One line, centred both ways.
 void DrawCenteredText(TCanvas& canvas, const QString& text, const TRect& rect);
 

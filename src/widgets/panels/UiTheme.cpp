@@ -60,6 +60,14 @@ void PaintThemedButton(TCanvas& canvas, const TRect& rect, TUiThemeState state) 
   PaintRounded(canvas, rect, edge, face);
 }
 
+void PaintThemedDropDownButton(TCanvas& canvas, const TRect& rect, TUiThemeState state) {
+  PaintThemedButton(canvas, rect, state);
+  const TColor ink = state == TUiThemeState::Disabled ? clGrayText : clBtnText;
+  const TPoint middle = rect.Center();
+  for (int row = 0; row < 4; ++row)
+    canvas.FillRect({middle.X - 3 + row, middle.Y - 2 + row, middle.X + 4 - row, middle.Y - 1 + row}, ink);
+}
+
 void PaintThemedGroupFrame(TCanvas& canvas, const TRect& rect, bool enabled) {
   PaintRounded(canvas, rect, enabled ? clWindowFrame : clCardEdge, clNone);
 }

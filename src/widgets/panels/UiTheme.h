@@ -22,6 +22,8 @@ TColor ThemeElementColor(TUiThemeColor kind);
 
 enum class TUiThemeState { Normal, Hot, Pressed, Disabled, Defaulted };
 void PaintThemedButton(TCanvas& canvas, const TRect& rect, TUiThemeState state);
+/// The button of a themed combo box: a button face with a solid arrow whose middle is at the middle of `rect`.
+void PaintThemedDropDownButton(TCanvas& canvas, const TRect& rect, TUiThemeState state);
 void PaintThemedGroupFrame(TCanvas& canvas, const TRect& rect, bool enabled);
 
 bool ScreenHasFullColor();

@@ -56,16 +56,25 @@ TEST_F(BmpButton, TheBottomEdgeIsInsideAndTheRightEdgeIsNot) {
   EXPECT_EQ(clicks.Count, 1);
 }
 
-TEST_F(BmpButton, EnterClicksWithoutTogglingAndOnlySpaceEndsASpacePress) {
+TEST_F(BmpButton, EnterClicksWithoutTogglingAndAnyKeysReleaseEndsASpacePress) {
   first.SetFocus();
   KeyClick(first, Qt::Key_Return);
   EXPECT_EQ(clicks.Count, 1);
+  EXPECT_FALSE(first.Down());
   KeyPressOnly(first, Qt::Key_Space);
-  KeyClick(first, Qt::Key_A);
   EXPECT_EQ(first.State(), TUiButtonState::bsDown);
-  KeyReleaseOnly(first, Qt::Key_Space);
-  EXPECT_TRUE(first.Down());
+  KeyClick(first, Qt::Key_A);
+  EXPECT_TRUE(first.Down()) << "the release of A toggled it";
   EXPECT_EQ(clicks.Count, 2);
+  KeyReleaseOnly(first, Qt::Key_Space);
+  EXPECT_EQ(clicks.Count, 2) << "the press had already ended";
+
+  // The mouse alone ends its own press, so a key released while it is held clicks nothing.
+  MousePress(first, {5, 5});
+  KeyClick(first, Qt::Key_Shift);
+  MouseRelease(first, {200, 5});
+  EXPECT_EQ(clicks.Count, 2);
+  EXPECT_TRUE(first.Down());
 }
 
 TEST_F(BmpButton, AnInterruptedPressNeverClicks) {
@@ -110,6 +119,13 @@ TEST_F(BmpButton, ShowsThePictureOfItsState) {
   EXPECT_EQ(face(), clDesk) << "one that is off shows the disabled face, whose olive is transparent";
   first.SetEnabled(true);
   EXPECT_EQ(face(), clBlue);
+  first.Bitmaps().SetHot(Solid(clYellow));
+  QEnterEvent enter({}, {}, {});
+  QCoreApplication::sendEvent(&first, &enter);
+  EXPECT_EQ(face(), clYellow) << "under the mouse";
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&first, &leave);
+  EXPECT_EQ(face(), clBlue);
 }
 
 TEST_F(BmpButton, SizedToItsBitmapItShowsTheFormThroughTheTransparentColour) {
@@ -118,13 +134,14 @@ TEST_F(BmpButton, SizedToItsBitmapItShowsTheFormThroughTheTransparentColour) {
   indexed.fill(0);
   indexed.setPixel(3, 1, 1);
   first.Bitmaps().SetUp(TBitmap(indexed));
-  EXPECT_THAT(first.GetPalette(), testing::ElementsAre(clRed, clOlive));
+  ASSERT_TRUE(first.GetPalette());
+  EXPECT_THAT(first.GetPalette()->Entries, testing::ElementsAre(clRed, clOlive));
   const TBitmap drawn = Render(first);
   EXPECT_EQ(drawn.Rect(), TRect(0, 0, 4, 2));
   EXPECT_EQ(drawn.Pixel(0, 0), clRed);
   EXPECT_EQ(drawn.Pixel(3, 1), clDesk) << "olive is transparent";
   first.Bitmaps().SetUp(Solid(clBlue));
-  EXPECT_TRUE(first.GetPalette().empty()) << "a bitmap of full colour has no palette";
+  EXPECT_EQ(first.GetPalette(), nullptr) << "a bitmap of full colour has no palette";
 }
 
 TEST_F(BmpButton, FitsItsBitmapAndPlacesTheGlyph) {
@@ -166,7 +183,10 @@ TEST(PushButton, ClicksInsideBySpaceAndAsTheDefaultOrCancelButton) {
   MouseDrag(ok, {5, 5}, {10, ok.Height()});
   EXPECT_EQ(oks.Count, 0);
   MouseClick(ok);
-  KeyClick(ok, Qt::Key_Space);
+  KeyPressOnly(ok, Qt::Key_Space);
+  KeyClick(ok, Qt::Key_A);
+  EXPECT_EQ(oks.Count, 1) << "only Space ends a push button's press";
+  KeyReleaseOnly(ok, Qt::Key_Space);
   EXPECT_EQ(oks.Count, 2);
   EXPECT_FALSE(ok.Down());
 
@@ -194,6 +214,18 @@ TEST(PushButton, AColouredFaceHasEdgesInItsOwnShades) {
   MousePress(button, {5, 5});
   EXPECT_THAT(column(), testing::ElementsAre(DarkenColor(clRed, 100), clRed, DarkenColor(clRed, 100)));
   MouseRelease(button, {5, 5});
+}
+
+TEST(PushButton, ALatchedFaceIsAChequerOfItsColour) {
+  TestForm form;
+  auto& button = form.Add<TUiButton>({0, 0, 60, 24});
+  button.SetGroupIndex(1);
+  button.SetDown(true);
+  for (const auto& [face, even] : {std::pair(clRed, clSilver), {clSilver, clGray}}) {
+    button.SetColor(face);
+    const TBitmap drawn = Render(button);
+    EXPECT_EQ(std::pair(drawn.Pixel(30, 12), drawn.Pixel(31, 12)), std::pair(even, face)) << face;
+  }
 }
 
 struct ShapeButton : testing::Test {
@@ -225,6 +257,22 @@ TEST_F(ShapeButton, GrowsABevelAndABorderAroundTheShape) {
   EXPECT_EQ(Across(button.BitmapDown()), std::vector({clTeal, clRed, clNavy, clYellow, clWhite, clTeal, clTeal}));
   button.SetBevelWidth(5);
   EXPECT_EQ(button.BevelWidth(), 2);
+  button.SetBevelHighlightColor(clTeal);
+  EXPECT_EQ(button.BitmapUp().Pixel(9, 15), DarkenColor(clTeal, 1)) << "a highlight in the transparent colour";
+}
+
+TEST_F(ShapeButton, ItsPaletteIsThatOfTheSourceBitmap) {
+  EXPECT_EQ(button.GetPalette(), nullptr);
+  QImage indexed(8, 8, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(0, 128, 128), qRgb(255, 255, 0)});
+  indexed.fill(0);
+  indexed.setPixel(4, 4, 1);
+  button.SetBitmap(TBitmap(indexed));
+  ASSERT_TRUE(button.GetPalette());
+  EXPECT_THAT(button.GetPalette()->Entries, testing::ElementsAre(clTeal, clYellow));
+  indexed.setColorTable({qRgb(0, 128, 128), qRgb(255, 0, 0)});
+  button.SetBitmapUp(TBitmap(indexed));
+  EXPECT_THAT(button.GetPalette()->Entries, testing::ElementsAre(clTeal, clYellow)) << "not the up image's";
 }
 
 TEST_F(ShapeButton, ReactsOnlyInsideItsShape) {

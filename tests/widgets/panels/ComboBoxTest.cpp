@@ -51,6 +51,83 @@ TEST_F(ComboBox, SortingKeepsTheSelectionAndEachItemsData) {
   EXPECT_EQ(deletions.Count, 0);
 }
 
+TEST_F(ComboBox, ADeletedItemHandsItsDataToOnDeleteItem) {
+  combo.AddObject("aux", 7);
+  combo.Insert(0, "plain");
+  combo.AddObject("mid", 8);
+  std::vector<int> handed;
+  QObject::connect(&combo, &TUiComboBox::OnDeleteItem, [&](QObject* sender, const QVariant& data) {
+    handed.push_back(sender == &combo ? data.toInt() : -1);
+  });
+  combo.Delete(combo.IndexOf("aux"));
+  combo.Delete(0);
+  EXPECT_THAT(handed, testing::ElementsAre(7));
+  combo.ClearItems();
+  EXPECT_THAT(handed, testing::ElementsAre(7, 8)) << "each once, and nothing for items without data";
+}
+
+/// Reaches what only a descendant may call.
+struct ComboProbe : TUiComboBox {
+  using TCustomComboBox::ButtonRect;
+  using TUiComboBox::TUiComboBox;
+  using TUiCustomComboBox::SearchTimerFired;
+  void UpdateFrame(bool viaMouse, bool value) override {
+    updates.emplace_back(viaMouse, value);
+    TUiComboBox::UpdateFrame(viaMouse, value);
+  }
+  std::vector<std::pair<bool, bool>> updates;
+};
+
+TEST_F(ComboBox, TheFlatButtonLightsUpForTheMouseAndTheFocus) {
+  auto& probe = form.Add<ComboProbe>({10, 100, 130, 122});
+  probe.SetStyle(csDropDownList);
+  probe.SetFlatButtons(true);
+  probe.SetFlatButtonColor(clRed);
+  probe.SetColor(clNavy);
+  const auto face = [&] { return Render(probe).Pixel(probe.ButtonRect().Left + 3, probe.ButtonRect().Top + 3); };
+  EXPECT_EQ(face(), clNavy);
+  QEnterEvent enter({}, {}, {});
+  QCoreApplication::sendEvent(&probe, &enter);
+  EXPECT_EQ(face(), clRed);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&probe, &leave);
+  EXPECT_EQ(face(), clNavy);
+  probe.SetFocus();
+  EXPECT_EQ(face(), clRed);
+  combo.SetFocus();
+  EXPECT_THAT(probe.updates, testing::ElementsAre(std::pair(true, true), std::pair(true, false), std::pair(false, true),
+                                                  std::pair(false, false)));
+}
+
+TEST_F(ComboBox, ThePauseOfASearchWaitsForTheKeyInHand) {
+  auto& probe = form.Add<ComboProbe>({10, 100, 130, 122});
+  probe.SetStyle(csDropDownList);
+  probe.SetItems(combo.Items());
+  probe.SetFocus();
+  // A handler that runs a nested event loop may let the timer fire while the key is handled.
+  QObject::connect(&probe, &TUiComboBox::OnChange, [&] { probe.SearchTimerFired(); });
+  TypeText(probe, "be");
+  EXPECT_EQ(std::pair(probe.ItemIndex(), probe.SearchString()), std::pair(2, QString("be")));
+  probe.SearchTimerFired();
+  EXPECT_EQ(probe.SearchString(), "");
+}
+
+TEST_F(ComboBox, CodesTextIsCompletedWithTheRestSelected) {
+  EXPECT_EQ(std::pair(combo.SelStart(), combo.SelLength()), std::pair(0, 0)) << "a list style has no editor";
+  combo.SetStyle(csDropDown);
+  combo.SetText("bE");
+  EXPECT_EQ(std::tuple(combo.ItemIndex(), combo.Text(), combo.SelStart(), combo.SelLength()),
+            std::tuple(2, QString("Bell"), 2, 2));
+  combo.SetSelStart(1);
+  EXPECT_EQ(std::pair(combo.SelStart(), combo.SelLength()), std::pair(1, 0));
+  combo.SetSelLength(10);
+  EXPECT_EQ(combo.Edit().selectedText(), "ell");
+  combo.Insert(0, "Alphabet");
+  combo.SetText("Alpha");
+  EXPECT_EQ(std::tuple(combo.Text(), combo.SelStart(), combo.SelLength()), std::tuple(QString("Alpha"), 5, 0))
+      << "a whole item is not completed to a longer one";
+}
+
 TEST_F(ComboBox, TypingSearchesUntilAPause) {
   TypeText(combo, "bex");
   EXPECT_EQ(combo.ItemIndex(), 2);

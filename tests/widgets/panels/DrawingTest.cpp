@@ -5,6 +5,8 @@
 #include "support/ui/Input.h"
 #include "widgets/panels/UiBitmaps.h"
 #include "widgets/panels/UiBorder.h"
+#include "widgets/panels/UiColors.h"
+#include "widgets/panels/UiFrames.h"
 #include "widgets/panels/UiGradient.h"
 #include "widgets/panels/UiLabel.h"
 #include "widgets/panels/UiText.h"
@@ -114,6 +116,34 @@ TEST(Bitmaps, AStretchIsMaskedAfterItsPixelsAreStretched) {
               ElementsAre("rr.bb..", "rr.bb..", "......b"));
 }
 
+TEST(Bitmaps, APaletteIsCopiedWholeOrRefused) {
+  const auto palette = [](std::uint16_t version, int count, std::vector<TColor> entries) {
+    return std::make_shared<const TUiLogPalette>(TUiLogPalette{version, count, std::move(entries)});
+  };
+  const std::vector<TColor> many(300, clRed);
+  const std::pair<TUiPalette, const char*> refused[] = {
+      {palette(0x200, 1, {clRed}), "Invalid palette in CopyPalette"},
+      {palette(0x300, -1, {clRed}), "Invalid palette in CopyPalette"},
+      {palette(0x300, 3, {clRed, clLime}), "Cannot get palette entries in CopyPalette"},
+      {palette(0x300, 300, many), "Cannot create palette in CopyPalette"}};
+  for (const auto& [source, message] : refused) {
+    try {
+      CopyPalette(source);
+      ADD_FAILURE() << message;
+    } catch (const EException& error) {
+      EXPECT_EQ(error.Message(), message);
+    }
+  }
+  EXPECT_EQ(CopyPalette(nullptr), nullptr);
+  EXPECT_EQ(CopyPalette(palette(0x300, 0, {clRed})), nullptr) << "no entries";
+  const TUiPalette source = palette(0x300, 2, {clRed, clLime, clBlue});
+  const TUiPalette copy = CopyPalette(source);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, source);
+  EXPECT_EQ(std::tuple(copy->Version, copy->NumEntries), std::tuple(0x300, 2));
+  EXPECT_THAT(copy->Entries, ElementsAre(clRed, clLime)) << "as many as it declares";
+}
+
 TEST(Gradients, RunFromStartToStopInEachDirection) {
   const struct {
     TGradientDirection direction;
@@ -148,6 +178,64 @@ TEST(Captions, LoseTheirAcceleratorsAndEndInAWholeCharacter) {
     label.SetCaption(caption);
     EXPECT_EQ(LastCharOf(label.Caption()), last) << caption.toStdString();
   }
+}
+
+TEST(Captions, DrawCanvasTextMeasuresInPlaceAndEndsAtANul) {
+  TRect measured{0, 0, 80, 0};
+  int height = 0;
+  const TBitmap blank = Drawn(80, 20, [&](TCanvas& canvas, const TRect&) {
+    height = DrawCanvasText(canvas, QString("Gain") + QChar(0) + "Trim", measured, dtCalcRect);
+  });
+  EXPECT_EQ(measured, TRect(0, 0, TFont().TextWidth("Gain"), TFont().TextHeight()));
+  EXPECT_EQ(height, measured.Height());
+  EXPECT_EQ(blank.Image(), TBitmap(80, 20).Image()) << "measuring draws nothing";
+  TRect place{0, 0, 80, 20};
+  const TBitmap drawn = Drawn(80, 20, [&](TCanvas& canvas, const TRect&) {
+    canvas.Font.Color = clRed;
+    EXPECT_GT(DrawCanvasText(canvas, "Gain", place, dtLeft), 0);
+  });
+  EXPECT_EQ(place, TRect(0, 0, 80, 20));
+  EXPECT_NE(drawn.Image(), TBitmap(80, 20).Image());
+}
+
+TEST(Frames, TheDropDownArrowIsDarkUnlessItsFaceIsTooDarkForIt) {
+  struct Case {
+    TColor face;
+    TUiArrowStyle style;
+    bool enabled;
+    TColor ink;
+  };
+  // Visual styles draw a light arrow on their button; from Vista on every arrow is a plain triangle.
+  const auto check = [](std::initializer_list<Case> cases) {
+    for (const auto& [face, style, enabled, ink] : cases)
+      EXPECT_EQ(DropDownArrowColor(face, style, enabled), ink) << face << ' ' << int(style) << enabled;
+  };
+  check({{clWhite, TUiArrowStyle::Classic, true, clBlack},
+         {clWhite, TUiArrowStyle::Themed, true, clBlack},
+         {clSilver, TUiArrowStyle::Plain, true, clBlack},
+         {clWhite, TUiArrowStyle::Classic, false, clBtnShadow},
+         {clWindow, TUiArrowStyle::Classic, true, clSecondaryText},
+         {Rgb(0x70, 0, 0), TUiArrowStyle::Classic, true, clSecondaryText},
+         {clBtnFace, TUiArrowStyle::Classic, false, clBtnHighlight}});
+  const QScopedValueRollback xp(EmulatedWindowsVersion, TWindowsVersion{2, 5, 1});
+  check({{clWindow, TUiArrowStyle::Themed, true, ColorToRGB(clBtnText)},
+         {clWhite, TUiArrowStyle::Themed, true, clBlack},
+         {clWhite, TUiArrowStyle::Themed, false, clBtnShadow},
+         {clWhite, TUiArrowStyle::Classic, true, clBlack}});
+
+  // A triangle, or a chevron with a notch above its middle; the canvas keeps its pen and brush.
+  const auto arrow = [](TUiArrowStyle style) {
+    return Drawn(16, 20, [style](TCanvas& canvas, const TRect& rect) {
+      canvas.Brush.Color = clWindow;
+      PaintDropDownArrow(canvas, rect, style, true);
+      EXPECT_EQ(canvas.Brush, TBrush{clWindow});
+      EXPECT_EQ(canvas.Pen, TPen{});
+    });
+  };
+  const TBitmap triangle = arrow(TUiArrowStyle::Classic), chevron = arrow(TUiArrowStyle::Themed);
+  EXPECT_EQ(std::tuple(triangle.Pixel(8, 8), triangle.Pixel(8, 12), triangle.Pixel(4, 8)),
+            std::tuple(clSecondaryText, clNone, clNone));
+  EXPECT_EQ(std::tuple(chevron.Pixel(8, 12), chevron.Pixel(8, 8)), std::tuple(ColorToRGB(clBtnText), clNone));
 }
 
 TEST(Theme, SchemeColoursNeedVisualStyles) {

@@ -2,8 +2,11 @@
 #include "support/ui/Input.h"
 #include "widgets/panels/UiBackground.h"
 #include "widgets/panels/UiBmpButton.h"
+#include "widgets/panels/UiComboBox.h"
+#include "widgets/panels/UiFrameController.h"
 #include "widgets/panels/UiGroupBox.h"
 #include "widgets/panels/UiLabel.h"
+#include "widgets/panels/UiOldPropReader.h"
 #include "widgets/panels/UiPanelDockManager.h"
 
 namespace {
@@ -248,7 +251,7 @@ struct Label : testing::Test {
 };
 
 TEST_F(Label, AngleWrapsAndTheBoundsTurnWithIt) {
-  for (const auto& [given, stored] : {std::pair(-30, 330), {400, 40}, {-400, 320}}) {
+  for (const auto& [given, stored] : {std::pair(-30, 330), {400, 40}, {-400, -40}, {-720, -360}}) {
     label.SetAngle(given);
     EXPECT_EQ(label.Angle(), stored);
   }
@@ -257,10 +260,18 @@ TEST_F(Label, AngleWrapsAndTheBoundsTurnWithIt) {
   label.SetAngle(10);
   const QSize shallow = label.size();
   EXPECT_GT(shallow.width(), 2 * shallow.height());
-  for (const int angle : {170, 190, 350, 80, 100, 280}) {
+  for (const int angle : {170, 190, 350, 80, 100, 280, -370, -440}) {
     label.SetAngle(angle);
-    EXPECT_EQ(label.size(), angle % 180 == 80 || angle % 180 == 100 ? shallow.transposed() : shallow) << angle;
+    EXPECT_EQ(label.size(),
+              angle % 180 == 80 || angle % 180 == -80 || angle % 180 == 100 ? shallow.transposed() : shallow)
+        << angle;
   }
+  // Stored as -40, drawn as 320.
+  const auto drawnAt = [this](int angle) {
+    label.SetAngle(angle);
+    return Render(label).Image();
+  };
+  EXPECT_EQ(drawnAt(-400), drawnAt(320));
 }
 
 TEST_F(Label, AutoSizeMakesRoomForBorderMarginAndShadow) {
@@ -306,7 +317,68 @@ TEST_F(Label, BlinkingAndFlyByEndInTheCurrentFontColour) {
 
   delete &label;
   delete &other;
+  EXPECT_EQ(TUiBlinkingControlsList::Current(), nullptr) << "the last label freed the list";
   EXPECT_EQ(form.Add<TUiLabel>().BlinkIntervalOn(), 500);
+}
+
+TEST_F(Label, TheBlinkingListTellsOnlyItsBlinkingLabelsAndGoesWithTheLast) {
+  TUiBlinkingControlsList& list = *TUiBlinkingControlsList::Current();
+  auto* other = new TUiLabel(&form);
+  EXPECT_EQ(list.Count(), 2);
+  label.SetFontColor(clRed);
+  label.SetBlinkColor(clLime);
+  label.SetBlinking(true);
+  const auto tick = [&] {
+    list.TimerFired();
+    return std::tuple(list.BlinkState(), label.CurrentColor(), other->BlinkState());
+  };
+  // The first tick shows the font colour, the next the blink colour.
+  EXPECT_EQ(tick(), std::tuple(TBlinkState::bsOn, clRed, TBlinkState::bsOff));
+  EXPECT_EQ(tick(), std::tuple(TBlinkState::bsOff, clLime, TBlinkState::bsOff));
+  list.Remove(*other);
+  EXPECT_THROW(list.Remove(*other), EException) << "only what is in the list can be removed";
+  list.Add(*other);
+  delete other;
+  EXPECT_EQ(list.Count(), 1);
+  TUiBlinkingControlsList::FreeBlinkingControlsListIfEmpty();
+  EXPECT_EQ(TUiBlinkingControlsList::Current(), &list) << "a label is still in it";
+}
+
+TEST(Panel, FormsOfOlderVersionsLoadWithTheirLegacyPropertiesIfTheseHaveTheirTypes) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"(<TUiPanel ThemeAware="false" FrameSides="[sdLeft, sdTop]"/>)", true},
+      {R"(<TUiPanel ThemeAware="sometimes"/>)", false},
+      {R"(<TUiGroupBox FrameSides="[1]"/>)", false},
+      {R"(<TUiLabel FrameSides="sdTop"/>)", true},
+      {R"(<TUiLabel FrameSides="[sd-Top]"/>)", false},
+      {R"(<TUiLabel ThemeAware="true"/>)", false},
+      {R"(<TUiFrameController FrameFlatStyle="fsPopup"/>)", true},
+      {R"(<TUiComboBox FrameFlatStyle="fsPopup"/>)", true},
+      {R"(<TUiFrameController FrameFlatStyle="flat style"/>)", false},
+  };
+  for (const auto& [xml, loads] : cases) {
+    TestForm form;
+    bool loaded = true;
+    try {
+      form.LoadXml(xml);
+    } catch (const EException&) {
+      loaded = false;
+    }
+    EXPECT_EQ(loaded, loads) << xml;
+  }
+  const std::pair<TValue, bool> stringCases[] = {
+      {TValue::String("x"), true}, {TValue::Ident("x"), false}, {TValue::Integer(1), false}};
+  for (const auto& [value, accepted] : stringCases) {
+    bool read = true;
+    try {
+      TUiOldPropReader::ReadOldStringProp(value);
+    } catch (const EConvertError&) {
+      read = false;
+    }
+    EXPECT_EQ(read, accepted) << int(value.GetKind());
+  }
+  EXPECT_NO_THROW(TUiOldPropReader::ReadOldIntegerProp(TValue::Integer(3)));
+  EXPECT_THROW(TUiOldPropReader::ReadOldIntegerProp(TValue::Boolean(true)), EConvertError);
 }
 
 }  // namespace
