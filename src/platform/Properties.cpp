@@ -121,6 +121,36 @@ struct ClassInfo {
       indexes[info.name] = entry->second;
       properties[indexes[info.name]] = info;
     }
+    LeaveOutInherited(type, first);
+  }
+
+  /// Applies the class's choice among the properties it inherits: "unpublished" names those it leaves out,
+  /// "inherited" those it keeps (with the tag and the bounds, which every component and control keeps).
+  void LeaveOutInherited(const QMetaObject& type, int ownFirst) {
+    QStringList dropped, kept;
+    bool keepsOnly = false;
+    for (int at = type.classInfoOffset(); at < type.classInfoCount(); ++at) {
+      const QMetaClassInfo declared = type.classInfo(at);
+      const bool unpublished = std::strcmp(declared.name(), "unpublished") == 0;
+      if (!unpublished && std::strcmp(declared.name(), "inherited") != 0) continue;
+      const QStringList names = QString::fromLatin1(declared.value()).remove(' ').split(',', Qt::SkipEmptyParts);
+      (unpublished ? dropped : kept) += names;
+      keepsOnly = keepsOnly || !unpublished;
+    }
+    if (dropped.isEmpty() && !keepsOnly) return;
+    static const QStringList kAlwaysKept{"Tag", "Left", "Top", "Width", "Height"};
+    const auto leftOut = [&](const Info& info) {
+      // What the class declares itself stays; so does a name it publishes again.
+      if (info.meta.propertyIndex() >= ownFirst) return false;
+      if (dropped.contains(info.name)) return true;
+      return keepsOnly && !kept.contains(info.name) && !kAlwaysKept.contains(info.name);
+    };
+    std::erase_if(properties, leftOut);
+    indexes.clear();
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+      indexes[properties[i].name] = i;
+      indexes.try_emplace(properties[i].name.toLower(), i);
+    }
   }
 
   const Info* Find(QStringView name) const {
