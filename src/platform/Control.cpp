@@ -698,9 +698,8 @@ bool TControl::HandleGesture(QGestureEvent& event, const QWidget& source) {
       case Qt::PinchGesture: {
         const auto& pinch = *static_cast<QPinchGesture*>(gesture);
         add(igZoom, [&](TGestureEventInfo& info) { info.Distance = Round(100 * pinch.totalScaleFactor()); });
-        add(igRotate, [&](TGestureEventInfo& info) {
-          info.Angle = -pinch.totalRotationAngle() * std::numbers::pi / 180;
-        });
+        add(igRotate,
+            [&](TGestureEventInfo& info) { info.Angle = -pinch.totalRotationAngle() * std::numbers::pi / 180; });
         break;
       }
       case Qt::PanGesture: {

@@ -71,14 +71,14 @@ bool RegisterSet(QMetaType type, QMetaType memberType);
 /// Leaves inherited published properties out of the class's list, so that forms, streams and property texts no longer
 /// reach them; they keep the values that the constructors give.
 ///   UNPUBLISHED(WordWrap, Locked)
-#define UNPUBLISHED(...)                       \
-  Q_CLASSINFO("unpublished", #__VA_ARGS__)     \
+#define UNPUBLISHED(...)                   \
+  Q_CLASSINFO("unpublished", #__VA_ARGS__) \
  public:
 
-/// Keeps of the inherited published properties only these, and the tag and bounds that every component and control
-/// has. What the class declares itself is published as usual.
-#define INHERITED_PUBLISHED(...)               \
-  Q_CLASSINFO("inherited", #__VA_ARGS__)       \
+/// Keeps of the inherited published properties only these, and the tag, bounds, cursor, hint and help context that
+/// every component and control has. What the class declares itself is published as usual.
+#define INHERITED_PUBLISHED(...)         \
+  Q_CLASSINFO("inherited", #__VA_ARGS__) \
  public:
 
 /// Publishes the getter Name() and the setter SetName() that the class declares itself.

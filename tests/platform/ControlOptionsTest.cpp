@@ -197,12 +197,15 @@ TEST(Wheel, EachNotchThatOnMouseWheelLeavesRaisesUpOrDownOnTheFocusedControl) {
   QObject::connect(&focused, &TControl::OnMouseWheel,
                    [&](QObject*, TShiftState, int, TPoint, bool& handled) { handled = wheelHandled; });
   for (TControl* control : {&focused, &hovered}) {
-    QObject::connect(control, &TControl::OnMouseWheelUp, [&, control](QObject* sender, TShiftState shift, TPoint at,
-                                                                      bool& handled) {
-      log.append(QString("up %1 %2 %3,%4").arg(sender->objectName(), shift.Contains(ssCtrl) ? "ctrl" : "-").arg(at.X).arg(at.Y));
-      EXPECT_EQ(sender, control);
-      handled = notchHandled;
-    });
+    QObject::connect(control, &TControl::OnMouseWheelUp,
+                     [&, control](QObject* sender, TShiftState shift, TPoint at, bool& handled) {
+                       log.append(QString("up %1 %2 %3,%4")
+                                      .arg(sender->objectName(), shift.Contains(ssCtrl) ? "ctrl" : "-")
+                                      .arg(at.X)
+                                      .arg(at.Y));
+                       EXPECT_EQ(sender, control);
+                       handled = notchHandled;
+                     });
     QObject::connect(control, &TControl::OnMouseWheelDown,
                      [&](QObject* sender, TShiftState, TPoint, bool&) { log.append("down " + sender->objectName()); });
   }

@@ -8,6 +8,8 @@ PUBLISHED_ENUM(TUiHotTrackColorType, htctActual, htctComplement);
 /// A self-painted push button or toggle with a plain, a hot-tracking and a themed look, and a styled caption.
 class TUiButton : public TUiLatchingButton {
   Q_OBJECT
+  UNPUBLISHED(DockSite, UseDockManager, ImeMode, ImeName, OEMConvert, Touch, Ctl3D, ParentCtl3D)
+  PUBLISHED_ABOUT()
   PUBLISHED(TAlignment, Alignment, taCenter)
   PUBLISHED(TAlignmentVertical, AlignmentVertical, avCenter)
   PUBLISHED_WITH_SETTER(bool, Default, false)  // clicked by Enter

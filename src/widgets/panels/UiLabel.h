@@ -15,6 +15,7 @@ PUBLISHED_ENUM(TUiCondenseCaption, ccNone, ccAtEnd, ccWithinPath);
 /// for when the mouse is over it.
 class TUiLabel : public TLabel, public IFrameSettingsClient {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_BORDER(TextChanged())
   PUBLISHED_WITH_SETTER(TRotation, Rotation, roNone)  // roNone and roFlat reset Angle
   PUBLISHED_WITH_SETTER(int, Angle, 0)                // degrees counter-clockwise, 0 to 359

@@ -304,7 +304,7 @@ QByteArray SchemeFile(const QString& category, const QString& scheme, const QStr
   stream.StartElement("Scheme");
   stream.WriteElement("Name", scheme);
   stream.StartElement("Properties");
-  stream.WriteElement("Font.Color", color);
+  stream.WriteElement("Constraints.MaxWidth", color);
   stream.WriteElement("Active", "True");
   for (const char* name : {"Properties", "Scheme", "SchemeType", "SchemeTypes"}) stream.EndElement(name);
   return stream.Bytes();
@@ -322,7 +322,7 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   EXPECT_FALSE(schemes[0].IsUser);
   EXPECT_TRUE(schemes[1].IsUser);
   led.ApplyScheme(0, 1);
-  EXPECT_EQ(led.Font().Color, clRed);
+  EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_TRUE(led.Active());
   EXPECT_THROW(led.ApplyScheme(0, 2), EException);
 
