@@ -801,4 +801,64 @@ TEST(PublishedProperties, EachClassPublishesWhatItsDescriptionLists) {
   }
 }
 
+TEST(PublishedProperties, EachClassRaisesTheEventsThatItsDescriptionLists) {
+  const std::pair<const char*, QStringList> lists[] = {
+      {"TUiBmpButton",
+       {"OnClick",      "OnContextPopup", "OnDblClick",  "OnDragDrop", "OnDragOver",  "OnEndDock",       "OnEndDrag",
+        "OnEnter",      "OnExit",         "OnKeyDown",   "OnKeyPress", "OnKeyUp",     "OnMouseActivate", "OnMouseDown",
+        "OnMouseEnter", "OnMouseLeave",   "OnMouseMove", "OnMouseUp",  "OnStartDock", "OnStartDrag"}},
+      {"TUiComboBox",
+       {"OnChange",         "OnClick",       "OnCloseUp",    "OnContextPopup", "OnDblClick",   "OnDeleteItem",
+        "OnDragDrop",       "OnDragOver",    "OnDrawItem",   "OnDropDown",     "OnEndDock",    "OnEndDrag",
+        "OnEnter",          "OnExit",        "OnGesture",    "OnKeyDown",      "OnKeyPress",   "OnKeyUp",
+        "OnMatch",          "OnMeasureItem", "OnMouseEnter", "OnMouseLeave",   "OnMouseWheel", "OnMouseWheelUp",
+        "OnMouseWheelDown", "OnNotInList",   "OnSelect",     "OnSelEndCancel", "OnSelEndOk",   "OnStartDock",
+        "OnStartDrag"}},
+      {"TUiButton",
+       {"OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit",
+        "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseActivate", "OnMouseDown", "OnMouseEnter", "OnMouseLeave",
+        "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag"}},
+      {"TUiShapeButton",
+       {"OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseActivate", "OnMouseDown",
+        "OnMouseMove", "OnMouseUp", "OnStartDrag"}},
+      {"TFader", {"OnClick",     "OnContextPopup", "OnDragDrop",     "OnDragOver",          "OnEndDock",
+                  "OnEndDrag",   "OnEnter",        "OnExit",         "OnKeyDown",           "OnKeyPress",
+                  "OnKeyUp",     "OnMouseDown",    "OnMouseMove",    "OnMouseUp",           "OnStartDock",
+                  "OnStartDrag", "OnChange",       "OnGetTrackHint", "OnGetTrackLabelText", "OnGetTickMarkText",
+                  "OnDrawTick"}},
+      {"TRTFLabel",
+       {"OnEndDock", "OnStartDock", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
+        "OnMouseMove", "OnMouseUp", "OnStartDrag"}},
+      {"TPictureBox",
+       {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave",
+        "OnDragOver", "OnDragDrop", "OnStartDrag", "OnEndDrag", "OnContextPopup"}},
+      {"TPlotCheckBox", {"OnChange", "OnChangeUser"}},
+      {"TPlotRadioGroup", {"OnChange", "OnChangeUser"}},
+      {"TRoundedPanel",
+       {"OnMouseDown", "OnMouseUp", "OnMouseMove", "OnMouseEnter", "OnMouseLeave", "OnMouseActivate", "OnAlignPosition",
+        "OnDockDrop", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnUnDock", "OnStartDock", "OnStartDrag",
+        "OnCanResize", "OnContextPopup", "OnResize"}},
+      {"TLevelProgressBar", {"OnMouseDown", "OnMouseMove", "OnMouseUp"}},
+      {"TXYPlot",
+       {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+        "OnMouseUp", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnEnter", "OnExit", "OnResize"}},
+      {"TLedRound",
+       {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+        "OnMouseUp", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnEnter", "OnExit", "OnChange"}}};
+  for (const auto& [className, events] : lists) {
+    SCOPED_TRACE(className);
+    TForm form;
+    LoadComponent(form, ReadFormXml(FormWith(className, {}), "fresh.xml")).Bind({});
+    const QMetaObject* type = form.FindComponent("probe")->metaObject();
+    QStringList missing;
+    for (const QString& event : events) {
+      bool found = false;
+      for (int i = 0; i < type->methodCount() && !found; ++i)
+        found = type->method(i).methodType() == QMetaMethod::Signal && type->method(i).name() == event.toLatin1();
+      if (!found) missing.append(event);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "missing: " << missing.join(", ").toStdString();
+  }
+}
+
 }  // namespace
