@@ -1,4 +1,5 @@
-// Every published property of every class that forms can name survives both encodings with a value of its own.
+// Every class that forms can name publishes exactly its listed properties and raises its listed events, and every
+// published property survives both encodings with a value of its own.
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "support/ui/Input.h"
@@ -229,7 +230,7 @@ struct PublishedList {
   QStringList Names;
   /// False where the list ends in "and the rest of the class's usual properties": only what it names is checked.
   bool Complete = true;
-  /// Where the description gives the order of the class's own properties, which streams and property files keep.
+  /// The order of the class's own properties where it is fixed: streams and property files write them in it.
   QStringList Order = {};
 };
 
@@ -255,7 +256,7 @@ std::vector<PublishedList> Lists() {
   // ShadowColor besides: the value boxes' look sets it.
   const QStringList roundedPanel{"Rounding",    "Color",    "BorderColor", "Align",   "Anchors",
                                  "Constraints", "TabOrder", "TabStop",     "Visible", "ShadowColor"};
-  // The graph's own properties. It keeps them in three classes, so their order is not the description's.
+  // The graph's own properties. Three classes declare them, so they are not compared in order.
   const QStringList graph{"AutoRedraw",
                           "AxisColor",
                           "AxisStyle",
@@ -766,7 +767,7 @@ TEST(PublishedProperties, AFormCannotSetWhatAClassLeavesUnpublished) {
                                                   testing::EndsWith(": WordWrap: TUiGroupBox has no such property")));
 }
 
-TEST(PublishedProperties, EachClassPublishesWhatItsDescriptionLists) {
+TEST(PublishedProperties, EachClassPublishesExactlyItsListedProperties) {
   const QStringList registered = RegisteredClassNames();
   for (const PublishedList& list : Lists()) {
     SCOPED_TRACE(list.ClassName);
@@ -801,7 +802,7 @@ TEST(PublishedProperties, EachClassPublishesWhatItsDescriptionLists) {
   }
 }
 
-TEST(PublishedProperties, EachClassRaisesTheEventsThatItsDescriptionLists) {
+TEST(PublishedProperties, EachClassRaisesItsListedEvents) {
   const std::pair<const char*, QStringList> lists[] = {
       {"TUiBmpButton",
        {"OnClick",      "OnContextPopup", "OnDblClick",  "OnDragDrop", "OnDragOver",  "OnEndDock",       "OnEndDrag",
