@@ -7,6 +7,7 @@
 #include <QGesture>
 #include <QGestureEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QToolTip>
 #include <algorithm>
@@ -81,8 +82,7 @@ TControl::TControl(QWidget* parent, Qt::WindowType type) : QWidget(parent, type)
   setAttribute(Qt::WA_MouseTracking);
   setAttribute(Qt::WA_Resized);  // or Qt would choose a size at the first show
   connect(&FConstraints, &TPersistent::OnChange, this, [this] { SetBounds(x(), y(), width(), height()); });
-  connect(&FTouch, &TPersistent::OnChange, this, [this] { FTouch.ApplyTo(body ? *body : *this); });
-  FTouch.ApplyTo(*this);
+  connect(&FTouch, &TPersistent::OnChange, this, [this] { ApplyTouch(); });
   if (type != Qt::Widget) return;
   if (const TControl* above = Parent()) {
     FFont = above->Font();
@@ -407,8 +407,10 @@ void TControl::Embed(QWidget* widget) {
   ApplyLookToBody();
   bodyTakesInput.reset();
   if (FImeMode != imDontCare) ApplyImeMode();
-  TTouchManager::Release(*this);
-  FTouch.ApplyTo(*body);
+  if (touchApplied) {
+    TTouchManager::Release(*this);
+    ApplyTouch();
+  }
   if (auto* frame = qobject_cast<QFrame*>(body.data()); frame && !FCtl3D) frame->setFrameShadow(QFrame::Plain);
   if (isVisible()) body->show();
 }
@@ -656,6 +658,18 @@ bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosi
     wheelTaken = up ? DoMouseWheelUp(shift) : DoMouseWheelDown(shift);
   }
   return wheelTaken;
+}
+
+void TControl::ApplyTouch() {
+  touchApplied = true;
+  FTouch.ApplyTo(body ? *body : *this);
+}
+
+void TControl::connectNotify(const QMetaMethod& signal) {
+  // Qt looks at every event of a widget that holds gestures, and a held press becomes one; so a control takes the
+  // gestures that Touch asks for once somebody listens, or once Touch is set.
+  if (!touchApplied && signal == QMetaMethod::fromSignal(&TControl::OnGesture)) ApplyTouch();
+  QWidget::connectNotify(signal);
 }
 
 bool TControl::DoMouseWheelUp(TShiftState shift) {

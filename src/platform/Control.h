@@ -285,6 +285,7 @@ class TControl : public QWidget, public TStreamable {
 
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void connectNotify(const QMetaMethod& signal) override;
   bool focusNextPrevChild(bool next) override;
 
   /// Whether a left release inside the control calls Click() before MouseUp(). Buttons click themselves.
@@ -302,6 +303,7 @@ class TControl : public QWidget, public TStreamable {
   void HandleMouse(QMouseEvent& event, QPoint position);
   bool HandleKey(QKeyEvent& event);
   bool HandleGesture(QGestureEvent& event, const QWidget& source);
+  void ApplyTouch();
   void LoseCapture();
   /// Ends the captures of `window` and of the controls in it.
   static void LoseCapturesWithin(const QWidget& window);
@@ -335,6 +337,7 @@ class TControl : public QWidget, public TStreamable {
   TPoint wheelPosition;  // on the screen, of the wheel event being handed out in notches
   bool wheelTaken = false;
   bool captured = false;
+  bool touchApplied = false;  // the gestures that Touch asks for are grabbed
   bool clickPending = false;
   bool aligning = false;
 };

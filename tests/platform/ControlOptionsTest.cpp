@@ -228,7 +228,7 @@ TEST(Wheel, EachNotchThatOnMouseWheelLeavesRaisesUpOrDownOnTheFocusedControl) {
 
 TEST(Gesture, TheGesturesThatTouchAsksForRaiseOnGestureAndTheUnhandledOnesGoOn) {
   TestForm form;
-  auto& label = form.Add<TLabel>({20, 30, 100, 50});
+  auto &label = form.Add<TLabel>({20, 30, 100, 50}), &unheard = form.Add<TLabel>({20, 90, 100, 50});
   std::vector<TGestureEventInfo> seen;
   bool handle = true;
   QObject::connect(&label, &TControl::OnGesture, [&](QObject* sender, const TGestureEventInfo& info, bool& handled) {
@@ -236,6 +236,9 @@ TEST(Gesture, TheGesturesThatTouchAsksForRaiseOnGestureAndTheUnhandledOnesGoOn) 
     seen.push_back(info);
     handled = handle;
   });
+  // Only a control that somebody listens to holds gestures, since Qt would turn a held mouse press into one.
+  EXPECT_TRUE(label.testAttribute(Qt::WA_AcceptTouchEvents));
+  EXPECT_FALSE(unheard.testAttribute(Qt::WA_AcceptTouchEvents));
   const auto send = [&](QGesture& gesture) {
     gesture.setHotSpot(label.mapToGlobal(QPointF(7, 9)));
     QGestureEvent event({&gesture});
