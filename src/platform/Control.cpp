@@ -2,12 +2,17 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
+#include <QGesture>
+#include <QGestureEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QToolTip>
 #include <algorithm>
 #include <cstring>
+#include <numbers>
 
 #include "platform/CodePage.h"
 #include "platform/Form.h"
@@ -77,7 +82,7 @@ TControl::TControl(QWidget* parent, Qt::WindowType type) : QWidget(parent, type)
   setAttribute(Qt::WA_MouseTracking);
   setAttribute(Qt::WA_Resized);  // or Qt would choose a size at the first show
   connect(&FConstraints, &TPersistent::OnChange, this, [this] { SetBounds(x(), y(), width(), height()); });
-  connect(&FTouch, &TPersistent::OnChange, this, [this] { FTouch.ApplyTo(body ? *body : *this); });
+  connect(&FTouch, &TPersistent::OnChange, this, [this] { ApplyTouch(); });
   if (type != Qt::Widget) return;
   if (const TControl* above = Parent()) {
     FFont = above->Font();
@@ -328,9 +333,24 @@ void TControl::ApplyBiDiMode(TBiDiMode mode) {
   for (TControl* child : Controls()) child->InheritFlags();
 }
 
+void TControl::SetDoubleBuffered(bool value) {
+  FParentDoubleBuffered = false;
+  if (std::exchange(FDoubleBuffered, value) == value) return;
+  for (TControl* child : Controls()) child->InheritFlags();
+}
+
+void TControl::SetParentDoubleBuffered(bool value) {
+  FParentDoubleBuffered = value;
+  InheritFlags();
+}
+
 void TControl::InheritFlags() {
   const TControl* parent = Parent();
   if (!parent) return;
+  if (FParentDoubleBuffered && FDoubleBuffered != parent->DoubleBuffered()) {
+    SetDoubleBuffered(parent->DoubleBuffered());
+    FParentDoubleBuffered = true;
+  }
   if (FParentShowHint && FShowHint != parent->ShowHint()) {
     SetShowHint(parent->ShowHint());
     FParentShowHint = true;
@@ -372,6 +392,7 @@ bool TControl::IsStored(const char* name) const {
   if (std::strcmp(name, "ShowHint") == 0) return !FParentShowHint;
   if (std::strcmp(name, "Ctl3D") == 0) return !FParentCtl3D;
   if (std::strcmp(name, "BiDiMode") == 0) return !FParentBiDiMode;
+  if (std::strcmp(name, "DoubleBuffered") == 0) return !FParentDoubleBuffered;
   return std::strcmp(name, "Color") != 0 || !FParentColor;
 }
 
@@ -386,6 +407,10 @@ void TControl::Embed(QWidget* widget) {
   ApplyLookToBody();
   bodyTakesInput.reset();
   if (FImeMode != imDontCare) ApplyImeMode();
+  if (touchApplied) {
+    TTouchManager::Release(*this);
+    ApplyTouch();
+  }
   if (auto* frame = qobject_cast<QFrame*>(body.data()); frame && !FCtl3D) frame->setFrameShadow(QFrame::Plain);
   if (isVisible()) body->show();
 }
@@ -468,6 +493,9 @@ bool TControl::event(QEvent* event) {
         HandleDialogKey(*static_cast<QKeyEvent*>(event));
       event->accept();
       return true;
+    case QEvent::Gesture:
+      if (HandleGesture(*static_cast<QGestureEvent*>(event), *this)) return true;
+      break;
     default:
       if (!body && HandleInput(*event, *this)) return true;
   }
@@ -478,6 +506,9 @@ bool TControl::eventFilter(QObject* watched, QEvent* event) {
   if (!body || (watched != body && watched->parent() != body)) return false;
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
     return watched == body && isEnabled() && HandleKey(*static_cast<QKeyEvent*>(event));
+  // The body holds the gestures that Touch grabs when there is one.
+  if (event->type() == QEvent::Gesture && watched == body)
+    return HandleGesture(*static_cast<QGestureEvent*>(event), *body);
   const bool isFocus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
   const auto* area = qobject_cast<QAbstractScrollArea*>(body);
   if (watched == (area && !isFocus ? area->viewport() : body.data()))
@@ -620,12 +651,97 @@ bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosi
   bool handled = false;
   emit OnMouseWheel(this, shift, wheelDelta, screenPosition, handled);
   if (handled) return true;
+  wheelPosition = screenPosition;
   for (wheelRemainder += wheelDelta; std::abs(wheelRemainder) >= kNotch;) {
     const bool up = wheelRemainder > 0;
     wheelRemainder += up ? -kNotch : kNotch;
     wheelTaken = up ? DoMouseWheelUp(shift) : DoMouseWheelDown(shift);
   }
   return wheelTaken;
+}
+
+void TControl::ApplyTouch() {
+  touchApplied = true;
+  FTouch.ApplyTo(body ? *body : *this);
+}
+
+void TControl::connectNotify(const QMetaMethod& signal) {
+  // Qt looks at every event of a widget that holds gestures, and a held press becomes one; so a control takes the
+  // gestures that Touch asks for once somebody listens, or once Touch is set.
+  if (!touchApplied && signal == QMetaMethod::fromSignal(&TControl::OnGesture)) ApplyTouch();
+  QWidget::connectNotify(signal);
+}
+
+bool TControl::DoMouseWheelUp(TShiftState shift) {
+  bool handled = false;
+  emit OnMouseWheelUp(this, shift, wheelPosition, handled);
+  return handled;
+}
+
+bool TControl::DoMouseWheelDown(TShiftState shift) {
+  bool handled = false;
+  emit OnMouseWheelDown(this, shift, wheelPosition, handled);
+  return handled;
+}
+
+void TControl::DoGesture(const TGestureEventInfo& eventInfo, bool& handled) {
+  emit OnGesture(this, eventInfo, handled);
+}
+
+bool TControl::HandleGesture(QGestureEvent& event, const QWidget& source) {
+  const TInteractiveGestures wanted = FTouch.InteractiveGestures();
+  bool anyHandled = false;
+  const QPointer<TControl> alive(this);
+  for (QGesture* gesture : event.gestures()) {
+    if (!alive) break;
+    TGestureEventInfo base;
+    const QPoint screen = gesture->hasHotSpot() ? gesture->hotSpot().toPoint() : QCursor::pos();
+    base.Location = TPoint::From(source.mapTo(this, source.mapFromGlobal(screen)));
+    if (gesture->state() == Qt::GestureStarted) base.Flags.Include(gfBegin);
+    if (gesture->state() == Qt::GestureFinished || gesture->state() == Qt::GestureCanceled) base.Flags.Include(gfEnd);
+    // A pinch is a zoom, a rotation or both, by what the control asks for.
+    std::vector<TGestureEventInfo> steps;
+    const auto add = [&](TInteractiveGesture id, auto&& fill) {
+      if (!wanted.Contains(id)) return;
+      TGestureEventInfo info = base;
+      info.GestureID = id;
+      fill(info);
+      steps.push_back(info);
+    };
+    switch (gesture->gestureType()) {
+      case Qt::PinchGesture: {
+        const auto& pinch = *static_cast<QPinchGesture*>(gesture);
+        add(igZoom, [&](TGestureEventInfo& info) { info.Distance = Round(100 * pinch.totalScaleFactor()); });
+        add(igRotate,
+            [&](TGestureEventInfo& info) { info.Angle = -pinch.totalRotationAngle() * std::numbers::pi / 180; });
+        break;
+      }
+      case Qt::PanGesture: {
+        const QPointF delta = static_cast<QPanGesture*>(gesture)->delta();
+        add(igPan, [&](TGestureEventInfo& info) { info.InertiaVector = {Round(delta.x()), Round(delta.y())}; });
+        break;
+      }
+      case Qt::TapGesture:
+        add(igTwoFingerTap, [&](TGestureEventInfo& info) { info.TapLocation = info.Location; });
+        break;
+      case Qt::TapAndHoldGesture:
+        add(igPressAndTap, [&](TGestureEventInfo& info) { info.TapLocation = info.Location; });
+        break;
+      default:
+        break;
+    }
+    bool handled = false;
+    for (const TGestureEventInfo& info : steps) {
+      bool one = false;
+      DoGesture(info, one);
+      if (!alive) return true;
+      handled = handled || one;
+    }
+    // What nobody handled goes on to the parent.
+    event.setAccepted(gesture, handled);
+    anyHandled = anyHandled || handled;
+  }
+  return anyHandled;
 }
 
 void TControl::Click() { emit OnClick(this); }

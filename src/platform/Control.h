@@ -11,6 +11,7 @@
 #include "platform/ControlOptions.h"
 #include "platform/Menu.h"
 
+class QGestureEvent;
 class TForm;
 
 /// What a dock site uses to place the controls that are docked in it.
@@ -88,7 +89,10 @@ class TControl : public QWidget, public TStreamable {
   PUBLISHED_WITH_SETTER(bool, Ctl3D, true)    // sunken frames; setting it clears ParentCtl3D
   PUBLISHED_WITH_SETTER(bool, ParentCtl3D, true)
   DECLARED_DEFAULT(Ctl3D, none)
-  PUBLISHED_THEN(bool, DoubleBuffered, , false)  // kept: Qt paints every widget through a back buffer
+  // Kept: Qt paints every widget through a back buffer. Setting it clears ParentDoubleBuffered.
+  PUBLISHED_WITH_SETTER(bool, DoubleBuffered, false)
+  PUBLISHED_WITH_SETTER(bool, ParentDoubleBuffered, true)
+  DECLARED_DEFAULT(DoubleBuffered, none)
 
   explicit TControl(QWidget* parent = nullptr);
   /// The control that a widget is, or is a part of; null for a widget outside any control.
@@ -197,6 +201,11 @@ class TControl : public QWidget, public TStreamable {
   void OnMouseEnter(QObject* sender);
   void OnMouseLeave(QObject* sender);
   void OnMouseWheel(QObject* sender, TShiftState shift, int wheelDelta, TPoint screenPosition, bool& handled);
+  /// One notch of the wheel that OnMouseWheel left unhandled; `handled` keeps it from the parent.
+  void OnMouseWheelUp(QObject* sender, TShiftState shift, TPoint screenPosition, bool& handled);
+  void OnMouseWheelDown(QObject* sender, TShiftState shift, TPoint screenPosition, bool& handled);
+  /// A step of one of the touch gestures that Touch asks for; unhandled, the gesture goes on to the parent.
+  void OnGesture(QObject* sender, const TGestureEventInfo& eventInfo, bool& handled);
   /// A press ended without its release: a window opened, or the control was hidden or disabled.
   void OnCaptureLost(QObject* sender);
   void OnKeyDown(QObject* sender, int& key, TShiftState shift);
@@ -253,8 +262,11 @@ class TControl : public QWidget, public TStreamable {
   virtual void DoExit();
   virtual void Resized();
 
-  virtual bool DoMouseWheelUp(TShiftState) { return false; }
-  virtual bool DoMouseWheelDown(TShiftState) { return false; }
+  /// The bases raise OnMouseWheelUp and OnMouseWheelDown and return what the handler answered.
+  virtual bool DoMouseWheelUp(TShiftState shift);
+  virtual bool DoMouseWheelDown(TShiftState shift);
+  /// The base raises OnGesture.
+  virtual void DoGesture(const TGestureEventInfo& eventInfo, bool& handled);
   /// Keyboard input began or stopped coming here, for whatever reason.
   virtual void FocusChanged(bool /*focused*/) { update(); }
   virtual void EnabledChanged() { update(); }
@@ -273,6 +285,7 @@ class TControl : public QWidget, public TStreamable {
 
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void connectNotify(const QMetaMethod& signal) override;
   bool focusNextPrevChild(bool next) override;
 
   /// Whether a left release inside the control calls Click() before MouseUp(). Buttons click themselves.
@@ -289,6 +302,8 @@ class TControl : public QWidget, public TStreamable {
   bool HandleInput(QEvent& event, QWidget& source);
   void HandleMouse(QMouseEvent& event, QPoint position);
   bool HandleKey(QKeyEvent& event);
+  bool HandleGesture(QGestureEvent& event, const QWidget& source);
+  void ApplyTouch();
   void LoseCapture();
   /// Ends the captures of `window` and of the controls in it.
   static void LoseCapturesWithin(const QWidget& window);
@@ -319,8 +334,10 @@ class TControl : public QWidget, public TStreamable {
   QSize notedSize;
   int creationIndex;
   int wheelRemainder = 0;
+  TPoint wheelPosition;  // on the screen, of the wheel event being handed out in notches
   bool wheelTaken = false;
   bool captured = false;
+  bool touchApplied = false;  // the gestures that Touch asks for are grabbed
   bool clickPending = false;
   bool aligning = false;
 };

@@ -38,14 +38,22 @@ void TSizeConstraints::SetMinWidth(int value) {
   PropertyChanged();
 }
 
+namespace {
+constexpr std::pair<TInteractiveGesture, Qt::GestureType> kGestures[] = {{igZoom, Qt::PinchGesture},
+                                                                         {igRotate, Qt::PinchGesture},
+                                                                         {igPan, Qt::PanGesture},
+                                                                         {igTwoFingerTap, Qt::TapGesture},
+                                                                         {igPressAndTap, Qt::TapAndHoldGesture}};
+}
+
 void TTouchManager::ApplyTo(QWidget& widget) const {
-  const std::pair<TInteractiveGesture, Qt::GestureType> kGestures[] = {{igZoom, Qt::PinchGesture},
-                                                                       {igRotate, Qt::PinchGesture},
-                                                                       {igPan, Qt::PanGesture},
-                                                                       {igTwoFingerTap, Qt::TapGesture},
-                                                                       {igPressAndTap, Qt::TapAndHoldGesture}};
-  for (const auto& [gesture, type] : kGestures) widget.ungrabGesture(type);
+  Release(widget);
   for (const auto& [gesture, type] : kGestures)
     if (FInteractiveGestures.Contains(gesture)) widget.grabGesture(type);
   widget.setAttribute(Qt::WA_AcceptTouchEvents, !FInteractiveGestures.IsEmpty());
+}
+
+void TTouchManager::Release(QWidget& widget) {
+  for (const auto& [gesture, type] : kGestures) widget.ungrabGesture(type);
+  widget.setAttribute(Qt::WA_AcceptTouchEvents, false);
 }

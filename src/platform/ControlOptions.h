@@ -18,6 +18,8 @@ PUBLISHED_SET(TInteractiveGestures, TInteractiveGesture);
 PUBLISHED_ENUM(TInteractiveGestureOption, igoPanSingleFingerHorizontal, igoPanSingleFingerVertical, igoPanInertia,
                igoPanGutter, igoParentPassthrough);
 PUBLISHED_SET(TInteractiveGestureOptions, TInteractiveGestureOption);
+PUBLISHED_ENUM(TInteractiveGestureFlag, gfBegin, gfInertia, gfEnd);
+PUBLISHED_SET(TInteractiveGestureFlags, TInteractiveGestureFlag);
 PUBLISHED_ENUM(TTabletOption, toPressAndHold, toPenTapFeedback, toPenBarrelFeedback, toFlicks, toSmoothScrolling,
                toTouchUIForceOn, toTouchUIForceOff, toFlickFallbackKeys);
 PUBLISHED_SET(TTabletOptions, TTabletOption);
@@ -48,6 +50,21 @@ class TTouchManager : public TPersistent {
   using TPersistent::TPersistent;
   /// Grabs the gestures on the widget and lets touch events in while any is wanted.
   void ApplyTo(QWidget& widget) const;
+  /// Lets go of every gesture, for a widget that hands its input to another.
+  static void Release(QWidget& widget);
+};
+
+/// One step of a touch gesture, as OnGesture reports it. Location is in the control's coordinates. Qt reports a pinch
+/// by its scale rather than by the fingers' distance, so a zoom's Distance is that scale in percent (100 at the start);
+/// a rotation's Angle is in radians, anticlockwise; a pan's InertiaVector is its movement since the last step.
+struct TGestureEventInfo {
+  TInteractiveGesture GestureID = igPan;
+  TPoint Location;
+  TInteractiveGestureFlags Flags;
+  double Angle = 0;
+  int Distance = 0;
+  TPoint InertiaVector;
+  TPoint TapLocation;
 };
 
 /// What is being dragged or docked: a control, or an object that a handler of OnStartDrag puts in its place.

@@ -95,18 +95,20 @@ const ClassInfo& InfoOf(const QMetaObject& type);
 struct ClassInfo {
   explicit ClassInfo(const QMetaObject& type) {
     // A class starts from its base's list, so that the properties of a base are classified once for all its classes.
+    // It keeps those that a base left unpublished too, since a class may publish them again.
     int first = 0;
     if (const QMetaObject* base = type.superClass()) {
       const ClassInfo& inherited = InfoOf(*base);
-      properties = inherited.properties;
-      indexes = inherited.indexes;
+      all = inherited.all;
+      shown = inherited.shown;
+      allIndexes = inherited.allIndexes;
       first = type.propertyOffset();
       // A default that this class declares for an inherited property; the last declaration wins, as in a look-up.
       for (int at = type.classInfoOffset(); at < type.classInfoCount(); ++at) {
         const QMetaClassInfo declared = type.classInfo(at);
-        const auto found = indexes.find(QString::fromLatin1(declared.name()));
-        if (found != indexes.end() && properties[found->second].name == QLatin1String(declared.name()))
-          properties[found->second].declaredDefault = declared.value();
+        const auto found = allIndexes.find(QString::fromLatin1(declared.name()));
+        if (found != allIndexes.end() && all[found->second].name == QLatin1String(declared.name()))
+          all[found->second].declaredDefault = declared.value();
       }
     }
     for (int i = first; i < type.propertyCount(); ++i) {
@@ -116,10 +118,48 @@ struct ClassInfo {
       Classify(info);
       if (const int at = type.indexOfClassInfo(meta.name()); at >= 0) info.declaredDefault = type.classInfo(at).value();
       // A subclass that publishes a name again replaces the inherited property in its place.
-      const auto [entry, isNew] = indexes.try_emplace(info.name.toLower(), properties.size());
-      if (isNew) properties.emplace_back();
-      indexes[info.name] = entry->second;
-      properties[indexes[info.name]] = info;
+      const auto [entry, isNew] = allIndexes.try_emplace(info.name.toLower(), all.size());
+      if (isNew) {
+        all.emplace_back();
+        shown.push_back(true);
+      }
+      allIndexes[info.name] = entry->second;
+      all[entry->second] = info;
+      shown[entry->second] = true;
+    }
+    ChooseInherited(type, first);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (!shown[i]) continue;
+      indexes[all[i].name] = properties.size();
+      indexes.try_emplace(all[i].name.toLower(), properties.size());
+      properties.push_back(all[i]);
+    }
+  }
+
+  /// Applies the class's choice among the properties it inherits: "unpublished" names those it leaves out,
+  /// "inherited" those it keeps (with the tag, the bounds, the cursor, the hint and the help context, which every
+  /// component and control keeps), also when a base left them out.
+  void ChooseInherited(const QMetaObject& type, int ownFirst) {
+    QStringList dropped, kept;
+    bool keepsOnly = false;
+    for (int at = type.classInfoOffset(); at < type.classInfoCount(); ++at) {
+      const QMetaClassInfo declared = type.classInfo(at);
+      const bool unpublished = std::strcmp(declared.name(), "unpublished") == 0;
+      if (!unpublished && std::strcmp(declared.name(), "inherited") != 0) continue;
+      const QStringList names = QString::fromLatin1(declared.value()).remove(' ').split(',', Qt::SkipEmptyParts);
+      (unpublished ? dropped : kept) += names;
+      keepsOnly = keepsOnly || !unpublished;
+    }
+    if (dropped.isEmpty() && !keepsOnly) return;
+    static const QStringList kAlwaysKept{"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext"};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      // What the class declares itself stays, and so does a name that it publishes again.
+      if (all[i].meta.propertyIndex() >= ownFirst) continue;
+      if (dropped.contains(all[i].name)) {
+        shown[i] = false;
+      } else if (keepsOnly) {
+        shown[i] = kept.contains(all[i].name) || kAlwaysKept.contains(all[i].name);
+      }
     }
   }
 
@@ -129,6 +169,11 @@ struct ClassInfo {
     return found == indexes.end() ? nullptr : &properties[found->second];
   }
 
+  // Every property of the class, published or not, and whether it is published.
+  std::vector<Info> all;
+  std::vector<bool> shown;
+  std::unordered_map<QString, std::size_t> allIndexes;
+  // The published ones, in order.
   std::vector<Info> properties;
   std::unordered_map<QString, std::size_t> indexes;
 };

@@ -68,6 +68,19 @@ bool RegisterSet(QMetaType type, QMetaType memberType);
   Q_CLASSINFO(#Name, #__VA_ARGS__)  \
  public:
 
+/// Leaves inherited published properties out of the class's list, so that forms, streams and property texts no longer
+/// reach them; they keep the values that the constructors give.
+///   UNPUBLISHED(WordWrap, Locked)
+#define UNPUBLISHED(...)                   \
+  Q_CLASSINFO("unpublished", #__VA_ARGS__) \
+ public:
+
+/// Keeps of the inherited published properties only these, and the tag, bounds, cursor, hint and help context that
+/// every component and control has. What the class declares itself is published as usual.
+#define INHERITED_PUBLISHED(...)         \
+  Q_CLASSINFO("inherited", #__VA_ARGS__) \
+ public:
+
 /// Publishes the getter Name() and the setter SetName() that the class declares itself.
 #define PUBLISHED_ACCESSORS(Type, Name)           \
   Q_PROPERTY(Type Name READ Name WRITE Set##Name) \
@@ -122,3 +135,6 @@ bool RegisterSet(QMetaType type, QMetaType memberType);
     F##Name = value;                               \
     PropertyChanged();                             \
   }
+
+/// The About text that a class of the control libraries publishes; it is stored and nothing reads it.
+#define PUBLISHED_ABOUT() PUBLISHED_THEN(QString, About, , {})

@@ -1,4 +1,7 @@
+#include <QGesture>
+#include <QGestureEvent>
 #include <QPlainTextEdit>
+#include <numbers>
 
 #include "platform/BasicControls.h"
 #include "platform/Properties.h"
@@ -148,13 +151,18 @@ TEST(Align, TheParentPlacesACustomAlignedChildInWhatTheOthersLeave) {
 
 TEST(ParentFlags, HintsDirectionAndFramesFollowTheParentUntilSet) {
   TestForm form;
-  form.LoadXml(R"(<TLabel Name="follows"/><TLabel Name="own" ShowHint="false" BiDiMode="bdLeftToRight" Ctl3D="true"/>
-                  <TMemo Name="memo"/>)");
+  form.LoadXml(R"(<TLabel Name="follows"/><TLabel Name="own" ShowHint="false" BiDiMode="bdLeftToRight" Ctl3D="true"
+                  DoubleBuffered="false"/><TMemo Name="memo"/>)");
   auto &follows = form.Find<TControl>("follows"), &own = form.Find<TControl>("own");
   form.SetShowHint(true);
   form.SetBiDiMode(bdRightToLeft);
   form.SetCtl3D(false);
+  form.SetDoubleBuffered(true);
   EXPECT_TRUE(follows.ShowHint());
+  EXPECT_TRUE(follows.DoubleBuffered());
+  EXPECT_TRUE(follows.ParentDoubleBuffered());
+  EXPECT_FALSE(own.DoubleBuffered());
+  EXPECT_FALSE(own.ParentDoubleBuffered());
   EXPECT_EQ(follows.BiDiMode(), bdRightToLeft);
   EXPECT_EQ(follows.layoutDirection(), Qt::RightToLeft);
   EXPECT_TRUE(follows.UseRightToLeftAlignment());
@@ -170,9 +178,100 @@ TEST(ParentFlags, HintsDirectionAndFramesFollowTheParentUntilSet) {
   QStringList written;
   for (const TPropertyEntry& entry : WriteProperties(own)) written.append(entry.Path);
   EXPECT_THAT(written.join(' ').toStdString(), HasSubstr("ShowHint ParentShowHint"));
+  EXPECT_THAT(written.join(' ').toStdString(), HasSubstr("DoubleBuffered ParentDoubleBuffered"));
   written.clear();
   for (const TPropertyEntry& entry : WriteProperties(follows)) written.append(entry.Path);
   EXPECT_THAT(written.join(' ').toStdString(), testing::Not(HasSubstr("BiDiMode")));
+  EXPECT_THAT(written.join(' ').toStdString(), testing::Not(HasSubstr("DoubleBuffered")));
+
+  // Following the parent again takes its value at once.
+  own.SetParentDoubleBuffered(true);
+  EXPECT_TRUE(own.DoubleBuffered());
+}
+
+TEST(Wheel, EachNotchThatOnMouseWheelLeavesRaisesUpOrDownOnTheFocusedControl) {
+  TestForm form;
+  auto &focused = form.Add<TLabel>({0, 0, 40, 20}), &hovered = form.Add<TLabel>({50, 0, 40, 20});
+  QStringList log;
+  bool wheelHandled = false, notchHandled = false;
+  QObject::connect(&focused, &TControl::OnMouseWheel,
+                   [&](QObject*, TShiftState, int, TPoint, bool& handled) { handled = wheelHandled; });
+  for (TControl* control : {&focused, &hovered}) {
+    QObject::connect(control, &TControl::OnMouseWheelUp,
+                     [&, control](QObject* sender, TShiftState shift, TPoint at, bool& handled) {
+                       log.append(QString("up %1 %2 %3,%4")
+                                      .arg(sender->objectName(), shift.Contains(ssCtrl) ? "ctrl" : "-")
+                                      .arg(at.X)
+                                      .arg(at.Y));
+                       EXPECT_EQ(sender, control);
+                       handled = notchHandled;
+                     });
+    QObject::connect(control, &TControl::OnMouseWheelDown,
+                     [&](QObject* sender, TShiftState, TPoint, bool&) { log.append("down " + sender->objectName()); });
+  }
+  focused.setObjectName("focused");
+  hovered.setObjectName("hovered");
+  focused.SetFocus();
+  const QPoint centre = hovered.mapToGlobal(hovered.rect().center());
+
+  MouseWheel(hovered, 2, Qt::ControlModifier);
+  MouseWheel(hovered, -1);
+  EXPECT_EQ(log, QStringList({QString("up focused ctrl %1,%2").arg(centre.x()).arg(centre.y()),
+                              QString("up focused ctrl %1,%2").arg(centre.x()).arg(centre.y()), "down focused"}));
+
+  // A wheel that OnMouseWheel handled gives no notches.
+  log.clear();
+  wheelHandled = true;
+  MouseWheel(hovered, 1);
+  EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+}
+
+TEST(Gesture, TheGesturesThatTouchAsksForRaiseOnGestureAndTheUnhandledOnesGoOn) {
+  TestForm form;
+  auto &label = form.Add<TLabel>({20, 30, 100, 50}), &unheard = form.Add<TLabel>({20, 90, 100, 50});
+  std::vector<TGestureEventInfo> seen;
+  bool handle = true;
+  QObject::connect(&label, &TControl::OnGesture, [&](QObject* sender, const TGestureEventInfo& info, bool& handled) {
+    EXPECT_EQ(sender, &label);
+    seen.push_back(info);
+    handled = handle;
+  });
+  // Only a control that somebody listens to holds gestures, since Qt would turn a held mouse press into one.
+  EXPECT_TRUE(label.testAttribute(Qt::WA_AcceptTouchEvents));
+  EXPECT_FALSE(unheard.testAttribute(Qt::WA_AcceptTouchEvents));
+  const auto send = [&](QGesture& gesture) {
+    gesture.setHotSpot(label.mapToGlobal(QPointF(7, 9)));
+    QGestureEvent event({&gesture});
+    QApplication::sendEvent(&label, &event);
+    return event.isAccepted(&gesture);
+  };
+
+  // Pan and press-and-tap are what a control asks for at first; a pinch is neither.
+  QPanGesture pan;
+  pan.setLastOffset({1, 1});
+  pan.setOffset({4, -2});
+  EXPECT_TRUE(send(pan));
+  QPinchGesture pinch;
+  pinch.setTotalScaleFactor(1.5);
+  pinch.setTotalRotationAngle(90);
+  EXPECT_FALSE(send(pinch));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].GestureID, igPan);
+  EXPECT_EQ(seen[0].Location, (TPoint{7, 9}));
+  EXPECT_EQ(seen[0].InertiaVector, (TPoint{3, -3}));
+
+  // A pinch asked for as a zoom and a rotation is both.
+  label.Touch().SetInteractiveGestures({igZoom, igRotate});
+  seen.clear();
+  handle = false;
+  EXPECT_FALSE(send(pinch)) << "an unhandled gesture goes on to the parent";
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].GestureID, igZoom);
+  EXPECT_EQ(seen[0].Distance, 150);
+  EXPECT_EQ(seen[1].GestureID, igRotate);
+  EXPECT_NEAR(seen[1].Angle, -std::numbers::pi / 2, 1e-9);
+  EXPECT_FALSE(send(pan)) << "pan is no longer asked for";
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST(InputMethod, ImeModeSwitchesComposingOffAndTouchTakesGestures) {

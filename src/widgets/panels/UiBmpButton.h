@@ -24,6 +24,9 @@ class TUiButtonBitmaps : public TPersistent {
 /// toggling; Space toggles and clicks when it is released.
 class TUiBmpButton : public TUiLatchingButton {
   Q_OBJECT
+  UNPUBLISHED(ParentColor, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch,
+              Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
+  PUBLISHED_ABOUT()
   PUBLISHED_OBJECT(TUiButtonBitmaps, Bitmaps)
   PUBLISHED_THEN(TButtonBorder, ButtonBorder, FitToBitmap(), bbNone)
   PUBLISHED_THEN(TBtnSize, ButtonSize, FitToBitmap(), bszButtonToBitmap)

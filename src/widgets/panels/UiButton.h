@@ -41,6 +41,8 @@ class TUiCustomButton : public TUiLatchingButton {
 /// A self-painted push button or toggle with a plain, a hot-tracking and a themed look, and a styled caption.
 class TUiButton : public TUiCustomButton {
   Q_OBJECT
+  UNPUBLISHED(DockSite, UseDockManager, ImeMode, ImeName, OEMConvert, Touch, Ctl3D, ParentCtl3D)
+  PUBLISHED_ABOUT()
   PUBLISHED(TAlignment, Alignment, taCenter)
   PUBLISHED_WITH_SETTER(bool, Default, false)  // clicked by Enter
   PUBLISHED_WITH_SETTER(bool, Cancel, false)   // clicked by Esc

@@ -5,6 +5,8 @@
 /// A combo box whose items may each stand for a value. An item without one stands for its own text.
 class TUiComboBox : public TUiCustomComboBox {
   Q_OBJECT
+  UNPUBLISHED(Caption, DockSite, UseDockManager, OEMConvert)
+  PUBLISHED_ABOUT()
   PUBLISHED_THEN(QStringList, Values, ValuesChanged(), {})
   PUBLISHED_ACCESSORS(QString, Value)
   DECLARED_DEFAULT(Value, {})

@@ -27,6 +27,7 @@ class ENoRegIniFile : public EException {
 /// One set of frame and colour settings, pushed to every control that is registered with it.
 class TUiFrameController : public TComponent {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_WITH_SETTER(TColor, Color, clWindow)  // takes an equal FocusColor along, and clears ParentColor
   PUBLISHED_WITH_SETTER(bool, ParentColor, false)
   PUBLISHED_THEN(TColor, FlatButtonColor, NotifyControls({fcpFlatButtonColor}), clBtnFace)

@@ -11,7 +11,11 @@ class TUiCustomGroupBox : public TUiCustomPanel {
   PUBLISHED_THEN(int, BannerHeight, LayoutChanged(), 0)  // 0 fits the caption
   PUBLISHED_ACCESSORS(TFont, CaptionFont)                // follows Font until it is set
   DECLARED_DEFAULT(Alignment, taLeftJustify)
-  DECLARED_DEFAULT(AlignmentVertical, avTop)
+  // The panel's text placement, grid, locking and repaint options keep the values that the constructor gives.
+  UNPUBLISHED(ImeMode, ImeName, OEMConvert, UseDockManager, AlignmentVertical, BorderHighlight, BorderShadow,
+              PaintClientArea, ShowGrid, GridColor, GridStyle, GridXSize, GridYSize, TextMargin, TextMarginVertical,
+              WordWrap, FullRepaint, Locked)
+  PUBLISHED_ABOUT()
 
   TFont CaptionFont() const { return captionFont.value_or(FFont); }
   void SetCaptionFont(const TFont& font);

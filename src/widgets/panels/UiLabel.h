@@ -14,6 +14,7 @@ PUBLISHED_ENUM(TUiCondenseCaption, ccNone, ccAtEnd, ccWithinPath);
 /// for when the mouse is over it.
 class TUiLabel : public TLabel, public IFrameSettingsClient, public IBlinkingControl {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_BORDER(TextChanged())
   PUBLISHED_WITH_SETTER(TRotation, Rotation, roNone)  // roNone and roFlat reset Angle
   PUBLISHED_WITH_SETTER(int, Angle, 0)                // degrees counter-clockwise; -x is 360 - x, x is x mod 360

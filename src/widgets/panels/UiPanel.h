@@ -89,6 +89,8 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
 
 class TUiPanel : public TUiCustomPanel {
   Q_OBJECT
+  UNPUBLISHED(ImeMode, ImeName, OEMConvert)
+  PUBLISHED_ABOUT()
   DECLARED_DEFAULT(BorderOuter, fsRaised)
   PUBLISHED_THEN(bool, AutoSize, FitToChildren(), false)  // the border closes in around the visible children
 

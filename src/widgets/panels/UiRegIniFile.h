@@ -19,6 +19,7 @@ PUBLISHED_ENUM(TUiIniFileEncoding, feDefault, feUTF8, feUnicode);
 /// disk at once; what cannot be read or written throws EFileError.
 class TUiRegIniFile : public TComponent {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_WITH_SETTER(QString, Path, {})  // after the first operation, the resolved file or key
   PUBLISHED_THEN(TUiPathType, PathType, CloseStorage(), ptIniFile)
   PUBLISHED_THEN(TUiRegKey, RegKey, CloseStorage(), hkeyCurrentUser)

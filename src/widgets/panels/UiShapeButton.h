@@ -10,6 +10,9 @@ PUBLISHED_ENUM(TUiCaptionPosition, cpCentered, cpXY);
 /// of pixels, the colour of the bottom left one is transparent.
 class TUiShapeButton : public TControl {
   Q_OBJECT
+  INHERITED_PUBLISHED(Anchors, Caption, Constraints, DragCursor, DragMode, Enabled, Font, ParentFont, ParentShowHint,
+                      ShowHint, Visible)
+  PUBLISHED_ABOUT()
   PUBLISHED_THEN(bool, AutoSize, SetSize(Width(), Height()), true)
   PUBLISHED_THEN(TBitmap, Bitmap, BitmapChanged(), {})
   PUBLISHED_THEN(TColor, BevelHighlightColor, BitmapChanged(), clBtnHighlight)

@@ -353,7 +353,7 @@ QByteArray SchemeFile(const QString& category, const QString& scheme, const QStr
   stream.StartElement("Scheme");
   stream.WriteElement("Name", scheme);
   stream.StartElement("Properties");
-  stream.WriteElement("Font.Color", color);
+  stream.WriteElement("Constraints.MaxWidth", color);
   stream.WriteElement("Active", "True");
   for (const char* name : {"Properties", "Scheme", "SchemeType", "SchemeTypes"}) stream.EndElement(name);
   return stream.Bytes();
@@ -376,7 +376,7 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
     EXPECT_THROW(led.GetThemeCategorySchemeName(category, scheme), EException) << category << scheme;
   EXPECT_THROW(led.GetThemeCategoryName(1), EException);
   led.ApplyScheme(0, 1);
-  EXPECT_EQ(led.Font().Color, clRed);
+  EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_TRUE(led.Active());
   EXPECT_THROW(led.ApplyScheme(0, 2), EException);
 

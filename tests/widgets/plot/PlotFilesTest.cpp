@@ -105,6 +105,15 @@ TEST_F(PlotFiles, PropertiesBringBackEveryObjectAndThePicture) {
     EXPECT_TRUE(file.startsWith("File Type = Plot Config\r\nChannelCount = 2\r\nXAxisCount = 1\r\nYAxisCount = 2\r\n"));
     EXPECT_EQ(file.contains("\nChannel1.Color = 255\r"), !differential);
     EXPECT_FALSE(file.contains("\nWidth = "));
+    // The plot's own lines carry only what it publishes, without its place, name, hint and help.
+    for (const QString& line : QString::fromUtf8(file).split("\r\n").mid(1)) {
+      const QString name = line.section(" = ", 0, 0).section('.', 0, 0);
+      // An object's line, such as Channel1.Color, and the counts of objects are not the plot's properties.
+      if (name.isEmpty() || name.back().isDigit() || name.endsWith("Count")) continue;
+      EXPECT_TRUE(TProperty::Find(plot, name)) << line.toStdString();
+      for (const char* left : {"HelpContext", "Hint", "Cursor", "Left", "Tag", "Visible", "Name"})
+        EXPECT_NE(name, left) << line.toStdString();
+    }
 
     TestForm otherForm;
     auto& copy = otherForm.Add<TTimePlot>(plot.BoundsRect());

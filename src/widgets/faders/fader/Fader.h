@@ -155,6 +155,8 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
 
 class TFader : public TCustomTrackBar {
   Q_OBJECT
+  UNPUBLISHED(Caption, ParentColor, Font, ParentFont, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode,
+              ImeName, OEMConvert, Touch, DoubleBuffered, ParentDoubleBuffered)
 
  public:
   using TCustomTrackBar::TCustomTrackBar;

@@ -92,6 +92,8 @@ class TLedButtonImageControl : public TLedButtonControl {
 /// A caption with a square LED that is lit while Active. A press switches Active and then raises OnClick.
 class TLedToggleButton : public TLedButtonImageControl {
   Q_OBJECT
+  UNPUBLISHED(Align, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch, Ctl3D,
+              ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED(bool, Active, false)
   PUBLISHED(int, LedWidth, 12)
   PUBLISHED(int, LedHeight, 12)
@@ -117,6 +119,8 @@ class TLedToggleButton : public TLedButtonImageControl {
 /// A bevelled button whose caption takes FontEnter under the pointer and FontLeave otherwise.
 class TLedPushButton : public TLedButtonImageControl {
   Q_OBJECT
+  UNPUBLISHED(Align, Font, ParentFont, DockSite, UseDockManager, ImeMode, ImeName, OEMConvert, Touch, Ctl3D,
+              ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED(TBitmap, Bitmap, {})  // tiled over the face
   PUBLISHED(TFont, FontEnter, CaptionFont(clRed))
   PUBLISHED(TFont, FontLeave, CaptionFont(clBlack))

@@ -7,6 +7,9 @@
 /// Shows one picture centred, stretched or at its top-left corner.
 class TPictureBox : public TControl {
   Q_OBJECT
+  UNPUBLISHED(Enabled, Caption, Color, ParentColor, Font, ParentFont, ParentShowHint, TabStop, TabOrder, DragCursor,
+              DragKind, DragMode, DockSite, UseDockManager, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch, Ctl3D,
+              ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED(bool, Center, true)
   PUBLISHED(bool, Stretch, false)
   PUBLISHED_PART(TGDIPPicture, Picture)

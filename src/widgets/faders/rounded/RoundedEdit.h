@@ -35,6 +35,10 @@ class TEmptyEdit : public TEdit {
 /// edit's coordinates. The edit is made when the box is first shown or focused.
 class TRoundedEdit : public TRoundedControlPanel {
   Q_OBJECT
+  // The edit's own and the panel's look; the panel's place in the tab order and its frame stay as they are.
+  INHERITED_PUBLISHED(Rounding, Color, BorderColor, ShadowColor, Align, Anchors, Constraints, TabOrder, TabStop,
+                      Visible, Controls, Images, Version, Enabled, Font, ParentColor, ParentFont, ShowHint, BiDiMode,
+                      ParentBiDiMode, Touch, PopupMenu, DragCursor, DragKind, DragMode, ImeMode, ImeName, OEMConvert)
   PUBLISHED_WITH_SETTER(QString, Text, {})
   PUBLISHED(TAlignment, Alignment, taLeftJustify)
   PUBLISHED(bool, AutoSelect, true)

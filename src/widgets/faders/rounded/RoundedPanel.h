@@ -8,6 +8,9 @@
 /// A rounded, bordered area in Color; its parent shows at the corners.
 class TRoundedPanel : public TControl {
   Q_OBJECT
+  UNPUBLISHED(Enabled, Caption, ParentColor, Font, ParentFont, ShowHint, ParentShowHint, PopupMenu, DragCursor,
+              DragKind, DragMode, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert,
+              Touch, Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED(int, Rounding, 8)
   PUBLISHED(TColor, BorderColor, clGray)
   PUBLISHED(TColor, ShadowColor, Rgb(217, 217, 217))  // of the line under the top edge; clNone draws none

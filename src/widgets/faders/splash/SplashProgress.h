@@ -55,6 +55,9 @@ class TGDIPSplashProgress : public TNotifyingPersistent {
 /// a light sweeps over the filled part.
 class TSplashProgressBar : public TControl, public IComponentStyle {
   Q_OBJECT
+  UNPUBLISHED(Enabled, Caption, Color, ParentColor, Font, ParentFont, TabStop, TabOrder, DragCursor, DragKind, DragMode,
+              DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch, Ctl3D,
+              ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED(double, Step, 10)
   PUBLISHED_WITH_SETTER(double, Minimum, 0)
   PUBLISHED_WITH_SETTER(double, Maximum, 100)

@@ -36,6 +36,9 @@ struct TPlotSnapShot {
 /// Owns a plot's objects, lays them out, paints them and hands them its input.
 class TPlotComponent : public TPlotEvents {
   Q_OBJECT
+  INHERITED_PUBLISHED(Visible, Enabled, ShowHint, PopupMenu, Anchors, Constraints, OptionSaveAllProperties,
+                      AutoFrameRate, UpdateFrameRate, BackGroundColor, BorderStyle, Align, TabStop, TabOrder)
+  PUBLISHED_ABOUT()
   DECLARED_DEFAULT(BackGroundColor, clBlack)
   DECLARED_DEFAULT(BorderStyle, ibsLowered)
   DECLARED_DEFAULT(AutoFrameRate, true)

@@ -183,7 +183,8 @@ void TInstrument::PaintBorder(TCanvas& canvas) { iDrawEdge(canvas, ClientRect(),
 
 QStringList TInstrument::ExcludedProperties() const {
   if (FOptionSaveAllProperties) return {"Name"};
-  return {"Name", "Left", "Top", "Width", "Height", "Align", "Cursor", "ShowHint", "Tag", "Visible", "Enabled", "Hint"};
+  return {"Name",     "Left", "Top",     "Width",   "Height", "Align",       "Cursor",
+          "ShowHint", "Tag",  "Visible", "Enabled", "Hint",   "HelpContext", "HelpKeyword"};
 }
 
 void TInstrument::SavePropertiesToFile(const QString& fileName) {

@@ -9,6 +9,8 @@ class TPlotTranslationManager;
 /// its object, and drags a block's end to change its span.
 class TPlotLayoutViewer : public TCustomInstrument {
   Q_OBJECT
+  INHERITED_PUBLISHED(Visible, Enabled, ShowHint, PopupMenu, Anchors, Constraints, OptionSaveAllProperties,
+                      AutoFrameRate, UpdateFrameRate)
 
  public:
   explicit TPlotLayoutViewer(QWidget* parent = nullptr);

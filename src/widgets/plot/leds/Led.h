@@ -33,6 +33,9 @@ class TLed : public TCustomInstrument {
 /// A circular lamp in a bevelled ring. It stays square.
 class TLedRound : public TLed {
   Q_OBJECT
+  INHERITED_PUBLISHED(Visible, Enabled, ShowHint, PopupMenu, Anchors, Constraints, OptionSaveAllProperties,
+                      AutoFrameRate, UpdateFrameRate, Active, BevelStyle, ActiveColor, AutoInactiveColor, InactiveColor,
+                      ShowReflection, BackGroundColor, Transparent)
 
  public:
   using TLed::TLed;
@@ -47,6 +50,9 @@ class TLedRound : public TLed {
 /// A lamp that fills its rectangle, with an optional label.
 class TLedRectangle : public TLed {
   Q_OBJECT
+  INHERITED_PUBLISHED(Visible, Enabled, ShowHint, PopupMenu, Anchors, Constraints, OptionSaveAllProperties,
+                      AutoFrameRate, UpdateFrameRate, Active, BevelStyle, ActiveColor, AutoInactiveColor, InactiveColor,
+                      ShowReflection)
   PUBLISHED(QString, CenterLabelText, {})
   PUBLISHED(TColor, CenterLabelFontInactiveColor, clWhite)
   PUBLISHED(TColor, CenterLabelFontActiveColor, clBlack)

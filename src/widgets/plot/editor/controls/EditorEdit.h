@@ -69,6 +69,7 @@ void PlaceBesideEdit(TControl& control, const TEditorEdit* edit);
 /// Two arrows that step the number in an edit and repeat while held.
 class TPlotUpDown : public TControl, public TEditorControl {
   Q_OBJECT
+  INHERITED_PUBLISHED()
   PUBLISHED_REFERENCE(TEditorEdit, Associate)
   // With both limits 0 there is none.
   PUBLISHED_THEN(int, Min, , 0)

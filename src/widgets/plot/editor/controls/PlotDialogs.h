@@ -9,6 +9,7 @@
 
 class TPlotColorDialog : public TComponent {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_THEN(TColor, Color, , clBlack)
 
   using TComponent::TComponent;
@@ -18,6 +19,7 @@ class TPlotColorDialog : public TComponent {
 
 class TPlotFontDialog : public TComponent {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_THEN(TFont, Font, , {})
 
   using TComponent::TComponent;
@@ -28,6 +30,7 @@ class TPlotFontDialog : public TComponent {
 /// What the two file dialogs share. Without a window among their owners they answer false at once.
 class TPlotFileDialog : public TComponent {
   Q_OBJECT
+  PUBLISHED_ABOUT()
   PUBLISHED_THEN(QString, FileName, , {})
   PUBLISHED_THEN(QString, Filter, , {})
   PUBLISHED_THEN(QString, DefaultExt, , {})  // without its dot
