@@ -371,7 +371,7 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   EXPECT_FALSE(led.GetThemeCategorySchemeIsUser(0, 0));
   EXPECT_TRUE(led.GetThemeCategorySchemeIsUser(0, 1));
   EXPECT_TRUE(dynamic_cast<const TPlotUserSchemeList*>(led.ThemeCategories()[0].Schemes[1].Lines.get()));
-  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines, QStringList({"Font.Color = 255", "Active = True"}));
+  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines, QStringList({"Constraints.MaxWidth = 255", "Active = True"}));
   for (const auto& [category, scheme] : {std::pair(1, 0), std::pair(0, 2), std::pair(-1, 0)})
     EXPECT_THROW(led.GetThemeCategorySchemeName(category, scheme), EException) << category << scheme;
   EXPECT_THROW(led.GetThemeCategoryName(1), EException);
