@@ -744,7 +744,28 @@ bool TControl::HandleGesture(QGestureEvent& event, const QWidget& source) {
   return anyHandled;
 }
 
-void TControl::Click() { emit OnClick(this); }
+void TControl::Click() {
+  if (FAction && !isSignalConnected(QMetaMethod::fromSignal(&TControl::OnClick))) return FAction->Click();
+  emit OnClick(this);
+}
+
+void TControl::SetAction(TMenuItem* action) {
+  if (FAction == action) return;
+  disconnect(actionLink);
+  FAction = action;
+  if (action) {
+    actionLink = connect(action, &QAction::changed, this, &TControl::ActionChanged);
+    ActionChanged();
+  }
+  PropertyChanged();
+}
+
+void TControl::ActionChanged() {
+  if (!FAction) return;
+  SetCaption(FAction->Caption());
+  SetEnabled(FAction->Enabled());
+  SetVisible(FAction->Visible());
+}
 void TControl::DblClick() { emit OnDblClick(this); }
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   emit OnMouseDown(this, button, shift, x, y);

@@ -146,8 +146,13 @@ class TControl : public QWidget, public TStreamable {
   /// True from a press on the control until the last release or the loss of the capture.
   bool MouseCapture() const { return captured; }
 
-  /// Raises OnClick.
+  /// Raises OnClick; a control linked to an action whose own OnClick nobody handles runs the action instead.
   virtual void Click();
+  /// The menu command that the control stands for: the control takes its caption and its enabled and visible states
+  /// from it, now and at each of its changes, and a click runs it. Forgotten when the command goes; null unlinks.
+  /// The classes that publish it declare the property.
+  TMenuItem* Action() const { return FAction; }
+  void SetAction(TMenuItem* action);
   virtual void DblClick();
   /// The wheel over the control's window while it has the focus; false passes it on to the parent. The base raises
   /// OnMouseWheel and then calls DoMouseWheelUp or DoMouseWheelDown once for each notch (120 units).
@@ -288,12 +293,17 @@ class TControl : public QWidget, public TStreamable {
   void connectNotify(const QMetaMethod& signal) override;
   bool focusNextPrevChild(bool next) override;
 
+  QPointer<TMenuItem> FAction;
+
   /// Whether a left release inside the control calls Click() before MouseUp(). Buttons click themselves.
   bool ClickEvents = true;
   /// Whether the second press of a double click calls DblClick() and carries ssDouble, or is an ordinary press.
   bool DoubleClicks = true;
 
  private:
+  void ActionChanged();
+
+  QMetaObject::Connection actionLink;
   friend class TApplication;
   friend class TForm;
   friend class TDragControl;

@@ -8,7 +8,7 @@ namespace {
 
 // Components that reference properties can name, one of each kind that some class refers to.
 constexpr char kReferenced[] = R"(
-  <TPopupMenu Name="refPopupMenu"/><TImageList Name="refImageList"/><TLabel Name="refLabel"/>
+  <TPopupMenu Name="refPopupMenu"><TMenuItem Name="refMenuItem"/></TPopupMenu><TImageList Name="refImageList"/><TLabel Name="refLabel"/>
   <TUiFrameController Name="refFrameController"/><TUiRegIniFile Name="refRegIniFile"/>)";
 
 /// Attribute texts for the property that differ from its value now, the likeliest to be taken first; none for a kind
@@ -579,9 +579,9 @@ std::vector<PublishedList> Lists() {
       {"TUiBmpButton",
        {"AllowAllUp", "Bitmaps",    "ButtonBorder", "ButtonSize", "ButtonStyle", "CaptionDownOffset", "Color",
         "Down",       "GroupIndex", "Layout",       "Margin",     "ModalResult", "ShowDownPattern",   "ShowFocus",
-        "Spacing",    "About",      "Align",        "Anchors",    "Caption",     "Constraints",       "DragCursor",
-        "DragKind",   "DragMode",   "Enabled",      "Font",       "ParentFont",  "ParentShowHint",    "PopupMenu",
-        "ShowHint",   "TabOrder",   "TabStop",      "Visible"}},
+        "Spacing",    "About",      "Action",       "Align",      "Anchors",     "Caption",           "Constraints",
+        "DragCursor", "DragKind",   "DragMode",     "Enabled",    "Font",        "ParentFont",        "ParentShowHint",
+        "PopupMenu",  "ShowHint",   "TabOrder",     "TabStop",    "Visible"}},
       {"TUiComboBox",
        {"AllowEdit",
         "AutoComplete",
@@ -672,6 +672,7 @@ std::vector<PublishedList> Lists() {
         "ThemeAware",
         "Color",
         "About",
+        "Action",
         "Align",
         "Anchors",
         "BiDiMode",

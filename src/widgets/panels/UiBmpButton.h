@@ -27,6 +27,7 @@ class TUiBmpButton : public TUiLatchingButton {
   UNPUBLISHED(ParentColor, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch,
               Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED_ABOUT()
+  PUBLISHED_ACCESSORS(TMenuItem*, Action)  // the menu command that the button stands for
   PUBLISHED_OBJECT(TUiButtonBitmaps, Bitmaps)
   PUBLISHED_THEN(TButtonBorder, ButtonBorder, FitToBitmap(), bbNone)
   PUBLISHED_THEN(TBtnSize, ButtonSize, FitToBitmap(), bszButtonToBitmap)

@@ -43,6 +43,7 @@ class TUiButton : public TUiCustomButton {
   Q_OBJECT
   UNPUBLISHED(DockSite, UseDockManager, ImeMode, ImeName, OEMConvert, Touch, Ctl3D, ParentCtl3D)
   PUBLISHED_ABOUT()
+  PUBLISHED_ACCESSORS(TMenuItem*, Action)  // the menu command that the button stands for
   PUBLISHED(TAlignment, Alignment, taCenter)
   PUBLISHED_WITH_SETTER(bool, Default, false)  // clicked by Enter
   PUBLISHED_WITH_SETTER(bool, Cancel, false)   // clicked by Esc

@@ -298,3 +298,39 @@ TEST_F(ShapeButton, AStreamCarriesTheFinishedImages) {
 }
 
 }  // namespace
+
+TEST(ButtonAction, ALinkedButtonFollowsItsMenuCommandAndRunsIt) {
+  TestForm form;
+  form.LoadXml(R"(<TPopupMenu Name="menu"><TMenuItem Name="run" Caption="Run"/></TPopupMenu>
+                  <TUiBmpButton Name="bitmap" Action="run"/><TUiButton Name="push" Top="40" Action="run"/>)");
+  auto* run = &form.Find<TMenuItem>("run");
+  auto& bitmap = form.Find<TUiBmpButton>("bitmap");
+  auto& push = form.Find<TUiButton>("push");
+  const SignalCounter runs(*run, &TMenuItem::OnClick);
+  const std::array<TControl*, 2> buttons{&bitmap, &push};
+  for (TControl* button : buttons) EXPECT_EQ(button->Caption(), "Run") << button->Name().toStdString();
+  MouseClick(bitmap);
+  MouseClick(push);
+  EXPECT_EQ(runs.Count, 2);
+
+  run->SetCaption("Stop");
+  run->SetEnabled(false);
+  for (TControl* button : buttons)
+    EXPECT_EQ(std::pair(button->Caption(), button->Enabled()), std::pair(QString("Stop"), false));
+  MouseClick(push);
+  EXPECT_EQ(runs.Count, 2) << "a disabled command is not run";
+  run->SetEnabled(true);
+  run->SetVisible(false);
+  for (TControl* button : buttons) EXPECT_FALSE(button->Visible());
+  run->SetVisible(true);
+
+  const SignalCounter own(push, &TControl::OnClick);
+  MouseClick(push);
+  EXPECT_EQ(std::pair(runs.Count, own.Count), std::pair(2, 1)) << "a handler of the button's own is run instead";
+
+  delete run;
+  EXPECT_EQ(bitmap.Action(), nullptr);
+  MouseClick(bitmap);
+  bitmap.SetCaption("Kept");
+  EXPECT_EQ(bitmap.Caption(), "Kept");
+}
