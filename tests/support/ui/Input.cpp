@@ -101,7 +101,12 @@ std::shared_ptr<void> AnswerFileDialog(const QString& path) {
 void ShowAndActivate(QWidget& window) {
   window.show();
   window.activateWindow();
-  EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &window; }));
+  // A window manager may leave its focus on a window of the program that has just been hidden, such as the progress
+  // window at the end of a connection, and pass over the request; Qt is then told which window is active.
+  const auto stale = [] { return QApplication::activeWindow() && !QApplication::activeWindow()->isVisible(); };
+  const auto settled = [&] { return QApplication::activeWindow() == &window || stale(); };
+  if (WaitFor(settled) && stale()) QApplication::setActiveWindow(&window);
+  EXPECT_EQ(QApplication::activeWindow(), &window);
 }
 
 TestForm::TestForm(int width, int height) {
