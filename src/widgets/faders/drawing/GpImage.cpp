@@ -364,7 +364,8 @@ QImage TGPImageAttributes::Adjusted(const QImage& image, TGPColorAdjustType type
   const TGPColorAdjustment* steps = StepsFor(type);
   if (!steps || steps->NoOp || image.isNull()) return image;
   QImage adjusted = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < adjusted.height(); ++y)
-    steps->Apply({reinterpret_cast<TArgb*>(adjusted.scanLine(y)), static_cast<std::size_t>(adjusted.width())});
+  // Rows of 32-bit pixels lie end to end, so one pass covers the picture and reads a colour profile once.
+  steps->Apply(
+      {reinterpret_cast<TArgb*>(adjusted.bits()), static_cast<std::size_t>(adjusted.sizeInBytes()) / sizeof(TArgb)});
   return adjusted;
 }
