@@ -220,7 +220,7 @@ void PaintDropDownArrow(TCanvas& canvas, const TRect& rect, TUiArrowStyle style,
   const TColor ink = DropDownArrowColor(canvas.Brush.Color, style, enabled);
   const QScopedValueRollback pen(canvas.Pen, TPen{.Style = psClear});
   const QScopedValueRollback brush(canvas.Brush, TBrush{ink});
-  const int x = rect.Left + rect.Width() / 2, y = rect.Top + rect.Height() / 2 - (rect.Height() % 2 == 0 ? 1 : 0);
+  const int x = rect.Left + rect.Width() / 2, y = rect.Top + (rect.Height() - 1) / 2;
   if (EffectiveArrowStyle(style) == TUiArrowStyle::Themed)
     canvas.Polygon({{x, y + 4}, {x - 4, y - 1}, {x - 3, y - 3}, {x, y + 1}, {x + 3, y - 3}, {x + 5, y - 1}});
   else
