@@ -102,20 +102,11 @@ void TInstrument::Resized() {
 }
 
 std::optional<TPropertyKind> TInstrument::PropertyTypeByName(const QString& name) {
-  const std::function<std::optional<TPropertyKind>(const std::vector<TProperty>&, const QString&)> find =
-      [&](const std::vector<TProperty>& properties, const QString& prefix) -> std::optional<TPropertyKind> {
-    for (const TProperty& property : properties) {
-      const QString fullName = prefix.isEmpty() ? property.Name() : prefix + '.' + property.Name();
-      const TPropertyKind kind = property.Kind();
-      if (kind == TPropertyKind::Record || kind == TPropertyKind::Object) {
-        if (const auto inner = find(property.Members(), fullName)) return inner;
-      } else if (property.IsWritable() && fullName.compare(name, Qt::CaseInsensitive) == 0) {
-        return kind;
-      }
-    }
-    return std::nullopt;
-  };
-  return find(TProperty::Of(*this), {});
+  const std::optional<TProperty> property = TProperty::Find(*this, name);
+  if (!property || !property->IsWritable()) return std::nullopt;
+  const TPropertyKind kind = property->Kind();
+  if (kind == TPropertyKind::Record || kind == TPropertyKind::Object) return std::nullopt;
+  return kind;
 }
 
 void TInstrument::CopyToScreen(const TBitmap& bitmap) {
