@@ -146,7 +146,7 @@ void TUiShapeButton::BitmapChanged() {
 }
 
 TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
-  const bool bordered = FBorderStyle == TUiShapeBorderStyle::bsSingle;
+  const bool bordered = FBorderStyle == TBorderStyle::bsSingle;
   const int rings = FBevelWidth + (bordered ? 1 : 0);
   TBitmap image = FBitmap;
   if (rings == 0 || image.Empty()) return image;
@@ -186,21 +186,30 @@ void TUiShapeButton::ApplyMask() {
   update();
   if (!FPreciseClick || !hitMask || pressed) return clearMask();
   // An empty region would mean no mask at all.
-  setMask(*hitMask + CaptionRect().ToQt() + QRect(-1, -1, 1, 1));
+  setMask(*hitMask + GetCaptionRect(FFont, FCaption).ToQt() + QRect(-1, -1, 1, 1));
 }
 
-TRect TUiShapeButton::CaptionRect() const {
-  if (FCaption.isEmpty()) return {};
-  const TRect text = TCanvas::MeasureText(FFont, FCaption, {0, 0, Width(), 0}, dtSingleLine);
-  if (FCaptionPosition == cpXY) return text.Offset(FCaptionX, FCaptionY);
-  return text.Offset((Width() - text.Width()) / 2, (Height() - text.Height()) / 2);
+TRect TUiShapeButton::GetCaptionRect(const TFont& font, const QString& text) const {
+  if (text.isEmpty()) return {};
+  // Centred, it is the text's own rectangle in the middle, as the mask must not take in the whole button.
+  const TRect measured = TCanvas::MeasureText(font, text, {0, 0, Width(), 0}, dtSingleLine);
+  if (FCaptionPosition == cpXY) return measured.Offset(FCaptionX, FCaptionY);
+  return measured.Offset((Width() - measured.Width()) / 2, (Height() - measured.Height()) / 2);
+}
+
+void TUiShapeButton::DrawCaptionText(TCanvas& canvas, const QString& text, TButtonState state,
+                                     const TRect& rect) const {
+  const int shift = state == TButtonState::bsDown ? 1 : 0;
+  DrawCenteredText(canvas, text, rect.Offset(shift, shift));
 }
 
 void TUiShapeButton::Paint(TCanvas& canvas) {
   const TBitmap& image = pressed ? bitmapDown : bitmapUp;
   const int shift = pressed ? 1 : 0;
   DrawTransparentBitmap(canvas, image, image.Rect().Offset(shift, shift), transparentColor);
-  DrawCenteredText(canvas, FCaption, CaptionRect().Offset(shift, shift));
+  if (FCaption.isEmpty()) return;
+  DrawCaptionText(canvas, FCaption, pressed ? TButtonState::bsDown : TButtonState::bsUp,
+                  GetCaptionRect(canvas.Font, FCaption));
 }
 
 bool TUiShapeButton::DialogChar(QChar character) {
