@@ -15,7 +15,8 @@ namespace {
 constexpr int kAutoSizeMargin = 4;
 constexpr int kBmpHeaderSize = 54;
 
-QRegion OpaqueRegion(const TBitmap& picture, TColor transparentColor) {
+/// The shape of a picture: its pixels that are not of the transparent colour.
+QRegion MakeTransparentMask(const TBitmap& picture, TColor transparentColor) {
   const TBitmap keyed = picture.Keyed(transparentColor);
   QRegion region;
   for (int y = 0; y < keyed.Height(); ++y) {
@@ -28,14 +29,15 @@ QRegion OpaqueRegion(const TBitmap& picture, TColor transparentColor) {
   return region;
 }
 
-/// The shape moved along one half of the square of that radius: the right column and bottom row, or the rest.
-QRegion Swept(const QRegion& shape, int radius, bool lowerRight) {
+/// The ring of a bevel around `current`: where the shape lands when it is moved along one half of the square of that
+/// radius, the right column and bottom row or the rest, outside what `current` already covers.
+QRegion MakeEdgeMask(const QRegion& shape, const QRegion& current, int radius, bool lowerRight) {
   QRegion swept;
   for (int y = -radius; y <= radius; ++y)
     for (int x = -radius; x <= radius; ++x)
       if (std::max(std::abs(x), std::abs(y)) == radius && (x == radius || y == radius) == lowerRight)
         swept += shape.translated(x, y);
-  return swept;
+  return swept - current;
 }
 
 /// A BMP file with 32 bits a pixel and its rows from the bottom up. The fourth byte is the alpha.
@@ -150,7 +152,7 @@ TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
   const int rings = FBevelWidth + (bordered ? 1 : 0);
   TBitmap image = FBitmap;
   if (rings == 0 || image.Empty()) return image;
-  const QRegion shape = OpaqueRegion(FBitmap, transparentColor);
+  const QRegion shape = MakeTransparentMask(FBitmap, transparentColor);
   QRegion covered = shape;
   {
     TCanvas canvas(image);
@@ -159,7 +161,7 @@ TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
       for (const bool lowerRight : {true, false}) {
         if (down && lowerRight && ring == rings) continue;
         const TColor color = bordered && ring == rings ? FBorderColor : BevelColor(down, lowerRight);
-        const QRegion edge = Swept(shape, ring, lowerRight) - before;
+        const QRegion edge = MakeEdgeMask(shape, before, ring, lowerRight);
         for (const QRect& part : edge) canvas.FillRect(TRect::From(part), color);
         covered += edge;
       }
@@ -177,7 +179,8 @@ TColor TUiShapeButton::BevelColor(bool down, bool lowerRight) const {
 
 void TUiShapeButton::BuildHitMask() {
   hitMask.reset();
-  if (!FBitmap.Empty()) hitMask = OpaqueRegion(FBitmap, transparentColor) + OpaqueRegion(bitmapUp, transparentColor);
+  if (!FBitmap.Empty())
+    hitMask = MakeTransparentMask(FBitmap, transparentColor) + MakeTransparentMask(bitmapUp, transparentColor);
   ApplyMask();
 }
 
