@@ -93,7 +93,8 @@ void TUiButton::HotTrackChanged() {
 
 void TUiButton::Paint(TCanvas& canvas) {
   const bool plain = !UsingThemes() && !FHotTrack;
-  // The themed look draws its element over the parent, whatever the setting.
+  // An opaque button is first filled with its colour, as erasing does. The themed look draws its element over the
+  // parent either way.
   if (Transparent())
     PaintTransparentBackground(canvas);
   else if (!UsingThemes())
