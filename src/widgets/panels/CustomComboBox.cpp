@@ -153,7 +153,7 @@ void TCustomComboBox::StoreText(const QString& text) {
 
 void TCustomComboBox::TextEdited() {
   ShowText(edit->text());
-  emit OnChange(this);
+  Change();
 }
 
 int TCustomComboBox::SelStart() const {
@@ -174,9 +174,11 @@ void TCustomComboBox::SetSelLength(int length) {
   Edit().setSelection(start, std::clamp(length, 0, static_cast<int>(FText.size()) - start));
 }
 
+void TCustomComboBox::Change() { emit OnChange(this); }
+
 void TCustomComboBox::ClickAndChange() {
   Click();
-  emit OnChange(this);
+  Change();
 }
 
 void TCustomComboBox::Pick(int index) {
@@ -184,7 +186,7 @@ void TCustomComboBox::Pick(int index) {
   if (edit && hasFocus()) edit->selectAll();
   Click();
   emit OnSelect(this);
-  emit OnChange(this);
+  Change();
 }
 
 std::optional<int> TCustomComboBox::NavigationTarget(int key) const {

@@ -56,6 +56,8 @@ class TCustomComboBox : public TControl {
 
   /// Selects an item as the user does, with OnClick, OnSelect and OnChange.
   void Pick(int index);
+  /// Raises OnChange. The user's changes of the selection and of the text come here, after Click where there is one.
+  virtual void Change();
   bool DroppedDown() const { return droppedDown; }
   void DropDown();
   void CloseUp(bool accept);

@@ -67,9 +67,9 @@ void TUiBmpButton::StateChanged() {
   TUiLatchingButton::StateChanged();
 }
 
-TUiButtonState TUiBmpButton::ShownState() const {
-  const TUiButtonState state = State();
-  return state == TUiButtonState::bsExclusive && looksPressed ? TUiButtonState::bsDown : state;
+TButtonState TUiBmpButton::ShownState() const {
+  const TButtonState state = State();
+  return state == TButtonState::bsExclusive && looksPressed ? TButtonState::bsDown : state;
 }
 
 void TUiBmpButton::FitToBitmap() {
@@ -86,11 +86,11 @@ TBitmap TUiBmpButton::CurrentBitmap() const {
   if (!isEnabled() && !FBitmaps.Disabled().Empty()) return FBitmaps.Disabled();
   if (up.Empty()) return up;
   switch (ShownState()) {
-    case TUiButtonState::bsDisabled:
+    case TButtonState::bsDisabled:
       return Embossed(up);
-    case TUiButtonState::bsExclusive:
+    case TButtonState::bsExclusive:
       return Either(FBitmaps.StayDown(), Either(FBitmaps.Down(), up));
-    case TUiButtonState::bsDown:
+    case TButtonState::bsDown:
       return Either(FBitmaps.Down(), up);
     default:
       if (MouseOver() && !FBitmaps.Hot().Empty()) return FBitmaps.Hot();
@@ -99,7 +99,7 @@ TBitmap TUiBmpButton::CurrentBitmap() const {
 }
 
 TUiBmpButton::Placement TUiBmpButton::CalcLayout(const TRect& face, const TBitmap& bitmap) const {
-  using enum TUiButtonLayout;
+  using enum TButtonLayout;
   const TRect glyph = FButtonSize == bszNeither ? bitmap.Rect() : TRect{};
   const TRect text =
       FCaption.isEmpty() ? TRect{} : TCanvas::MeasureText(FFont, FCaption, {0, 0, face.Width(), 0}, dtLeft);
@@ -159,14 +159,17 @@ TRect TUiBmpButton::PaintBorder(TCanvas& canvas) const {
     face = PaintCtl3DEdge(canvas, face, Pressed() || Latched());
     if (ShowsFocus()) PaintOutline(canvas, ClientRect(), clWindowFrame);
   }
-  if (ShownState() == TUiButtonState::bsExclusive && FShowDownPattern)
+  if (ShownState() == TButtonState::bsExclusive && FShowDownPattern)
     FillDownPattern(canvas, face, IsDarkColor(clBtnFace) ? clBtnHighlight : clWhite, clBtnFace);
   return face;
 }
 
 void TUiBmpButton::PaintCaption(TCanvas& canvas, TRect rect) const {
   if (!isEnabled()) {
-    // Etching suits a dark caption on a light face. It would make a light caption stand out more, not less.
+    // A disabled caption is etched: a white copy one pixel down and to the right, and grey text over it. That reads on
+    // a light face under a dark caption. The light captions on this program's dark faces would come out as a bright
+    // white ghost beside the grey, which looks brighter than the enabled caption and blurs small text, so those get
+    // the grey text alone.
     const bool etched = IsDarkColor(FFont.Color);
     canvas.Font.Color = clWhite;
     if (etched) DrawCenteredText(canvas, FCaption, rect.Offset(1, 1));
@@ -175,6 +178,5 @@ void TUiBmpButton::PaintCaption(TCanvas& canvas, TRect rect) const {
     rect = rect.Offset(FCaptionDownOffset, FCaptionDownOffset);
   }
   DrawCenteredText(canvas, FCaption, rect);
-  // A button with a picture for the focus needs no second mark.
-  if (ShowsFocus() && FBitmaps.UpAndFocused().Empty()) canvas.DrawFocusRect(rect.Inflated(2, 2));
+  if (ShowsFocus()) canvas.DrawFocusRect(rect.Inflated(2, 2));
 }

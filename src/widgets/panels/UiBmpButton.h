@@ -3,8 +3,8 @@
 #include "widgets/panels/UiBitmaps.h"
 #include "widgets/panels/UiLatchingButton.h"
 
-PUBLISHED_SCOPED_ENUM(TUiButtonLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom);
-PUBLISHED_SCOPED_ENUM(TUiButtonStyle, bsAutoDetect, bsWin31, bsNew);
+PUBLISHED_SCOPED_ENUM(TButtonLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom);
+PUBLISHED_SCOPED_ENUM(TButtonStyle, bsAutoDetect, bsWin31, bsNew);
 PUBLISHED_ENUM(TButtonBorder, bbNone, bbSingle, bbButton);
 PUBLISHED_ENUM(TBtnSize, bszNeither, bszButtonToBitmap, bszStretchToButton, bszTileToButton);
 
@@ -18,6 +18,12 @@ class TUiButtonBitmaps : public TPersistent {
   PUBLISHED(TBitmap, StayDown, {})
   PUBLISHED(TBitmap, Hot, {})
   PUBLISHED(TColor, TransparentColor, clOlive)
+
+  /// Raises OnChange. Every change of one of the bitmaps or of the transparent colour comes here.
+  void Changed() { emit OnChange(this); }
+
+ protected:
+  void PropertyChanged() override { Changed(); }
 };
 
 /// A push button or a switch that shows a picture for each of its states, and a caption. Enter clicks it without
@@ -31,9 +37,9 @@ class TUiBmpButton : public TUiLatchingButton {
   PUBLISHED_OBJECT(TUiButtonBitmaps, Bitmaps)
   PUBLISHED_THEN(TButtonBorder, ButtonBorder, FitToBitmap(), bbNone)
   PUBLISHED_THEN(TBtnSize, ButtonSize, FitToBitmap(), bszButtonToBitmap)
-  PUBLISHED_THEN(TUiButtonStyle, ButtonStyle, FitToBitmap(), TUiButtonStyle::bsAutoDetect)
+  PUBLISHED_THEN(TButtonStyle, ButtonStyle, FitToBitmap(), TButtonStyle::bsAutoDetect)
   PUBLISHED(int, CaptionDownOffset, 1)
-  PUBLISHED(TUiButtonLayout, Layout, TUiButtonLayout::blGlyphLeft)
+  PUBLISHED(TButtonLayout, Layout, TButtonLayout::blGlyphLeft)
   PUBLISHED_WITH_SETTER(int, Margin, -1)  // from the edge to the glyph; -1 centres
   PUBLISHED(int, Spacing, 4)              // from the glyph to the caption; -1 spreads them evenly
   PUBLISHED(bool, ShowFocus, true)
@@ -66,10 +72,10 @@ class TUiBmpButton : public TUiLatchingButton {
   }
 
  private:
-  bool IsNewStyle() const { return FButtonStyle != TUiButtonStyle::bsWin31; }
+  bool IsNewStyle() const { return FButtonStyle != TButtonStyle::bsWin31; }
   bool ShowsFocus() const { return FShowFocus && Focused(); }
   /// A latched button that has just been enabled looks pressed until its state next changes.
-  TUiButtonState ShownState() const;
+  TButtonState ShownState() const;
   /// A bitmap or the transparent colour has changed.
   void BitmapsChanged() { FitToBitmap(); }
   void FitToBitmap();

@@ -12,6 +12,10 @@ REGISTER_CLASS(TUiButton);
 
 bool TUiCustomButton::UsingThemes() const { return FThemeAware && VisualStylesEnabled(); }
 
+void TUiCustomButton::SetTransparent(bool value) {
+  if (std::exchange(transparent, value) != value) update();
+}
+
 void TUiCustomButton::MouseOverChanged() {
   if (FHotTrack || UsingThemes()) update(GetHotRect().ToQt());
 }
@@ -82,18 +86,39 @@ void TUiButton::FocusChanged(bool focused) {
   if (const TForm* form = ParentForm(); form && form->DefaultControl()) form->DefaultControl()->update();
 }
 
+void TUiButton::HotTrackChanged() {
+  TUiCustomButton::HotTrackChanged();
+  SetTransparent(FHotTrack);
+}
+
 void TUiButton::Paint(TCanvas& canvas) {
   const bool plain = !UsingThemes() && !FHotTrack;
+  // An opaque button is first filled with its colour, as erasing does. The themed look draws its element over the
+  // parent either way.
+  if (Transparent())
+    PaintTransparentBackground(canvas);
+  else if (!UsingThemes())
+    canvas.FillRect(ClientRect(), FColor);
   const TRect face = plain ? PaintPlain(canvas) : UsingThemes() ? PaintThemed(canvas) : PaintHotTracking(canvas);
   if (Latched() && FShowDownPattern) TileTransparentBitmap(canvas, MakeDownPattern(), face, clNone);
-  const int captionShift = plain && LooksPressed() ? 1 : 0;
-  // Unclipped, because a low button leaves less than a line between its margins.
-  DrawCaption(canvas, ClientRect().Inflated(-5, -5).Offset(captionShift, captionShift),
-              AlignmentFormat(FAlignment, isRightToLeft()) | dtWordBreak | dtExpandTabs | dtNoClip);
+  PaintCaption(canvas);
   if (!Focused() || !FShowFocusRect) return;
   const int inset = plain ? 4 : 3, shift = FGroupIndex != 0 && LooksPressed() ? 1 : 0;
   PaintDottedOutline(canvas, ClientRect().Inflated(-inset, -inset).Offset(shift, shift),
                      IsDarkColor(FColor) ? clSecondaryText : clBlack);
+}
+
+TRect TUiButton::GetCaptionRect() const {
+  const int shift = !UsingThemes() && !FHotTrack && LooksPressed() ? 1 : 0;
+  return ClientRect().Inflated(-5, -5).Offset(shift, shift);
+}
+
+void TUiButton::PaintCaption(TCanvas& canvas) const {
+  canvas.Font = FFont;
+  canvas.Brush.Color = FColor;
+  // Unclipped, because a low button leaves less than a line between its margins.
+  DrawCaption(canvas, GetCaptionRect(),
+              AlignmentFormat(FAlignment, isRightToLeft()) | dtWordBreak | dtExpandTabs | dtNoClip);
 }
 
 TBitmap TUiButton::MakeDownPattern() const {

@@ -11,7 +11,7 @@ class TUiCustomButton : public TUiLatchingButton {
   Q_OBJECT
   PUBLISHED_THEN(TAlignmentVertical, AlignmentVertical, RepaintButton(), avCenter)
   PUBLISHED_THEN(TColor, HighlightColor, RepaintButton(), clHighlight)
-  PUBLISHED_THEN(bool, HotTrack, RepaintButton(), false)
+  PUBLISHED_THEN(bool, HotTrack, HotTrackChanged(), false)
   PUBLISHED_THEN(bool, LightTextStyle, RepaintButton(), false)
   PUBLISHED_THEN(TTextStyle, TextStyle, RepaintButton(), tsNormal)
   PUBLISHED_THEN(TColor, TextHighlightColor, RepaintButton(), clBtnHighlight)
@@ -21,9 +21,19 @@ class TUiCustomButton : public TUiLatchingButton {
 
   /// ThemeAware, and visual styles are on.
   virtual bool UsingThemes() const;
+  /// A transparent button lets its parent show where its face leaves room, as at the cut corners of the hot-tracking
+  /// look; another one first fills itself with Color.
+  bool Transparent() const { return transparent; }
+  virtual void SetTransparent(bool value);
 
  protected:
   using TUiLatchingButton::TUiLatchingButton;
+
+  /// Paints what shows behind a transparent button. Nothing here: a control leaves its parent showing wherever it
+  /// paints nothing itself.
+  virtual void PaintTransparentBackground(TCanvas&) {}
+  /// HotTrack has changed.
+  virtual void HotTrackChanged() { RepaintButton(); }
 
   /// A setting that shows has changed.
   virtual void RepaintButton() {}
@@ -36,6 +46,9 @@ class TUiCustomButton : public TUiLatchingButton {
 
   void MouseOverChanged() override;
   void FocusChanged(bool focused) override;
+
+ private:
+  bool transparent = false;
 };
 
 /// A self-painted push button or toggle with a plain, a hot-tracking and a themed look, and a styled caption.
@@ -60,7 +73,13 @@ class TUiButton : public TUiCustomButton {
 
  protected:
   void RepaintButton() override { update(); }
+  /// A hot-tracking button is transparent, so that its parent shows at the cut corners.
+  void HotTrackChanged() override;
   void Paint(TCanvas& canvas) override;
+  /// Inside the face by 5 pixels, and in the plain look a pixel down and to the right while pressed.
+  virtual TRect GetCaptionRect() const;
+  /// The caption in Font, placed in GetCaptionRect by Alignment and AlignmentVertical, word-wrapped.
+  virtual void PaintCaption(TCanvas& canvas) const;
   bool ClicksAt(int x, int y) const override { return ClientRect().Contains(x, y); }
   void ReleaseClick() override;
   void KeyDown(int& key, TShiftState shift) override;

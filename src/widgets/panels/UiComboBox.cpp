@@ -19,6 +19,10 @@ void TUiComboBox::SetValue(const QString& value) {
   SetItemIndex(index);
 }
 
+void TUiComboBox::Change() { TUiCustomComboBox::Change(); }
+
+void TUiComboBox::Click() { TUiCustomComboBox::Click(); }
+
 void TUiComboBox::ValuesChanged() {
   if (!Loading() && !FText.isEmpty()) SetValue(Value());
 }

@@ -24,6 +24,12 @@ class TUiComboBox : public TUiCustomComboBox {
   void InsertItemValue(int index, const QString& item, const QString& value);
   void DeleteItemValue(int index);
 
+  // Value is read from the selection, so it has followed a new selection already when OnChange and OnClick come.
+  /// Raises OnChange for the user's change of the selection or the text.
+  void Change() override;
+  /// Raises OnClick for the user's choice of an item.
+  void Click() override;
+
  private:
   void PadValues();
   void ValuesChanged();

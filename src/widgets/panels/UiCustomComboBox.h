@@ -4,6 +4,9 @@
 #include "widgets/panels/CustomComboBox.h"
 #include "widgets/panels/UiFrameController.h"
 
+/// What handles OnDeleteItem: the combo box, and the data of the item that goes.
+using TUiDeleteComboItemEvent = std::function<void(QObject* sender, const QVariant& data)>;
+
 /// A combo box with a frame and a flat button of its own, colours that follow its state, a keyboard search for the list
 /// styles and completion for the edit styles.
 class TUiCustomComboBox : public TCustomComboBox {

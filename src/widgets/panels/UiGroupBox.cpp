@@ -87,6 +87,7 @@ TRect TUiCustomGroupBox::CaptionRect() const {
 
 void TUiCustomGroupBox::Paint(TCanvas& canvas) {
   if (FGroupStyle == gsCustom) return TUiCustomPanel::Paint(canvas);
+  const auto painting = PaintingOn(canvas);
   if (!FTransparent && !IsThemed()) canvas.FillRect(PaintBounds(), FColor);
   const TRect caption = CaptionRect();
   PaintFrame(canvas, caption);

@@ -14,6 +14,10 @@ PUBLISHED_ENUM(TUiCondenseCaption, ccNone, ccAtEnd, ccWithinPath);
 /// for when the mouse is over it.
 class TUiLabel : public TLabel, public IFrameSettingsClient, public IBlinkingControl {
   Q_OBJECT
+  // A label never takes the focus, docks nothing and has no input method; Qt paints every widget through a back
+  // buffer.
+  UNPUBLISHED(TabStop, TabOrder, DockSite, UseDockManager, ImeMode, ImeName, OEMConvert, Ctl3D, ParentCtl3D,
+              DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED_ABOUT()
   PUBLISHED_BORDER(TextChanged())
   PUBLISHED_WITH_SETTER(TRotation, Rotation, roNone)  // roNone and roFlat reset Angle

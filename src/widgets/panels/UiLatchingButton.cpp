@@ -7,8 +7,8 @@ TUiLatchingButton::TUiLatchingButton(QWidget* parent, const QMetaObject& kind) :
   SetTabStop(true);
 }
 
-TUiButtonState TUiLatchingButton::State() const {
-  using enum TUiButtonState;
+TButtonState TUiLatchingButton::State() const {
+  using enum TButtonState;
   return !isEnabled() ? bsDisabled : Latched() ? bsExclusive : pressed ? bsDown : bsUp;
 }
 
@@ -20,15 +20,24 @@ void TUiLatchingButton::SetDown(bool value) {
   if (value) NotifyGroup();
 }
 
+void Broadcast(QWidget& parent, const std::function<void(TControl& child)>& message) {
+  for (QObject* child : parent.children())
+    if (auto* control = qobject_cast<TControl*>(child)) message(*control);
+}
+
 void TUiLatchingButton::NotifyGroup() {
   update();
   if (FGroupIndex == 0 || !parentWidget()) return;
-  for (QObject* sibling : parentWidget()->children()) {
-    auto* other = static_cast<TUiLatchingButton*>(kind.cast(sibling));
-    if (!other || other == this || other->FGroupIndex != FGroupIndex) continue;
-    other->FAllowAllUp = FAllowAllUp;
-    if (FDown && std::exchange(other->FDown, false)) other->StateChanged();
-  }
+  Broadcast(*parentWidget(), [this](TControl& child) {
+    auto* sibling = static_cast<TUiLatchingButton*>(kind.cast(&child));
+    if (sibling && sibling != this) sibling->GroupButtonPressed(*this);
+  });
+}
+
+void TUiLatchingButton::GroupButtonPressed(const TUiLatchingButton& sender) {
+  if (sender.FGroupIndex != FGroupIndex) return;
+  FAllowAllUp = sender.FAllowAllUp;
+  if (sender.FDown && std::exchange(FDown, false)) StateChanged();
 }
 
 void TUiLatchingButton::Click() {

@@ -2,7 +2,11 @@
 
 #include "platform/Form.h"
 
-enum class TUiButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+enum class TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+
+/// Hands `message` to each direct child control of `parent` in turn, as a message sent to all of a window's controls.
+/// The controls of a form lie in its client area, which is no control, so `parent` is any widget.
+void Broadcast(QWidget& parent, const std::function<void(TControl& child)>& message);
 
 /// What the bitmap button and the push button share: pressing by mouse and Space, and latching. With a GroupIndex
 /// other than 0 a click toggles Down, and latching releases the siblings of the same kind and group. Setting Down from
@@ -17,7 +21,7 @@ class TUiLatchingButton : public TControl {
   DECLARED_DEFAULT(TabStop, true)
 
   /// bsDown is pressed, bsExclusive is latched.
-  TUiButtonState State() const;
+  TButtonState State() const;
   /// Gives the form the button's ModalResult and raises OnClick, without toggling.
   void Click() override;
   bool DialogChar(QChar character) override;
@@ -44,7 +48,11 @@ class TUiLatchingButton : public TControl {
   }
   /// Whether releasing `key` ends a press by Space, as a click.
   virtual bool EndsKeyPress(int key) const { return key == Qt::Key_Space; }
+  /// Tells the siblings of the group that this button has been pressed or has changed its group settings.
   void NotifyGroup();
+  /// A sibling of the same kind has told its group: one of the group that is down releases this one, and the whole
+  /// group takes the AllowAllUp of the last to tell.
+  void GroupButtonPressed(const TUiLatchingButton& sender);
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;

@@ -115,7 +115,9 @@ void TUiCustomPanel::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
 }
 
-TRect TUiCustomPanel::ClientRect() const { return FDockSite ? PaintBounds() : ShrinkByBorders(PaintBounds(), false); }
+TRect TUiCustomPanel::GetClientRect() const {
+  return FDockSite ? PaintBounds() : ShrinkByBorders(PaintBounds(), false);
+}
 
 void TUiCustomPanel::AdjustClientRect(TRect& rect) const {
   rect = FDockSite ? ShrinkByBorders(rect, true) : rect.Inflated(-FBorderWidth, -FBorderWidth);
@@ -183,6 +185,7 @@ TUiGradientColors TUiCustomPanel::GradientColors() const {
 }
 
 void TUiCustomPanel::Paint(TCanvas& canvas) {
+  const auto painting = PaintingOn(canvas);
   if (!FTransparent || !FPaintClientArea) canvas.FillRect(PaintBounds(), FColor);
   TUiBorder border = Border();
   std::tie(border.FlatColor, border.FlatColorAdjustment) = FlatColorPair();

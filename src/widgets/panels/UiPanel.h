@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QScopedValueRollback>
+
 #include "widgets/panels/UiBorder.h"
 #include "widgets/panels/UiGradient.h"
 #include "widgets/panels/UiPanelDockManager.h"
@@ -42,9 +44,15 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   /// Made on first use for a dock site with UseDockManager; otherwise null.
   TUiPanelDockManager* DockManager() override;
 
+  /// The canvas of the paint in progress, the one that OnPaint gets too; null outside painting, as a widget draws
+  /// on the screen only while it paints.
+  TCanvas* Canvas() const { return paintCanvas; }
+
   /// A panel aligned to the bottom or the right keeps that edge when its size changes.
   void SetBounds(int left, int top, int width, int height) override;
-  TRect ClientRect() const override;
+  /// Inside the two styles of the border, unless the panel is a dock site. Children are aligned in it.
+  virtual TRect GetClientRect() const;
+  TRect ClientRect() const override { return GetClientRect(); }
   void ApplyFrameSettings() override { ApplyFrameSettingsToBorder(*this); }
   void DefineProperties(TFiler& filer) override;
 
@@ -54,6 +62,11 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
 
  protected:
   explicit TUiCustomPanel(QWidget* parent);
+
+  /// Makes `canvas` the panel's Canvas for as long as the paint lasts.
+  [[nodiscard]] QScopedValueRollback<TCanvas*> PaintingOn(TCanvas& canvas) {
+    return QScopedValueRollback<TCanvas*>(paintCanvas, &canvas);
+  }
 
   TRect PaintBounds() const { return {0, 0, Width(), Height()}; }
   /// Inside the two styles of the border on its sides, and inside the band on all four sides when asked.
@@ -83,6 +96,7 @@ class TUiCustomPanel : public TControl, public IFrameSettingsClient {
   void DrawCaption(TCanvas& canvas, const TRect& rect) const;
 
   std::vector<QPointer<TControl>> keptDisabled;  // children that were disabled before the panel was
+  TCanvas* paintCanvas = nullptr;
   TUiPanelDockManager* dockManager = nullptr;
   QSize sizeBefore;
 };

@@ -15,7 +15,8 @@ namespace {
 constexpr int kAutoSizeMargin = 4;
 constexpr int kBmpHeaderSize = 54;
 
-QRegion OpaqueRegion(const TBitmap& picture, TColor transparentColor) {
+/// The shape of a picture: its pixels that are not of the transparent colour.
+QRegion MakeTransparentMask(const TBitmap& picture, TColor transparentColor) {
   const TBitmap keyed = picture.Keyed(transparentColor);
   QRegion region;
   for (int y = 0; y < keyed.Height(); ++y) {
@@ -28,14 +29,15 @@ QRegion OpaqueRegion(const TBitmap& picture, TColor transparentColor) {
   return region;
 }
 
-/// The shape moved along one half of the square of that radius: the right column and bottom row, or the rest.
-QRegion Swept(const QRegion& shape, int radius, bool lowerRight) {
+/// The ring of a bevel around `current`: where the shape lands when it is moved along one half of the square of that
+/// radius, the right column and bottom row or the rest, outside what `current` already covers.
+QRegion MakeEdgeMask(const QRegion& shape, const QRegion& current, int radius, bool lowerRight) {
   QRegion swept;
   for (int y = -radius; y <= radius; ++y)
     for (int x = -radius; x <= radius; ++x)
       if (std::max(std::abs(x), std::abs(y)) == radius && (x == radius || y == radius) == lowerRight)
         swept += shape.translated(x, y);
-  return swept;
+  return swept - current;
 }
 
 /// A BMP file with 32 bits a pixel and its rows from the bottom up. The fourth byte is the alpha.
@@ -146,11 +148,11 @@ void TUiShapeButton::BitmapChanged() {
 }
 
 TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
-  const bool bordered = FBorderStyle == TUiShapeBorderStyle::bsSingle;
+  const bool bordered = FBorderStyle == TBorderStyle::bsSingle;
   const int rings = FBevelWidth + (bordered ? 1 : 0);
   TBitmap image = FBitmap;
   if (rings == 0 || image.Empty()) return image;
-  const QRegion shape = OpaqueRegion(FBitmap, transparentColor);
+  const QRegion shape = MakeTransparentMask(FBitmap, transparentColor);
   QRegion covered = shape;
   {
     TCanvas canvas(image);
@@ -159,7 +161,7 @@ TBitmap TUiShapeButton::BuildBevelImage(bool down) const {
       for (const bool lowerRight : {true, false}) {
         if (down && lowerRight && ring == rings) continue;
         const TColor color = bordered && ring == rings ? FBorderColor : BevelColor(down, lowerRight);
-        const QRegion edge = Swept(shape, ring, lowerRight) - before;
+        const QRegion edge = MakeEdgeMask(shape, before, ring, lowerRight);
         for (const QRect& part : edge) canvas.FillRect(TRect::From(part), color);
         covered += edge;
       }
@@ -177,7 +179,8 @@ TColor TUiShapeButton::BevelColor(bool down, bool lowerRight) const {
 
 void TUiShapeButton::BuildHitMask() {
   hitMask.reset();
-  if (!FBitmap.Empty()) hitMask = OpaqueRegion(FBitmap, transparentColor) + OpaqueRegion(bitmapUp, transparentColor);
+  if (!FBitmap.Empty())
+    hitMask = MakeTransparentMask(FBitmap, transparentColor) + MakeTransparentMask(bitmapUp, transparentColor);
   ApplyMask();
 }
 
@@ -186,21 +189,30 @@ void TUiShapeButton::ApplyMask() {
   update();
   if (!FPreciseClick || !hitMask || pressed) return clearMask();
   // An empty region would mean no mask at all.
-  setMask(*hitMask + CaptionRect().ToQt() + QRect(-1, -1, 1, 1));
+  setMask(*hitMask + GetCaptionRect(FFont, FCaption).ToQt() + QRect(-1, -1, 1, 1));
 }
 
-TRect TUiShapeButton::CaptionRect() const {
-  if (FCaption.isEmpty()) return {};
-  const TRect text = TCanvas::MeasureText(FFont, FCaption, {0, 0, Width(), 0}, dtSingleLine);
-  if (FCaptionPosition == cpXY) return text.Offset(FCaptionX, FCaptionY);
-  return text.Offset((Width() - text.Width()) / 2, (Height() - text.Height()) / 2);
+TRect TUiShapeButton::GetCaptionRect(const TFont& font, const QString& text) const {
+  if (text.isEmpty()) return {};
+  // Centred, it is the text's own rectangle in the middle, as the mask must not take in the whole button.
+  const TRect measured = TCanvas::MeasureText(font, text, {0, 0, Width(), 0}, dtSingleLine);
+  if (FCaptionPosition == cpXY) return measured.Offset(FCaptionX, FCaptionY);
+  return measured.Offset((Width() - measured.Width()) / 2, (Height() - measured.Height()) / 2);
+}
+
+void TUiShapeButton::DrawCaptionText(TCanvas& canvas, const QString& text, TButtonState state,
+                                     const TRect& rect) const {
+  const int shift = state == TButtonState::bsDown ? 1 : 0;
+  DrawCenteredText(canvas, text, rect.Offset(shift, shift));
 }
 
 void TUiShapeButton::Paint(TCanvas& canvas) {
   const TBitmap& image = pressed ? bitmapDown : bitmapUp;
   const int shift = pressed ? 1 : 0;
   DrawTransparentBitmap(canvas, image, image.Rect().Offset(shift, shift), transparentColor);
-  DrawCenteredText(canvas, FCaption, CaptionRect().Offset(shift, shift));
+  if (FCaption.isEmpty()) return;
+  DrawCaptionText(canvas, FCaption, pressed ? TButtonState::bsDown : TButtonState::bsUp,
+                  GetCaptionRect(canvas.Font, FCaption));
 }
 
 bool TUiShapeButton::DialogChar(QChar character) {

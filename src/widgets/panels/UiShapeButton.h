@@ -2,8 +2,9 @@
 
 #include "platform/Control.h"
 #include "widgets/panels/UiBitmaps.h"
+#include "widgets/panels/UiLatchingButton.h"
 
-PUBLISHED_SCOPED_ENUM(TUiShapeBorderStyle, bsNone, bsSingle);
+PUBLISHED_SCOPED_ENUM(TBorderStyle, bsNone, bsSingle);
 PUBLISHED_ENUM(TUiCaptionPosition, cpCentered, cpXY);
 
 /// A button in the shape of a picture's opaque part; elsewhere the mouse reaches what lies beneath. In a picture made
@@ -19,7 +20,7 @@ class TUiShapeButton : public TControl {
   PUBLISHED_THEN(TColor, BevelShadowColor, BitmapChanged(), clBtnShadow)
   PUBLISHED_WITH_SETTER(int, BevelWidth, 2)  // 0 to 2
   PUBLISHED_THEN(TColor, BorderColor, BitmapChanged(), cl3DDkShadow)
-  PUBLISHED_THEN(TUiShapeBorderStyle, BorderStyle, BitmapChanged(), TUiShapeBorderStyle::bsSingle)
+  PUBLISHED_THEN(TBorderStyle, BorderStyle, BitmapChanged(), TBorderStyle::bsSingle)
   PUBLISHED_WITH_SETTER(int, CaptionX, 0)  // either one switches to cpXY
   PUBLISHED_WITH_SETTER(int, CaptionY, 0)
   PUBLISHED_THEN(TUiCaptionPosition, CaptionPosition, ApplyMask(), cpCentered)
@@ -45,6 +46,10 @@ class TUiShapeButton : public TControl {
   bool IsStored(const char* propertyName) const override;
 
  protected:
+  /// Where `text` goes in `font`: centred, or at (CaptionX, CaptionY). Also what the mask keeps for the caption.
+  virtual TRect GetCaptionRect(const TFont& font, const QString& text) const;
+  /// One line centred in `rect`, a pixel down and to the right while pressed (bsDown).
+  virtual void DrawCaptionText(TCanvas& canvas, const QString& text, TButtonState state, const TRect& rect) const;
   void Paint(TCanvas& canvas) override;
   void Loaded() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -63,7 +68,6 @@ class TUiShapeButton : public TControl {
   TColor BevelColor(bool down, bool lowerRight) const;
   void BuildHitMask();
   void ApplyMask();
-  TRect CaptionRect() const;
   bool HoldsPressAt(int x, int y) const;
   void SetPressed(bool value);
 

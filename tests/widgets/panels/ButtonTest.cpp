@@ -1,4 +1,5 @@
 // The bitmap button, the push button and the shape button.
+#include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "support/ui/Input.h"
 #include "widgets/panels/UiBmpButton.h"
@@ -50,7 +51,7 @@ TEST_F(BmpButton, LatchingReleasesTheSiblingOfItsGroupWithoutAClick) {
 TEST_F(BmpButton, TheBottomEdgeIsInsideAndTheRightEdgeIsNot) {
   MouseDrag(first, {5, 5}, {80, 10});
   EXPECT_EQ(clicks.Count, 0);
-  EXPECT_EQ(first.State(), TUiButtonState::bsUp);
+  EXPECT_EQ(first.State(), TButtonState::bsUp);
   MouseClick(first, {5, 5}, Qt::RightButton);
   MouseDrag(first, {5, 5}, {10, 30});
   EXPECT_EQ(clicks.Count, 1);
@@ -62,7 +63,7 @@ TEST_F(BmpButton, EnterClicksWithoutTogglingAndAnyKeysReleaseEndsASpacePress) {
   EXPECT_EQ(clicks.Count, 1);
   EXPECT_FALSE(first.Down());
   KeyPressOnly(first, Qt::Key_Space);
-  EXPECT_EQ(first.State(), TUiButtonState::bsDown);
+  EXPECT_EQ(first.State(), TButtonState::bsDown);
   KeyClick(first, Qt::Key_A);
   EXPECT_TRUE(first.Down()) << "the release of A toggled it";
   EXPECT_EQ(clicks.Count, 2);
@@ -89,7 +90,7 @@ TEST_F(BmpButton, AnInterruptedPressNeverClicks) {
   first.SetEnabled(false);
   first.SetEnabled(true);
   MouseRelease(first, {5, 5});
-  EXPECT_EQ(first.State(), TUiButtonState::bsUp);
+  EXPECT_EQ(first.State(), TButtonState::bsUp);
   EXPECT_EQ(clicks.Count, 0);
 }
 
@@ -155,10 +156,70 @@ TEST_F(BmpButton, FitsItsBitmapAndPlacesTheGlyph) {
   EXPECT_EQ(first.CalcLayout(face, Solid(clBlue)).Glyph, TRect(41, 16, 61, 26));
   first.SetCaption("Go");
   first.SetMargin(3);
-  first.SetLayout(TUiButtonLayout::blGlyphRight);
+  first.SetLayout(TButtonLayout::blGlyphRight);
   const auto [caption, glyph] = first.CalcLayout(face, Solid(clBlue));
   EXPECT_EQ(glyph, TRect(79, 16, 99, 26));
   EXPECT_EQ(caption.Right, 75);
+}
+
+TEST_F(BmpButton, ItsBitmapsTellEachChangeAndPublishExactlyTheFacesAndTheirColour) {
+  TUiButtonBitmaps& bitmaps = first.Bitmaps();
+  const SignalCounter changes(bitmaps, &TPersistent::OnChange);
+  bitmaps.SetUp(Solid(clBlue));
+  bitmaps.SetTransparentColor(clOlive);
+  bitmaps.SetTransparentColor(clTeal);
+  bitmaps.Changed();
+  EXPECT_EQ(changes.Count, 3) << "an unchanged colour tells nothing";
+  EXPECT_EQ(first.BoundsRect(), TRect(0, 0, 20, 10)) << "the button follows its bitmaps";
+  QStringList names;
+  for (const TProperty& property : TProperty::Of(bitmaps)) names.append(property.Name());
+  EXPECT_EQ(names, QStringList({"Up", "UpAndFocused", "Disabled", "Down", "StayDown", "Hot", "TransparentColor"}));
+}
+
+TEST_F(BmpButton, TheFocusIsMarkedAroundTheCaptionAlsoOverAFocusedPicture) {
+  const auto marks = [&] {
+    const TBitmap drawn = Render(first);
+    int count = 0;
+    for (int x = 0; x < drawn.Width(); ++x)
+      for (int y = 0; y < drawn.Height(); ++y) count += drawn.Pixel(x, y) == clSecondaryText;
+    return std::pair(drawn.Pixel(2, 2), count);
+  };
+  first.SetButtonSize(bszStretchToButton);
+  first.Bitmaps().SetUp(Solid(clBlue));
+  first.Bitmaps().SetUpAndFocused(Solid(clLime));
+  first.SetFontColor(clBlack);
+  first.SetFocus();
+  EXPECT_EQ(marks().second, 0) << "a button without a caption shows no focus rectangle";
+  first.SetCaption("Mute");
+  const auto [face, count] = marks();
+  EXPECT_EQ(face, clLime);
+  EXPECT_GT(count, 20);
+  first.SetShowFocus(false);
+  EXPECT_EQ(marks(), std::pair(clBlue, 0));
+}
+
+TEST(BmpButtonStyles, OnlyADarkDisabledCaptionIsEtchedInWhite) {
+  TestForm form;
+  auto& button = form.Add<TUiBmpButton>({0, 0, 80, 30});
+  button.SetButtonSize(bszStretchToButton);
+  button.Bitmaps().SetUp(Solid(clSilver));
+  button.Bitmaps().SetDisabled(Solid(clSilver));
+  button.SetCaption("Mute");
+  button.SetEnabled(false);
+  const int face = SplitColorToHsl(clSilver).L;
+  for (const auto& [font, etched] : {std::pair(clBlack, true), {clWhite, false}}) {
+    button.SetFontColor(font);
+    const TBitmap drawn = Render(button);
+    int brightest = 0, darkest = 240;
+    for (int x = 0; x < drawn.Width(); ++x) {
+      for (int y = 0; y < drawn.Height(); ++y) {
+        brightest = std::max<int>(brightest, SplitColorToHsl(drawn.Pixel(x, y)).L);
+        darkest = std::min<int>(darkest, SplitColorToHsl(drawn.Pixel(x, y)).L);
+      }
+    }
+    EXPECT_EQ(brightest > face + 20, etched) << font;
+    EXPECT_LT(darkest, face - 30) << "the grey text";
+  }
 }
 
 TEST(BmpButtonStyles, ADisabledCaptionIsDimmed) {
@@ -228,6 +289,21 @@ TEST(PushButton, ALatchedFaceIsAChequerOfItsColour) {
   }
 }
 
+TEST(PushButton, HotTrackingLetsTheParentShowAtTheCutCorners) {
+  TestForm form;
+  auto& button = form.Add<TUiButton>({0, 0, 60, 24});
+  button.SetColor(clRed);
+  const auto corner = [&] { return Render(button).Pixel(0, 0); };
+  EXPECT_FALSE(button.Transparent());
+  button.SetHotTrack(true);
+  EXPECT_TRUE(button.Transparent());
+  EXPECT_EQ(corner(), clDesk);
+  button.SetTransparent(false);
+  EXPECT_EQ(corner(), clRed) << "an opaque button fills itself first";
+  button.SetHotTrack(false);
+  EXPECT_FALSE(button.Transparent());
+}
+
 struct ShapeButton : testing::Test {
   ShapeButton() {
     TBitmap picture = Solid(clTeal, 30, 30);
@@ -284,6 +360,33 @@ TEST_F(ShapeButton, ReactsOnlyInsideItsShape) {
   button.SetPreciseClick(false);
   MouseClick(*form.ChildHost(), {2, 2});
   EXPECT_EQ(std::pair(clicks.Count, clicksBeneath.Count), std::pair(2, 1));
+}
+
+/// Records what the caption is drawn with.
+struct CaptionProbe : TUiShapeButton {
+  using TUiShapeButton::TUiShapeButton;
+  void DrawCaptionText(TCanvas& canvas, const QString& text, TButtonState state, const TRect& rect) const override {
+    drawn.emplace_back(state, rect);
+    TUiShapeButton::DrawCaptionText(canvas, text, state, rect);
+  }
+  mutable std::vector<std::pair<TButtonState, TRect>> drawn;
+};
+
+TEST_F(ShapeButton, TheCaptionIsPlacedAndDrawnByItsOwnOperations) {
+  auto& probe = form.Add<CaptionProbe>();
+  probe.SetBitmap(button.Bitmap());
+  probe.SetCaption("Go");
+  probe.SetCaptionXY(4, 6);
+  Render(probe);
+  MousePress(probe, {15, 15});
+  Render(probe);
+  MouseRelease(probe, {15, 15});
+  ASSERT_GE(probe.drawn.size(), 2u);
+  EXPECT_EQ(probe.drawn.front().first, TButtonState::bsUp);
+  EXPECT_EQ(probe.drawn.back().first, TButtonState::bsDown);
+  const TRect& rect = probe.drawn.back().second;
+  EXPECT_EQ(rect.TopLeft(), TPoint(4, 6));
+  EXPECT_EQ(rect.Width(), probe.Font().TextWidth("Go"));
 }
 
 TEST_F(ShapeButton, AStreamCarriesTheFinishedImages) {

@@ -193,6 +193,38 @@ TEST_F(ComboBox, AnOpenListTakesTheKeysAndAClickElsewhereOnlyClosesIt) {
   EXPECT_EQ(form.focusWidget(), &combo);
 }
 
+/// Counts the changes and clicks at the operations that raise their events.
+struct CountingCombo : TUiComboBox {
+  using TUiComboBox::TUiComboBox;
+  void Change() override {
+    ++changes;
+    TUiComboBox::Change();
+  }
+  void Click() override {
+    ++clicks;
+    TUiComboBox::Click();
+  }
+  int changes = 0;
+  int clicks = 0;
+};
+
+TEST_F(ComboBox, TheUsersChangesAndClicksComeThroughChangeAndClickWithTheValueInStep) {
+  auto& counted = form.Add<CountingCombo>({10, 100, 130, 122});
+  const SignalCounter changed(counted, &TUiComboBox::OnChange), clicked(counted, &TControl::OnClick);
+  counted.SetStyle(csDropDownList);
+  counted.SetItems({"Alpha", "Bass", "Bell"});
+  counted.SetValues({"a", "b"});
+  QStringList seen;
+  QObject::connect(&counted, &TUiComboBox::OnChange, [&] { seen.append(counted.Value()); });
+  counted.SetFocus();
+  TypeText(counted, "b");
+  MouseWheel(counted, -1);
+  counted.SetStyle(csDropDown);
+  TypeText(counted, "x");
+  EXPECT_EQ(std::pair(counted.changes, counted.clicks), std::pair(changed.Count, clicked.Count));
+  EXPECT_EQ(seen, QStringList({"b", "Bell", "Bellx"}));
+}
+
 TEST_F(ComboBox, ArrowsAndWheelStopAtTheEndsAndTheWheelNeedsTheFocus) {
   combo.SetItemIndex(0);
   MouseWheel(combo, 1);

@@ -210,8 +210,12 @@ TEST(GroupBox, ABoxDrawsOnlyWhatItsHandlerDraws) {
   TestForm form;
   form.LoadXml(R"(<TUiGroupBox Name="box" style="Box"/>)");
   auto& box = form.Find<TUiGroupBox>("box");
-  QObject::connect(&box, &TUiGroupBox::OnPaint, [](QObject*, TCanvas& canvas) { canvas.SetPixel(7, 9, clRed); });
+  QObject::connect(&box, &TUiGroupBox::OnPaint, [&box](QObject*, TCanvas& canvas) {
+    EXPECT_EQ(box.Canvas(), &canvas) << "the handler may draw on the box's own canvas";
+    canvas.SetPixel(7, 9, clRed);
+  });
   EXPECT_EQ(InkOf(box), TRect(7, 9, 8, 10));
+  EXPECT_EQ(box.Canvas(), nullptr) << "outside painting";
   box.SetBorderOuter(fsFlatRounded);
   for (const TUiGroupBoxStyle style : {gsStandard, gsTopLine}) {
     box.SetGroupStyle(style);
