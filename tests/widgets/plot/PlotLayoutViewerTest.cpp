@@ -49,6 +49,20 @@ TEST_F(LayoutViewer, DrawsOneBandForEachRowAndHatchesWhatIsHidden) {
   EXPECT_GT(silver(), 2 * hidden);
 }
 
+TEST_F(LayoutViewer, FindsTheBandThatADropWouldGoTo) {
+  EXPECT_EQ(viewer.Master, &plot.Master());
+  const TRect bar = Block(plot.GetToolBar(0)), data = Block(view);
+  EXPECT_FALSE(viewer.GetMouseOverBlock2(bar.Center().X, bar.Top + 1)) << "the upper half of the toolbar's band";
+  const auto below = viewer.GetMouseOverBlock2(bar.Center().X, bar.Bottom - 2);
+  ASSERT_TRUE(below);
+  EXPECT_TRUE(below->ToolBar && below->Horizontal);
+  EXPECT_FALSE(viewer.GetMouseOverBlock2(data.Center().X, data.Center().Y)) << "the middle of the data view";
+  const auto edge = viewer.GetMouseOverBlock2(data.Left + 1, data.Center().Y);
+  ASSERT_TRUE(edge);
+  EXPECT_TRUE(edge->DataView && !edge->Horizontal);
+  EXPECT_EQ(edge->ARect, data);
+}
+
 TEST_F(LayoutViewer, AxesMergeSwapAndPartAgain) {
   TPlotXAxis& second = plot.GetXAxis(plot.AddXAxis());
   MousePress(viewer, Block(second).Center());

@@ -36,7 +36,7 @@ TPlotLayoutManager::TObjects Residents(const TPlotLayoutManager& layout, const T
 }
 
 TPlotLayoutObject* FirstInBand(const TPlotLayoutManager& layout, const TPlotLayoutObject& dragged,
-                               const TLayoutBand& band) {
+                               const TBlockObject& band) {
   const TPlotLayoutManager::TObjects residents = Residents(layout, dragged, band.Horizontal, band.ZOrder);
   return residents.empty() ? nullptr : residents.front();
 }
@@ -94,6 +94,11 @@ TPlotLayoutObject* TPlotLayoutViewer::GetMouseOverBlock(int x, int y) const {
   return nullptr;
 }
 
+std::optional<TBlockObject> TPlotLayoutViewer::GetMouseOverBlock2(int x, int y) const {
+  if (!LayoutManager) return std::nullopt;
+  return Diagram().BandAt({x, y});
+}
+
 void TPlotLayoutViewer::iMouseDown(TMouseButton, TShiftState shift, int x, int y) {
   TPlotLayoutObject* const object = GetMouseOverBlock(x, y);
   if (!object || !IsMovable(*object)) return;
@@ -132,7 +137,7 @@ void TPlotLayoutViewer::Drag(const TPlotLayoutObject& dragged, TPoint point) {
   const auto neighbours = Residents(*LayoutManager, dragged, dragged.Horizontal(), dragged.ZOrder());
   swapTarget = std::ranges::count(neighbours, under) > 0 ? under : nullptr;
 
-  targetBand = Diagram().BandAt(point);
+  targetBand = GetMouseOverBlock2(point.X, point.Y);
   if (targetBand && dragged.IsAxis() && targetBand->Horizontal != dragged.Horizontal()) targetBand.reset();
   const TPlotLayoutObject* const first = targetBand ? FirstInBand(*LayoutManager, dragged, *targetBand) : nullptr;
   if (!first) return;

@@ -3,6 +3,7 @@
 #include "widgets/plot/core/InstrumentWindow.h"
 #include "widgets/plot/editor/LayoutDiagram.h"
 
+class TPlotMasterManager;
 class TPlotTranslationManager;
 
 /// Shows a plot's layout as blocks in bands around the data view. The user drags a block to move, swap, merge or turn
@@ -17,11 +18,15 @@ class TPlotLayoutViewer : public TCustomInstrument {
 
   /// Without one, only the background is drawn.
   TPlotLayoutManager* LayoutManager = nullptr;
+  /// The plot's master manager, which the viewer only keeps for its holder.
+  TPlotMasterManager* Master = nullptr;
   const TPlotTranslationManager* TranslationManager = nullptr;
 
   /// The object that is being dragged or sized.
   TPlotLayoutObject* SelectedObject() const { return selected && selected->IsInserted() ? selected.data() : nullptr; }
   TPlotLayoutObject* GetMouseOverBlock(int x, int y) const;
+  /// The band that a drop at this point would go to.
+  std::optional<TBlockObject> GetMouseOverBlock2(int x, int y) const;
   void DrawToCanvas(TCanvas& canvas) override;
 
  signals:
@@ -54,6 +59,6 @@ class TPlotLayoutViewer : public TCustomInstrument {
   TPoint pressedAt;
   double pressedPercent = 0;
   QPointer<TPlotLayoutObject> swapTarget;
-  std::optional<TLayoutBand> targetBand;
+  std::optional<TBlockObject> targetBand;
   TPlotInsertDirection direction = iidMerge;
 };
