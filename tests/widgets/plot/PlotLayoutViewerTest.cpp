@@ -68,7 +68,9 @@ TEST_F(LayoutViewer, AxesMergeSwapAndPartAgain) {
   MousePress(viewer, Block(second).Center());
   MouseMoveTo(viewer, Block(x).Center());
   SaveSheet(Editor(), "layout-drag");
+  EXPECT_EQ(viewer.EditMode(), ilemDrag);
   MouseRelease(viewer, Block(x).Center());
+  EXPECT_EQ(viewer.EditMode(), ilemNone);
   EXPECT_EQ(second.ZOrder(), x.ZOrder());
   EXPECT_EQ(SpanOf(x), Span(0, 50));
   EXPECT_EQ(SpanOf(second), Span(50, 100));
@@ -88,7 +90,10 @@ TEST_F(LayoutViewer, AxesMergeSwapAndPartAgain) {
 TEST_F(LayoutViewer, AnEndIsSizedInStepsOfOneAndAQuarter) {
   const auto pull = [&](TPoint from, TPoint by) {
     MouseMoveTo(viewer, from);
-    MouseDrag(viewer, from, {from.X + by.X, from.Y + by.Y});
+    MousePress(viewer, from);
+    EXPECT_EQ(viewer.EditMode(), ilemSize);
+    MouseMoveTo(viewer, {from.X + by.X, from.Y + by.Y});
+    MouseRelease(viewer, {from.X + by.X, from.Y + by.Y});
   };
   pull({Block(x).Left + 6, Block(x).Center().Y}, {Block(view).Width() * 3 / 100, 0});
   EXPECT_EQ(SpanOf(x), Span(2.5, 100));
