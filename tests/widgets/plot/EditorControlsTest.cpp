@@ -122,6 +122,15 @@ TEST_F(EditorControls, AnUpDownRepeatsTowardsThePointerWithinItsLimits) {
   edit.SetAsInteger(0);
   MouseClick(upDown, {7, 18});
   EXPECT_EQ(edit.AsInteger(), -1);
+
+  const SignalCounter updates(edit, &TEditorEdit::OnUpdate);
+  upDown.SetMax(59);
+  upDown.SetValue(70);
+  EXPECT_EQ(edit.AsInteger(), 59);
+  upDown.SetValue(-3, true);
+  EXPECT_EQ(edit.AsInteger(), 0);
+  EXPECT_EQ(updates.Count, 1) << "only the value that the user gave";
+  EXPECT_EQ(upDown.LayoutButtons(), std::pair(TRect{0, 0, 15, 10}, TRect{0, 11, 15, 21}));
 }
 
 TEST_F(EditorControls, AListMovesAndDeletesOnlyWhatIsSelected) {
@@ -166,6 +175,16 @@ TEST_F(EditorControls, TheSaveDialogAddsTheFiltersEndingAndAsksAboutThatName) {
   const auto giveUp = When(again, [&] { again()->reject(); });
   EXPECT_FALSE(dialog.Execute());
   EXPECT_TRUE(question.contains("kept.txt")) << question.toStdString();
+}
+
+TEST(PlotDialogs, FiltersAndChosenNamesTakeTheFormsThatTheDialogsUse) {
+  TPlotSaveDialog dialog;
+  dialog.SetFilter("Text (*.txt)|*.txt|Data|*.dat;*.log|All Files (*.*)|*.*");
+  EXPECT_EQ(dialog.MakeDialogFilter(), (QStringList{"Text (*.txt)", "Data (*.dat *.log)", "All Files (*)"}));
+  dialog.BuildFilterPatterns();
+  EXPECT_EQ(dialog.FilterPatterns(), (QStringList{"*.txt", "*.dat;*.log", "*.*"}));
+  EXPECT_EQ(TPlotOpenDialog::SplitMultiSelect("/data", {"a.dat", "/x/b.dat"}),
+            (QStringList{"/data/a.dat", "/x/b.dat"}));
 }
 
 struct ValueConverter : testing::Test {
@@ -223,6 +242,17 @@ TEST_F(ValueConverter, EachFieldChangesTheValueAndKeepsItsSign) {
   EXPECT_EQ(converter.GetValue(), -1.25);
   converter.Find<TControl>("EditorButton1").Click();
   EXPECT_EQ(Texts("Value Days Hours PriceInteger"), "0 0 0 0");
+}
+
+TEST_F(ValueConverter, ConfirmsFromAPanelAlongTheBottom) {
+  const auto& panel = converter.Find<TControl>("Panel2");
+  for (const char* name : {"OkButton", "CancelButton"}) {
+    const auto& button = converter.Find<TControl>(name);
+    EXPECT_EQ(button.Parent(), &panel) << name;
+    EXPECT_FALSE(button.BoundsRect().IsEmpty()) << name;
+  }
+  EXPECT_EQ(panel.BoundsRect().Bottom, converter.ClientHeight());
+  EXPECT_GE(panel.Top(), converter.Find<TControl>("ValueEdit").BoundsRect().Bottom);
 }
 
 }  // namespace

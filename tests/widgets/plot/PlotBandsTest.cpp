@@ -132,6 +132,20 @@ TEST_F(PlotLegend, WrapsItsItemsIntoStacks) {
   }
 }
 
+TEST_F(PlotLegend, KnowsTheStackAndRowOfEachItem) {
+  HaveChannels(7);
+  legend.SetStopPercent(22);
+  legend.SetWrapColAutoCountEnabled(true);
+  ASSERT_EQ(Arrangement(), "4x2");
+  QStringList places;
+  for (const TPlotLegendItem& item : Layout().Items)
+    places.append(QString("%1,%2 at %3").arg(item.ACol).arg(item.ARow).arg(item.ALeft));
+  const TPlotLegendLayout layout = Layout();
+  const auto left = [&](int stack) { return QString::number(layout.StackLefts.at(stack)); };
+  EXPECT_EQ(places.join(", "), QString("1,1 at %1, 1,2 at %1, 2,1 at %2, 2,2 at %2, 3,1 at %3, 3,2 at %3, 4,1 at %4")
+                                   .arg(left(0), left(1), left(2), left(3)));
+}
+
 TEST_F(PlotLegend, SpreadsItsItemsWhenAsked) {
   HaveChannels(4);
   legend.SetWrapRowSpacingAuto(true);

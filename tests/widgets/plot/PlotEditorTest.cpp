@@ -109,6 +109,23 @@ TEST_F(PlotEditor, ListsFollowAddAndRemoveAndAnEmptyPageIsGreyed) {
   EXPECT_TRUE(Field("iLimitAddButton").Enabled());
 }
 
+TEST_F(PlotEditor, ControlsAreGreyedByTheBeginningOfTheirNamesOnly) {
+  plot.GetLegend(0).SetVisible(true);
+  Editor().UpdateAll();
+  ASSERT_TRUE(Field<TEditorCheckBox>("LegendVisible").Checked());
+  Editor().DisableControls("legend");
+  EXPECT_FALSE(Field("LegendVisible").Enabled());
+  EXPECT_FALSE(Field<TEditorCheckBox>("LegendVisible").Checked());
+  EXPECT_FALSE(Edit("LegendColumnSpacing").Enabled());
+  EXPECT_EQ(Edit("LegendColumnSpacing").AsString(), "");
+  EXPECT_TRUE(Field("LegendPageControl").Enabled());
+  EXPECT_TRUE(Edit("XAxisMin").Enabled());
+  Editor().EnableControls("Legend");
+  EXPECT_TRUE(Field("LegendVisible").Enabled());
+  EXPECT_TRUE(Edit("LegendColumnSpacing").Enabled());
+  EXPECT_TRUE(plot.GetLegend(0).Visible()) << "greying writes nothing into the object";
+}
+
 TEST_F(PlotEditor, TheTitleShowsOnBothPagesAndCannotBeRemovedFromAnyRow) {
   Enter(Edit("ControlTitleText"), "Levels");
   EXPECT_EQ(Field<TEditorMemo>("LabelCaption").AsString(), "Levels");
@@ -219,6 +236,10 @@ TEST_F(PlotEditor, StatisticsComeOnRequestInTheAxisFormat) {
   EXPECT_EQ(Field("ChannelStatsPointCount").Caption(), "2");
   EXPECT_EQ(Field("ChannelStatsXMean").Caption(), "2.5");
   EXPECT_EQ(Field("ChannelStatsYMax").Caption(), y.GetLabelText(30));
+  Editor().ResetChannelStats();
+  EXPECT_EQ(Field("ChannelStatsPointCount").Caption(), "Click Refresh");
+  Editor().UpdateChannelStats();
+  EXPECT_EQ(Field("ChannelStatsPointCount").Caption(), "2");
   plot.DeleteChannel(0);
   EXPECT_EQ(Field("ChannelStatsPointCount").Caption(), "");
 }

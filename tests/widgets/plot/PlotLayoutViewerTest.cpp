@@ -49,12 +49,28 @@ TEST_F(LayoutViewer, DrawsOneBandForEachRowAndHatchesWhatIsHidden) {
   EXPECT_GT(silver(), 2 * hidden);
 }
 
+TEST_F(LayoutViewer, FindsTheBandThatADropWouldGoTo) {
+  EXPECT_EQ(viewer.Master, &plot.Master());
+  const TRect bar = Block(plot.GetToolBar(0)), data = Block(view);
+  EXPECT_FALSE(viewer.GetMouseOverBlock2(bar.Center().X, bar.Top + 1)) << "the upper half of the toolbar's band";
+  const auto below = viewer.GetMouseOverBlock2(bar.Center().X, bar.Bottom - 2);
+  ASSERT_TRUE(below);
+  EXPECT_TRUE(below->ToolBar && below->Horizontal);
+  EXPECT_FALSE(viewer.GetMouseOverBlock2(data.Center().X, data.Center().Y)) << "the middle of the data view";
+  const auto edge = viewer.GetMouseOverBlock2(data.Left + 1, data.Center().Y);
+  ASSERT_TRUE(edge);
+  EXPECT_TRUE(edge->DataView && !edge->Horizontal);
+  EXPECT_EQ(edge->ARect, data);
+}
+
 TEST_F(LayoutViewer, AxesMergeSwapAndPartAgain) {
   TPlotXAxis& second = plot.GetXAxis(plot.AddXAxis());
   MousePress(viewer, Block(second).Center());
   MouseMoveTo(viewer, Block(x).Center());
   SaveSheet(Editor(), "layout-drag");
+  EXPECT_EQ(viewer.EditMode(), ilemDrag);
   MouseRelease(viewer, Block(x).Center());
+  EXPECT_EQ(viewer.EditMode(), ilemNone);
   EXPECT_EQ(second.ZOrder(), x.ZOrder());
   EXPECT_EQ(SpanOf(x), Span(0, 50));
   EXPECT_EQ(SpanOf(second), Span(50, 100));
@@ -74,7 +90,10 @@ TEST_F(LayoutViewer, AxesMergeSwapAndPartAgain) {
 TEST_F(LayoutViewer, AnEndIsSizedInStepsOfOneAndAQuarter) {
   const auto pull = [&](TPoint from, TPoint by) {
     MouseMoveTo(viewer, from);
-    MouseDrag(viewer, from, {from.X + by.X, from.Y + by.Y});
+    MousePress(viewer, from);
+    EXPECT_EQ(viewer.EditMode(), ilemSize);
+    MouseMoveTo(viewer, {from.X + by.X, from.Y + by.Y});
+    MouseRelease(viewer, {from.X + by.X, from.Y + by.Y});
   };
   pull({Block(x).Left + 6, Block(x).Center().Y}, {Block(view).Width() * 3 / 100, 0});
   EXPECT_EQ(SpanOf(x), Span(2.5, 100));

@@ -434,3 +434,19 @@ TEST_F(PlotAnnotation, OnlyASelectedBoxShowsItsHandles) {
 }
 
 }  // namespace
+
+TEST_F(PlotAnnotation, KnowsWhichDragIsUnderWay) {
+  TPlotAnnotation& box = Add(ipasRectangle);
+  const TRect drawn = box.ClickRect();
+  const std::pair<TPoint, TPlotAnnotationSelectStyle> cases[] = {{At(45, 45), ipassMove},
+                                                                 {drawn.TopLeft(), ipassSizeTopLeft},
+                                                                 {{drawn.Right, drawn.Top}, ipassSizeTopRight},
+                                                                 {{drawn.Left, drawn.Bottom}, ipassSizeBottomLeft},
+                                                                 {{drawn.Right, drawn.Bottom}, ipassSizeBottomRight}};
+  for (const auto& [point, style] : cases) {
+    MousePress(plot, point);
+    EXPECT_EQ(box.SelectStyle(), style) << point.X << ", " << point.Y;
+    MouseRelease(plot, point);
+    EXPECT_EQ(box.SelectStyle(), ipassNone);
+  }
+}

@@ -338,6 +338,10 @@ TEST_F(PlotPreview, SettingsCountOnlyWhenConfirmed) {
     return std::tuple(plot.PrintMarginLeft(), plot.PrintMarginTop(), plot.PrintMarginRight(), plot.PrintOrientation());
   };
   InPreview([&](TForm& preview) {
+    const auto& fields = static_cast<const TPlotPreviewForm&>(preview);
+    EXPECT_EQ(&fields.Instrument, &plot);
+    EXPECT_EQ(std::tuple(fields.PrintMarginRight, fields.PrintOrientation, fields.PrintSize),
+              std::tuple(0.5, poLandscape, 0));
     SaveSheet(preview, "preview");
     InSettings(preview, "CancelButton", change);
     EXPECT_EQ(settings(), std::tuple(1.0, 1.0, 0.5, poLandscape));
@@ -345,6 +349,9 @@ TEST_F(PlotPreview, SettingsCountOnlyWhenConfirmed) {
     InSettings(preview, "OkButton", change);
     EXPECT_EQ(settings(), std::tuple(2.0, 0.0, 0.5, poPortrait));
     EXPECT_EQ(preview.Caption(), "Gate (Preview)");
+    EXPECT_EQ(std::tuple(fields.PrintMarginLeft, fields.PrintMarginTop, fields.PrintOrientation,
+                         fields.PrintDocumentName, fields.PrintSize),
+              std::tuple(2.0, 0.0, poPortrait, QString("Gate"), 1));
     EXPECT_EQ(Extent(Page(preview), clWhite).Width(), 272 - 2) << "a Legal sheet inside its outline";
   });
 }

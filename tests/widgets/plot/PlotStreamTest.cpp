@@ -169,4 +169,35 @@ TEST(PlotTranslations, TheNewestExactPairWinsAndFilesFailWithoutDamage) {
   EXPECT_EQ(pairs.FindReplacement("O"), "2");
 }
 
+TEST(PlotTranslations, PairsTellTheirManagerWhenTheyComeAndGo) {
+  const TPlotTranslationManager::TNotifyEvent none, ignore = [](QObject*) {};
+  EXPECT_EQ(ErrorOf([&] { TPlotTranslationManager manager(none, none); }), "OnInsert event handler can not be null");
+  EXPECT_EQ(ErrorOf([&] { TPlotTranslationManager manager(ignore, none); }), "OnInsert event handler can not be null");
+  EXPECT_EQ(ErrorOf([&] { TPlotTranslationManager manager(none, ignore); }), "OnRemove event handler can not be null");
+
+  QStringList heard;
+  TPlotTranslationManager* pairs = nullptr;
+  const auto hear = [&](const QString& what, void (TPlotTranslationManager::*pass)(QObject*)) {
+    return [&, what, pass](QObject* sender) {
+      heard.append(what + (qobject_cast<TPlotTranslationObject*>(sender) ? " pair" : " manager"));
+      if (pairs) (pairs->*pass)(sender);
+    };
+  };
+  auto manager =
+      std::make_unique<TPlotTranslationManager>(hear("remove", &TPlotTranslationManager::NotificationRemove),
+                                                hear("insert", &TPlotTranslationManager::NotificationInsert));
+  pairs = manager.get();
+  EXPECT_FALSE(pairs->DoWriteToStream());
+  TPlotTranslationObject& unknown = pairs->CreateObject();
+  EXPECT_EQ(pairs->FindReplacement("Unknown"), "Unknown");
+  EXPECT_EQ(pairs->Add("a", "b"), 0);
+  EXPECT_EQ(&pairs->GetItem(1), &unknown);
+  EXPECT_TRUE(pairs->DoWriteToStream());
+  delete &unknown;
+  EXPECT_EQ(pairs->Count(), 1) << "a pair destroyed elsewhere leaves the list";
+  EXPECT_EQ(pairs->FindReplacement("a"), "b");
+  manager.reset();
+  EXPECT_EQ(heard.join(", "), "insert manager, insert pair, insert pair, remove pair, remove pair, remove manager");
+}
+
 }  // namespace

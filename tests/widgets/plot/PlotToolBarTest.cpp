@@ -74,6 +74,8 @@ TEST_F(ToolBar, EveryButtonHasItsOwnPictureInBothSizes) {
       EXPECT_EQ(TBitmap::FromResource(file).Width(), small ? 16 : 24);
       const TPlotToolBarButton& button = bar.Button(Type(type));
       EXPECT_EQ(bar.ImageList().Picture(button.ImageIndex).Image(), TBitmap::FromResource(file).Image()) << type;
+      EXPECT_EQ(button.ImageList, &bar.ImageList());
+      EXPECT_EQ(&button.ToolBar(), &bar);
     }
     EXPECT_EQ(bar.ImageList().Width(), small ? 16 : 24);
     EXPECT_EQ(bar.ImageList().Count(), iptbbtPreview + 1) << "each picture is loaded once";

@@ -21,6 +21,8 @@ class TControlPage : public QObject {
 class TChannelPage : public TObjectPage {
  public:
   TChannelPage(TPlotEditorForm& form, const TObjectPageInfo& info);
+  void ResetChannelStats();
+  void UpdateChannelStats();
 
  protected:
   void Refreshed() override;
@@ -28,6 +30,4 @@ class TChannelPage : public TObjectPage {
 
  private:
   TPlotChannelCustom* Channel() const;
-  void ResetChannelStats();
-  void UpdateChannelStats();
 };

@@ -1,9 +1,9 @@
 #include "widgets/plot/editor/LayoutDiagram.h"
 
-std::optional<TPlotInsertDirection> TLayoutBand::DirectionAt(TPoint point, bool canMerge) const {
+std::optional<TPlotInsertDirection> TBlockObject::DirectionAt(TPoint point, bool canMerge) const {
   // Counted from the band's lower or left edge, as rows are.
-  const int depth = Horizontal ? Area.Bottom - 1 - point.Y : point.X - Area.Left;
-  const int thickness = Horizontal ? Area.Height() : Area.Width();
+  const int depth = Horizontal ? ARect.Bottom - 1 - point.Y : point.X - ARect.Left;
+  const int thickness = Horizontal ? ARect.Height() : ARect.Width();
   if (!canMerge) return depth < thickness - thickness / 2 ? iidBelow : iidAbove;
   if (depth < thickness / 3) return iidBelow;
   if (ToolBar) return std::nullopt;
@@ -39,8 +39,8 @@ TRect TLayoutDiagram::BlockOf(const TPlotLayoutObject& object) const {
                          : TRect{row.Left, side.Bottom - stop, row.Right, side.Bottom - start};
 }
 
-std::vector<TLayoutBand> TLayoutDiagram::Bands() const {
-  std::vector<TLayoutBand> bands;
+std::vector<TBlockObject> TLayoutDiagram::Bands() const {
+  std::vector<TBlockObject> bands;
   const auto add = [&](bool horizontal, int distance, int rowsBelow, bool toolBar) {
     const TRect area = distance == 0 ? dataView : Row(horizontal, distance);
     bands.push_back({area, rowsBelow + distance, horizontal, distance == 0, toolBar});
@@ -52,20 +52,20 @@ std::vector<TLayoutBand> TLayoutDiagram::Bands() const {
   return bands;
 }
 
-std::optional<TLayoutBand> TLayoutDiagram::BandAt(TPoint point) const {
-  for (const TLayoutBand& band : Bands()) {
-    if (!band.Area.Contains(point) || (band.ToolBar && point.Y < band.Area.Center().Y)) continue;
-    const TRect inside = band.Horizontal ? band.Area.Inflated(0, -cell) : band.Area.Inflated(-cell, 0);
+std::optional<TBlockObject> TLayoutDiagram::BandAt(TPoint point) const {
+  for (const TBlockObject& band : Bands()) {
+    if (!band.ARect.Contains(point) || (band.ToolBar && point.Y < band.ARect.Center().Y)) continue;
+    const TRect inside = band.Horizontal ? band.ARect.Inflated(0, -cell) : band.ARect.Inflated(-cell, 0);
     if (!band.DataView || !inside.Contains(point)) return band;
   }
   return std::nullopt;
 }
 
-TRect TLayoutDiagram::DropFrame(const TLayoutBand& band, TPlotInsertDirection direction) const {
-  if (direction == iidMerge) return band.Area;
+TRect TLayoutDiagram::DropFrame(const TBlockObject& band, TPlotInsertDirection direction) const {
+  if (direction == iidMerge) return band.ARect;
   const bool below = direction == iidBelow;
-  const TRect frame = band.Horizontal ? band.Area.Offset(0, below ? cell / 2 : 1 - cell / 2)
-                                      : band.Area.Offset(below ? -cell / 2 : cell / 2 + 1, 0);
+  const TRect frame = band.Horizontal ? band.ARect.Offset(0, below ? cell / 2 : 1 - cell / 2)
+                                      : band.ARect.Offset(below ? -cell / 2 : cell / 2 + 1, 0);
   if (!band.DataView) return frame;
   if (band.Horizontal) return TRect::Bounds(view.Left, below ? frame.Bottom - cell : frame.Top, view.Width(), cell);
   return TRect::Bounds(below ? frame.Left : frame.Right - cell, frame.Top, cell, frame.Height());

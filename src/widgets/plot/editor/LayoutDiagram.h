@@ -3,8 +3,8 @@
 
 #include "widgets/plot/managers/PlotLayoutManager.h"
 
-struct TLayoutBand {
-  TRect Area;
+struct TBlockObject {
+  TRect ARect;
   int ZOrder = 0;
   bool Horizontal = false;
   bool DataView = false;
@@ -21,12 +21,12 @@ class TLayoutDiagram {
 
   const TRect& DataViewRect() const { return dataView; }
   /// The data view counts as a band only along its edges.
-  std::optional<TLayoutBand> BandAt(TPoint point) const;
+  std::optional<TBlockObject> BandAt(TPoint point) const;
   /// The frame that shows where a drop would go.
-  TRect DropFrame(const TLayoutBand& band, TPlotInsertDirection direction) const;
+  TRect DropFrame(const TBlockObject& band, TPlotInsertDirection direction) const;
 
  private:
-  std::vector<TLayoutBand> Bands() const;
+  std::vector<TBlockObject> Bands() const;
   /// The row at a signed distance from the data view, over the whole side.
   TRect Row(bool horizontal, int distance) const;
   TRect BlockOf(const TPlotLayoutObject& object) const;

@@ -7,6 +7,7 @@
 TLayoutPage::TLayoutPage(TPlotEditorForm& form) : form(form) {
   auto& viewer = form.Find<TPlotLayoutViewer>("PlotLayoutViewer");
   viewer.LayoutManager = &form.Master().LayoutManager;
+  viewer.Master = &form.Master();
   viewer.TranslationManager = &form.Master().TranslationManager;
   connect(&form.Master(), &TPlotMasterManager::OnChange, &viewer, &TInstrument::InvalidateChange);
   connect(&viewer, &TPlotLayoutViewer::OnChange, &form, &TPlotEditorForm::UpdateAll);

@@ -16,11 +16,6 @@ TObjectPage::TObjectPage(TPlotEditorForm& form, const TObjectPageInfo& info)
       info(info),
       list(form.Find<TEditorListBox>(Prefix() + "ListBox")),
       binding(form, form.Master(), Prefix(), QString(info.Properties).split(' '), [this] { Apply(); }) {
-  for (TControl* control : form.findChildren<TControl*>())
-    if (control->Name().startsWith(Prefix(), Qt::CaseInsensitive) &&
-        (dynamic_cast<TEditorControl*>(control) || qobject_cast<TEditorButton*>(control)))
-      controls.push_back(control);
-
   TPlotObjectManagerCustom& manager = *form.Master().ManagerOf(Kind());
   for (int i = 0; i < manager.Count(); ++i) list.AddObject({}, &manager.ObjectAt(i));
   list.SetItemIndex(0);
@@ -60,14 +55,7 @@ void TObjectPage::Refresh() {
   Refreshed();
 }
 
-void TObjectPage::EnableControls(bool enable) {
-  for (TControl* control : controls) {
-    if (auto* field = dynamic_cast<TEditorControl*>(control))
-      enable ? field->Enable() : field->Disable();
-    else
-      control->SetEnabled(enable);
-  }
-}
+void TObjectPage::EnableControls(bool enable) { form.EnableControls(Prefix(), enable); }
 
 void TObjectPage::Apply() {
   TPlotObject* const object = Selected();

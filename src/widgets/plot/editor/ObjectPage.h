@@ -38,7 +38,6 @@ class TObjectPage : public QObject {
   const TObjectPageInfo& info;
   TEditorListBox& list;
   TPropertyBinding binding;
-  std::vector<TControl*> controls;  // those whose names begin with the prefix
 };
 
 class TAxisPage : public TObjectPage {

@@ -5,6 +5,8 @@
 #include "widgets/plot/control/PlotComponent.h"
 #include "widgets/plot/editor/FilePages.h"
 #include "widgets/plot/editor/LayoutPage.h"
+#include "widgets/plot/editor/controls/EditorLayout.h"
+#include "widgets/plot/editor/controls/EditorPageControl.h"
 #include "widgets/plot/editor/controls/EditorPickers.h"
 
 namespace {
@@ -72,6 +74,26 @@ void TPlotEditorForm::UpdateAll() {
   controlPage->Refresh();
   for (const auto& page : objectPages) page->Refresh();
 }
+
+void TPlotEditorForm::EnableControls(const QString& prefix, bool enable) {
+  for (TControl* control : findChildren<TControl*>()) {
+    if (!control->Name().startsWith(prefix, Qt::CaseInsensitive) || qobject_cast<TEditorPageControl*>(control) ||
+        qobject_cast<TEditorBox*>(control) || qobject_cast<TLabel*>(control))
+      continue;
+    if (auto* field = dynamic_cast<TEditorControl*>(control))
+      enable ? field->Enable() : field->Disable();
+    else
+      control->SetEnabled(enable);
+  }
+}
+
+TChannelPage& TPlotEditorForm::ChannelPage() const {
+  return static_cast<TChannelPage&>(**std::ranges::find(objectPages, TPlotObjectKind::Channel, &TObjectPage::Kind));
+}
+
+void TPlotEditorForm::ResetChannelStats() { ChannelPage().ResetChannelStats(); }
+
+void TPlotEditorForm::UpdateChannelStats() { ChannelPage().UpdateChannelStats(); }
 
 TObjectPage* TPlotEditorForm::PageOf(const TPlotObject& object) const {
   const auto page = std::ranges::find(objectPages, object.Kind(), &TObjectPage::Kind);

@@ -4,6 +4,7 @@
 
 #include "widgets/plot/editor/controls/EditorForm.h"
 
+class TChannelPage;
 class TControlPage;
 class TLayoutPage;
 class TObjectPage;
@@ -27,6 +28,15 @@ class TPlotEditorForm : public TCustomEditorForm {
   bool IsClosing() const { return closing; }
 
   void UpdateAll();
+  /// Greys every control of the form whose name begins with the prefix, whatever its page, and empties those that
+  /// show a value, without events; EnableControls undoes the greying. Pages, sheets, labels and the boxes that only
+  /// lay controls out are left alone.
+  void DisableControls(const QString& prefix) { EnableControls(prefix, false); }
+  void EnableControls(const QString& prefix, bool enable = true);
+  /// The channel page's statistics: "Click Refresh" while a channel is selected, else nothing.
+  void ResetChannelStats();
+  /// The selected channel's statistics, counted again.
+  void UpdateChannelStats();
   /// Shows the page of the object's kind, if there is one, with the object selected.
   void OpenPageOf(const TPlotObject& object);
   bool IsTitle(const TPlotObject& object) const;
@@ -40,6 +50,7 @@ class TPlotEditorForm : public TCustomEditorForm {
 
  private:
   TObjectPage* PageOf(const TPlotObject& object) const;
+  TChannelPage& ChannelPage() const;
   void FollowPlot();
   void iCustomEditorFormClose();
 

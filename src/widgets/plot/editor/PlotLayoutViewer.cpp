@@ -36,7 +36,7 @@ TPlotLayoutManager::TObjects Residents(const TPlotLayoutManager& layout, const T
 }
 
 TPlotLayoutObject* FirstInBand(const TPlotLayoutManager& layout, const TPlotLayoutObject& dragged,
-                               const TLayoutBand& band) {
+                               const TBlockObject& band) {
   const TPlotLayoutManager::TObjects residents = Residents(layout, dragged, band.Horizontal, band.ZOrder);
   return residents.empty() ? nullptr : residents.front();
 }
@@ -94,12 +94,17 @@ TPlotLayoutObject* TPlotLayoutViewer::GetMouseOverBlock(int x, int y) const {
   return nullptr;
 }
 
+std::optional<TBlockObject> TPlotLayoutViewer::GetMouseOverBlock2(int x, int y) const {
+  if (!LayoutManager) return std::nullopt;
+  return Diagram().BandAt({x, y});
+}
+
 void TPlotLayoutViewer::iMouseDown(TMouseButton, TShiftState shift, int x, int y) {
   TPlotLayoutObject* const object = GetMouseOverBlock(x, y);
   if (!object || !IsMovable(*object)) return;
   selected = object;
   pressedAt = {x, y};
-  pressedPercent = sizingEnd == End::Start ? object->StartPercent() : object->StopPercent();
+  pressedPercent = sizingSide == ilssStart ? object->StartPercent() : object->StopPercent();
   if (!shift.Contains(ssLeft)) direction = iidMerge;
   InvalidateNow();
 }
@@ -107,7 +112,7 @@ void TPlotLayoutViewer::iMouseDown(TMouseButton, TShiftState shift, int x, int y
 void TPlotLayoutViewer::iMouseMove(TShiftState shift, int x, int y) {
   TPlotLayoutObject* const object = SelectedObject();
   if (!object) return Hover({x, y});
-  if (sizingEnd)
+  if (sizingSide)
     Size(*object, {x, y});
   else if (shift.Contains(ssLeft))
     Drag(*object, {x, y});
@@ -115,16 +120,16 @@ void TPlotLayoutViewer::iMouseMove(TShiftState shift, int x, int y) {
 }
 
 void TPlotLayoutViewer::Hover(TPoint point) {
-  sizingEnd.reset();
+  sizingSide.reset();
   const TPlotLayoutObject* const object = GetMouseOverBlock(point.X, point.Y);
   if (object && IsMovable(*object)) {
     const TRect& block = object->LayoutRect;
     if ((object->IsHorz() ? point.X - block.Left : block.Bottom - point.Y) <= kHandleReach)
-      sizingEnd = End::Start;
+      sizingSide = ilssStart;
     else if ((object->IsHorz() ? block.Right - point.X : point.Y - block.Top) <= kHandleReach)
-      sizingEnd = End::Stop;
+      sizingSide = ilssStop;
   }
-  SetCursor(!sizingEnd ? crDefault : object->IsHorz() ? crSizeWE : crSizeNS);
+  SetCursor(!sizingSide ? crDefault : object->IsHorz() ? crSizeWE : crSizeNS);
 }
 
 void TPlotLayoutViewer::Drag(const TPlotLayoutObject& dragged, TPoint point) {
@@ -132,7 +137,7 @@ void TPlotLayoutViewer::Drag(const TPlotLayoutObject& dragged, TPoint point) {
   const auto neighbours = Residents(*LayoutManager, dragged, dragged.Horizontal(), dragged.ZOrder());
   swapTarget = std::ranges::count(neighbours, under) > 0 ? under : nullptr;
 
-  targetBand = Diagram().BandAt(point);
+  targetBand = GetMouseOverBlock2(point.X, point.Y);
   if (targetBand && dragged.IsAxis() && targetBand->Horizontal != dragged.Horizontal()) targetBand.reset();
   const TPlotLayoutObject* const first = targetBand ? FirstInBand(*LayoutManager, dragged, *targetBand) : nullptr;
   if (!first) return;
@@ -148,15 +153,15 @@ void TPlotLayoutViewer::Size(TPlotLayoutObject& sized, TPoint point) const {
   if (length <= 0) return;
   const int moved = sized.IsHorz() ? point.X - pressedAt.X : pressedAt.Y - point.Y;
   const double percent = pressedPercent + Round(100.0 * moved / length / kPercentStep) * kPercentStep;
-  sizingEnd == End::Start ? sized.SetStartPercent(percent) : sized.SetStopPercent(percent);
+  sizingSide == ilssStart ? sized.SetStartPercent(percent) : sized.SetStopPercent(percent);
 }
 
 void TPlotLayoutViewer::iMouseUp(TMouseButton, TShiftState, int, int) {
   TPlotLayoutObject* const object = SelectedObject();
-  const bool changed = object && (sizingEnd || (targetBand && Drop(*object)));
+  const bool changed = object && (sizingSide || (targetBand && Drop(*object)));
   selected = swapTarget = nullptr;
   targetBand.reset();
-  sizingEnd.reset();
+  sizingSide.reset();
   SetCursor(crDefault);
   InvalidateNow();
   if (changed) emit OnChange(this);

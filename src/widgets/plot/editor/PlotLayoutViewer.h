@@ -3,7 +3,13 @@
 #include "widgets/plot/core/InstrumentWindow.h"
 #include "widgets/plot/editor/LayoutDiagram.h"
 
+class TPlotMasterManager;
 class TPlotTranslationManager;
+
+/// What a press on the viewer has started: nothing, a drag of a block, or the sizing of one of its ends.
+enum TPlotLayoutEditMode { ilemNone, ilemDrag, ilemSize };
+/// The end of a span: the left or lower one, or the right or upper one.
+enum TPlotLayoutSizingSide { ilssStart, ilssStop };
 
 /// Shows a plot's layout as blocks in bands around the data view. The user drags a block to move, swap, merge or turn
 /// its object, and drags a block's end to change its span.
@@ -17,11 +23,16 @@ class TPlotLayoutViewer : public TCustomInstrument {
 
   /// Without one, only the background is drawn.
   TPlotLayoutManager* LayoutManager = nullptr;
+  /// The plot's master manager, which the viewer only keeps for its holder.
+  TPlotMasterManager* Master = nullptr;
   const TPlotTranslationManager* TranslationManager = nullptr;
 
   /// The object that is being dragged or sized.
   TPlotLayoutObject* SelectedObject() const { return selected && selected->IsInserted() ? selected.data() : nullptr; }
+  TPlotLayoutEditMode EditMode() const { return !SelectedObject() ? ilemNone : sizingSide ? ilemSize : ilemDrag; }
   TPlotLayoutObject* GetMouseOverBlock(int x, int y) const;
+  /// The band that a drop at this point would go to.
+  std::optional<TBlockObject> GetMouseOverBlock2(int x, int y) const;
   void DrawToCanvas(TCanvas& canvas) override;
 
  signals:
@@ -35,8 +46,6 @@ class TPlotLayoutViewer : public TCustomInstrument {
   void CaptureLost() override;
 
  private:
-  enum class End { Start, Stop };
-
   /// Also gives every object its LayoutRect.
   TLayoutDiagram Diagram() const { return {*LayoutManager, ViewRect(), CellWidth()}; }
   TRect ViewRect() const { return ClientRect().Inflated(-5, -5); }
@@ -50,10 +59,10 @@ class TPlotLayoutViewer : public TCustomInstrument {
   bool Drop(TPlotLayoutObject& dragged);
 
   QPointer<TPlotLayoutObject> selected;
-  std::optional<End> sizingEnd;  // the end under the pointer; a press then sizes and does not drag
+  std::optional<TPlotLayoutSizingSide> sizingSide;  // the end under the pointer; a press then sizes and does not drag
   TPoint pressedAt;
   double pressedPercent = 0;
   QPointer<TPlotLayoutObject> swapTarget;
-  std::optional<TLayoutBand> targetBand;
+  std::optional<TBlockObject> targetBand;
   TPlotInsertDirection direction = iidMerge;
 };

@@ -201,3 +201,11 @@ void TPlotAnnotation::DoMouseUp(const TPlotMouseData& mouse) {
   if (MouseDown() && iMouseHitTest(mouse)) Plot().DoClickEvent(*this);
   if (changed) Plot().Raise(&TPlotEvents::OnAnnotationCoordinatesChangeFinished, *this);
 }
+
+TPlotAnnotationSelectStyle TPlotAnnotation::SelectStyle() const {
+  if (!drag) return ipassNone;
+  if (!drag->Handle) return ipassMove;
+  constexpr TPlotAnnotationSelectStyle kSizing[] = {ipassSizeTopLeft, ipassSizeBottomRight, ipassSizeTopRight,
+                                                    ipassSizeBottomLeft};
+  return kSizing[*drag->Handle];
+}

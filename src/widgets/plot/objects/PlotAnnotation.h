@@ -15,6 +15,16 @@ PUBLISHED_ENUM(TPlotReferenceIndividual, ipriDataView, ipriChannel, ipriAuto);
 
 using TPlotAnnotationPoint = TDoublePoint;
 
+/// The drag of an annotation under way: none, the whole of it, or one of its corners.
+enum TPlotAnnotationSelectStyle {
+  ipassNone,
+  ipassMove,
+  ipassSizeTopLeft,
+  ipassSizeTopRight,
+  ipassSizeBottomLeft,
+  ipassSizeBottomRight
+};
+
 /// What one of an annotation's quantities is measured in: the values of an axis, or percent of the data view.
 /// With neither, everything converts to 0.
 struct TPlotAnnotationFrame {
@@ -105,6 +115,7 @@ class TPlotAnnotation : public TPlotObject {
   double PixelsYToPosition(int pixels) const { return PositionFrameY().ToPosition(pixels); }
   /// Half of Width and half of Height, each in pixels along its own axis.
   TPoint HalfSizePixels() const;
+  TPlotAnnotationSelectStyle SelectStyle() const;
   /// As of the last paint.
   TRect ClickRect() const { return shape ? shape->ClickRect : TRect{}; }
 

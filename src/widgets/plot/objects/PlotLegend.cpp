@@ -52,17 +52,17 @@ TFont NameFont(const TPlotLegend& legend, const TPlotChannelCustom& channel) {
   return font;
 }
 
-void DrawItem(TCanvas& canvas, const TPlotLegend& legend, const Layout& layout, const Layout::TItem& item) {
+void DrawItem(TCanvas& canvas, const TPlotLegend& legend, const Layout& layout, const TPlotLegendItem& item) {
   TPlotChannelCustom& channel = *item.Channel;
   const auto cell = [&](int kind) {
-    return layout.CellRect(item.Position, static_cast<Layout::TColumnKind>(kind), legend.Font().TextHeight());
+    return layout.CellRect(item.Position(), static_cast<Layout::TColumnKind>(kind), legend.Font().TextHeight());
   };
   if (const TRect sample = cell(Layout::Line); legend.ShowColumnLine())
     DrawLineSample(canvas, channel, {sample.Left, sample.Center().Y}, BoundedPixels(legend.LineColumnWidth()),
                    BoundedPixels(legend.LineColumnHeight()));
   if (legend.ShowColumnMarker()) channel.DrawMarker(canvas, -1, cell(Layout::Marker).Center());
 
-  TRect name = layout.CellRect(item.Position, Layout::Name, item.NameHeight);
+  TRect name = layout.CellRect(item.Position(), Layout::Name, item.MaxHeight);
   ++name.Right;
   channel.LegendRect = name;
   if (channel.UserSelected()) canvas.FillRect(name, legend.SelectedItemBackGroundColor());

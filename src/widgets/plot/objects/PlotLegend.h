@@ -5,6 +5,9 @@
 
 class TPlotLegendLayout;
 
+/// A legend scrolls with the same two arrows as a table.
+using TPlotLegendButton = TPlotScrollButton;
+
 PUBLISHED_ENUM(TPlotLegendChannelNameColorStyle, iplcncsFont, iplcncsChannelColor, iplcncsXAxisFontColor,
                iplcncsYAxisFontColor);
 

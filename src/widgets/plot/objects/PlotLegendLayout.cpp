@@ -83,7 +83,7 @@ void TPlotLegendLayout::ChooseColumns() {
 }
 
 void TPlotLegendLayout::AddItem(TPlotChannelCustom& channel) {
-  TItem& item = Items.emplace_back(TItem{&channel});
+  TPlotLegendItem& item = Items.emplace_back(TPlotLegendItem{&channel});
   for (int kind = Name; kind < ColumnCount; ++kind)
     if (Columns[kind].Shown) item.Texts[kind] = TextOf(channel, static_cast<TColumnKind>(kind));
 }
@@ -103,16 +103,16 @@ void TPlotLegendLayout::MeasureNames(TCanvas& canvas) {
   const bool wraps = legend.ChannelNameMaxWidth() != 0;
   int& width = Columns[Name].Width;
   if (wraps) width = std::max(CharWidths(legend.Font(), legend.ChannelNameMaxWidth()), 0);
-  for (TItem& item : Items) {
-    item.NameHeight = wraps ? 0 : legend.Font().TextHeight();
+  for (TPlotLegendItem& item : Items) {
+    item.MaxHeight = wraps ? 0 : legend.Font().TextHeight();
     for (const TFont* font : {&legend.Font(), &legend.SelectedItemFont()}) {
       canvas.Font = *font;
       if (wraps)
-        item.NameHeight = std::max(item.NameHeight, iTextHeightWrapped(canvas, item.Texts[Name], width));
+        item.MaxHeight = std::max(item.MaxHeight, iTextHeightWrapped(canvas, item.Texts[Name], width));
       else
         width = std::max(width, canvas.TextWidth(item.Texts[Name]));
     }
-    itemHeight = std::max(itemHeight, item.NameHeight);
+    itemHeight = std::max(itemHeight, item.MaxHeight);
   }
 }
 
@@ -124,13 +124,13 @@ void TPlotLegendLayout::MeasureColumns() {
     if (legend.ColumnTitlesVisible())
       column.Width = std::max(column.Width, legend.ColumnTitlesFont().TextWidth(column.Caption));
     if (kind == Name) continue;
-    for (const TItem& item : Items)
+    for (const TPlotLegendItem& item : Items)
       column.Width = std::max(column.Width, TextRoom(item, static_cast<TColumnKind>(kind)));
   }
 }
 
 /// The live values get a least width from their axis, so that the legend keeps still while they change.
-int TPlotLegendLayout::TextRoom(const TItem& item, TColumnKind kind) const {
+int TPlotLegendLayout::TextRoom(const TPlotLegendItem& item, TColumnKind kind) const {
   const TFont& font = legend.Font();
   const QString& text = item.Texts[kind];
   if (kind != XValue && kind != YValue) return font.TextWidth(text);
@@ -182,6 +182,10 @@ void TPlotLegendLayout::PlaceItems() {
   for (int i = 0; i < shown; ++i) {
     const int stack = i / rows, row = i % rows;
     if (row == 0) StackLefts.push_back(ItemsRect.Left + stack * (itemWidth + stackGap));
-    Items[FirstShown + i].Position = {StackLefts.back(), ItemsRect.Top + row * (itemHeight + rowGap)};
+    TPlotLegendItem& item = Items[FirstShown + i];
+    item.ALeft = StackLefts.back();
+    item.ATop = ItemsRect.Top + row * (itemHeight + rowGap);
+    item.ARow = row + 1;
+    item.ACol = stack + 1;
   }
 }

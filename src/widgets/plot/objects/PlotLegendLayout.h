@@ -9,6 +9,20 @@ class TCanvas;
 class TPlotChannelCustom;
 class TPlotLegend;
 
+/// One channel's entry in a legend.
+struct TPlotLegendItem {
+  TPlotChannelCustom* Channel;
+  std::array<QString, 10> Texts = {};  // by TPlotLegendLayout::TColumnKind
+  int MaxHeight = 0;                   // of its name, which may take several lines
+  // Only from FirstShown to LastShown: where it stands, and its row and stack of items, both counted from 1.
+  int ALeft = 0;
+  int ATop = 0;
+  int ARow = 0;
+  int ACol = 0;
+
+  TPoint Position() const { return {ALeft, ATop}; }
+};
+
 /// Where a legend's items go, and what they say. It is made for one paint and holds channels no longer than that.
 class TPlotLegendLayout {
  public:
@@ -22,12 +36,7 @@ class TPlotLegendLayout {
     int Width = 0;
   };
 
-  struct TItem {
-    TPlotChannelCustom* Channel;
-    std::array<QString, ColumnCount> Texts = {};
-    int NameHeight = 0;
-    TPoint Position = {};  // only from FirstShown to LastShown
-  };
+  static_assert(ColumnCount == std::tuple_size_v<decltype(TPlotLegendItem::Texts)>);
 
   TPlotLegendLayout(const TPlotLegend& legend, TCanvas& canvas);
 
@@ -35,7 +44,7 @@ class TPlotLegendLayout {
   TRect CellRect(TPoint item, TColumnKind kind, int height) const;
 
   std::array<TColumn, ColumnCount> Columns;
-  std::vector<TItem> Items;
+  std::vector<TPlotLegendItem> Items;
   /// The left edge of each stack of items.
   std::vector<int> StackLefts;
   TRect TitlesRect;
@@ -53,7 +62,7 @@ class TPlotLegendLayout {
   QString TextOf(const TPlotChannelCustom& channel, TColumnKind kind) const;
   void MeasureNames(TCanvas& canvas);
   void MeasureColumns();
-  int TextRoom(const TItem& item, TColumnKind kind) const;
+  int TextRoom(const TPlotLegendItem& item, TColumnKind kind) const;
   void LineUpColumns();
   void ChooseCounts();
   void PlaceItems();

@@ -3,6 +3,9 @@
 #include "widgets/plot/objects/PlotLayoutObject.h"
 #include "widgets/plot/objects/PlotScrollButtons.h"
 
+/// A table scrolls with the same two arrows as a legend.
+using TPlotTableButton = TPlotScrollButton;
+
 /// Widths and margins count the character "0". A change shows with the plot's next paint.
 struct TPlotTableColumn {
   int WidthPixels = 0;  // written by the layout

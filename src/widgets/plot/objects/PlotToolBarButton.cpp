@@ -2,6 +2,7 @@
 
 #include "widgets/plot/control/PlotComponent.h"
 #include "widgets/plot/core/PlotDrawing.h"
+#include "widgets/plot/objects/PlotToolBar.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kHintGap = 3;
 
 }  // namespace
 
-TPlotToolBarButton::TPlotToolBarButton(TPlotObject& toolBar)
+TPlotToolBarButton::TPlotToolBarButton(TPlotToolBar& toolBar)
     : TPlotButton(toolBar.Plot(), TPlotObjectKind::ToolBarButton), toolBar(toolBar) {
   connect(this, &TPlotButton::OnChange, &toolBar, &TPlotObject::DoChange);
   connect(this, &TPlotButton::OnInvalidate, &toolBar, &TPlotObject::DoInvalidateNow);

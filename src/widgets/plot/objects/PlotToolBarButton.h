@@ -2,6 +2,8 @@
 
 #include "widgets/plot/objects/PlotButton.h"
 
+class TPlotToolBar;
+
 enum TPlotToolBarButtonStyle { iptbbsButton, iptbbsSpacer };
 
 /// A picture button of a toolbar, or the gap between two groups of them.
@@ -9,7 +11,10 @@ class TPlotToolBarButton : public TPlotButton {
   Q_OBJECT
 
  public:
-  explicit TPlotToolBarButton(TPlotObject& toolBar);
+  explicit TPlotToolBarButton(TPlotToolBar& toolBar);
+
+  /// The toolbar that owns it, which repaints and raises the plot's events for it.
+  TPlotToolBar& ToolBar() const { return toolBar; }
 
   TPlotToolBarButtonStyle Style = iptbbsButton;
   QString Hint;
@@ -33,6 +38,6 @@ class TPlotToolBarButton : public TPlotButton {
   void DrawLoweredEdge(TCanvas& canvas) const { canvas.Frame3D(DrawRect, clBtnShadow, clBtnHighlight); }
   void DrawRaisedEdge(TCanvas& canvas) const { canvas.Frame3D(DrawRect, clBtnHighlight, clBtnShadow); }
 
-  TPlotObject& toolBar;
+  TPlotToolBar& toolBar;
   bool mouseOver = false;
 };

@@ -94,6 +94,7 @@ const TPlotSnapShot& TPlotComponent::GetSnapShotPicture() {
 
 void TPlotComponent::PreviewChart() {
   TPlotPreviewForm preview(*this);
+  preview.DoTranslation();
   preview.ShowModal();
 }
 

@@ -16,15 +16,14 @@ constexpr int kPaperCodes[] = {1, 5, 8, 9, 11};
 
 struct MarginEdit {
   const char* Name;
-  const double& (TPlotComponent::*Get)() const;
-  void (TPlotComponent::*Set)(const double&);
+  double TPlotPreviewForm::*Field;
 };
 
 constexpr MarginEdit kMarginEdits[] = {
-    {"PrintMarginLeftEdit", &TPlotComponent::PrintMarginLeft, &TPlotComponent::SetPrintMarginLeft},
-    {"PrintMarginTopEdit", &TPlotComponent::PrintMarginTop, &TPlotComponent::SetPrintMarginTop},
-    {"PrintMarginRightEdit", &TPlotComponent::PrintMarginRight, &TPlotComponent::SetPrintMarginRight},
-    {"PrintMarginBottomEdit", &TPlotComponent::PrintMarginBottom, &TPlotComponent::SetPrintMarginBottom},
+    {"PrintMarginLeftEdit", &TPlotPreviewForm::PrintMarginLeft},
+    {"PrintMarginTopEdit", &TPlotPreviewForm::PrintMarginTop},
+    {"PrintMarginRightEdit", &TPlotPreviewForm::PrintMarginRight},
+    {"PrintMarginBottomEdit", &TPlotPreviewForm::PrintMarginBottom},
 };
 
 /// Played at a whole multiple of its size and then shrunk, because any other scale drops some one-pixel lines.
@@ -55,7 +54,16 @@ TPlotPreviewPage::TPlotPreviewPage(QSize box, QSizeF paper, const QMarginsF& mar
                             height - pixels(margins.top() + margins.bottom()));
 }
 
-TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot) : TCustomEditorForm(plot.window()), plot(plot) {
+TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot)
+    : TCustomEditorForm(plot.window()),
+      Instrument(plot),
+      PrintMarginLeft(plot.PrintMarginLeft()),
+      PrintMarginTop(plot.PrintMarginTop()),
+      PrintMarginRight(plot.PrintMarginRight()),
+      PrintMarginBottom(plot.PrintMarginBottom()),
+      PrintOrientation(plot.PrintOrientation()),
+      PrintDocumentName(plot.PrintDocumentName()),
+      plot(plot) {
   THandlers handlers;
   ADD_HANDLER(handlers, PreviewPaint);
   ADD_HANDLER(handlers, PrintButtonClick);
@@ -64,16 +72,17 @@ TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot) : TCustomEditorForm(plo
   setMinimumSize(kLeastFormSize);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   ShowDocumentName();
-  plot.TranslateForm(*this);
 }
 
-void TPlotPreviewForm::ShowDocumentName() { SetCaption(plot.PrintDocumentName() + " (Preview)"); }
+void TPlotPreviewForm::DoTranslation() { plot.TranslateForm(*this); }
+
+void TPlotPreviewForm::ShowDocumentName() { SetCaption(PrintDocumentName + " (Preview)"); }
 
 QSizeF TPlotPreviewForm::PaperInches() const {
   QSizeF paper;
-  const bool listed = printSize >= 0 && printSize < std::ssize(kPaperCodes);
-  iPaperSize(kPaperCodes[listed ? printSize : 0], paper.rwidth(), paper.rheight());
-  return plot.PrintOrientation() == poLandscape ? paper.transposed() : paper;
+  const bool listed = PrintSize >= 0 && PrintSize < std::ssize(kPaperCodes);
+  iPaperSize(kPaperCodes[listed ? PrintSize : 0], paper.rwidth(), paper.rheight());
+  return PrintOrientation == poLandscape ? paper.transposed() : paper;
 }
 
 void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
@@ -114,7 +123,13 @@ void TPlotPreviewForm::PrintButtonClick() {
 }
 
 void TPlotPreviewForm::SettingsButtonClick() {
-  if (!TPlotPreviewSettingsForm(this).Execute(plot, printSize)) return;
+  if (!TPlotPreviewSettingsForm(this).Execute(*this)) return;
+  plot.SetPrintMarginLeft(PrintMarginLeft);
+  plot.SetPrintMarginTop(PrintMarginTop);
+  plot.SetPrintMarginRight(PrintMarginRight);
+  plot.SetPrintMarginBottom(PrintMarginBottom);
+  plot.SetPrintOrientation(PrintOrientation);
+  plot.SetPrintDocumentName(PrintDocumentName);
   ShowDocumentName();
   Invalidate();
 }
@@ -123,20 +138,20 @@ TPlotPreviewSettingsForm::TPlotPreviewSettingsForm(QWidget* parent) : TCustomEdi
   Load("plot/PreviewSettings.xml");
 }
 
-bool TPlotPreviewSettingsForm::Execute(TPlotComponent& plot, int& printSize) {
+bool TPlotPreviewSettingsForm::Execute(TPlotPreviewForm& preview) {
   auto& orientation = Find<TEditorRadioGroup>("PrintOrientationRadioGroup");
   auto& documentName = Find<TEditorEdit>("PrintDocumentNameEdit");
   auto& paperSize = Find<TEditorComboBox>("PaperSizeComboBox");
-  for (const MarginEdit& margin : kMarginEdits) Find<TEditorEdit>(margin.Name).SetAsFloat((plot.*margin.Get)());
-  orientation.SetAsInteger(plot.PrintOrientation());
-  documentName.SetAsString(plot.PrintDocumentName());
-  paperSize.SetAsInteger(printSize);
-  plot.TranslateForm(*this);
+  for (const MarginEdit& margin : kMarginEdits) Find<TEditorEdit>(margin.Name).SetAsFloat(preview.*margin.Field);
+  orientation.SetAsInteger(preview.PrintOrientation);
+  documentName.SetAsString(preview.PrintDocumentName);
+  paperSize.SetAsInteger(preview.PrintSize);
+  static_cast<TPlotComponent&>(preview.Instrument).TranslateForm(*this);
   if (ShowModal() != mrOk) return false;
 
-  for (const MarginEdit& margin : kMarginEdits) (plot.*margin.Set)(Find<TEditorEdit>(margin.Name).AsFloat());
-  plot.SetPrintOrientation(orientation.AsInteger() == poLandscape ? poLandscape : poPortrait);
-  plot.SetPrintDocumentName(documentName.AsString());
-  printSize = paperSize.AsInteger();
+  for (const MarginEdit& margin : kMarginEdits) preview.*margin.Field = Find<TEditorEdit>(margin.Name).AsFloat();
+  preview.PrintOrientation = orientation.AsInteger() == poLandscape ? poLandscape : poPortrait;
+  preview.PrintDocumentName = documentName.AsString();
+  preview.PrintSize = paperSize.AsInteger();
   return true;
 }

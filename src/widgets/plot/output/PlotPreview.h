@@ -3,9 +3,9 @@
 
 #include <QMarginsF>
 
+#include "widgets/plot/control/PlotComponent.h"
 #include "widgets/plot/editor/controls/EditorForm.h"
 
-class TPlotComponent;
 class TPlotPaintBox;
 
 /// Where a preview shows the sheet, and the part of it inside the margins, which may be empty.
@@ -17,12 +17,27 @@ struct TPlotPreviewPage {
   TRect Printable;
 };
 
-/// Shows the plot as it will lie on a sheet of paper.
+/// Shows the plot as it will lie on a sheet of paper. It starts from the plot's print settings, and its settings
+/// dialog changes them in the form and in the plot alike.
 class TPlotPreviewForm : public TCustomEditorForm {
   Q_OBJECT
 
  public:
   explicit TPlotPreviewForm(TPlotComponent& plot);
+
+  /// Translates the form's texts by the plot's pairs.
+  void DoTranslation();
+
+  TInstrument& Instrument;
+  // In inches.
+  double PrintMarginLeft;
+  double PrintMarginTop;
+  double PrintMarginRight;
+  double PrintMarginBottom;
+  TPrinterOrientation PrintOrientation;
+  QString PrintDocumentName;
+  /// An item of the settings' paper list: Letter, Legal, A3, A4, A5. It shapes the previewed sheet only.
+  int PrintSize = 0;
 
  private:
   void PreviewPaint(TPlotPaintBox& box, TCanvas& canvas);
@@ -33,7 +48,6 @@ class TPlotPreviewForm : public TCustomEditorForm {
   void DrawPlot(TCanvas& canvas, const TRect& area);
 
   TPlotComponent& plot;
-  int printSize = 0;  // an item of the settings' paper list; it shapes the previewed sheet only
 };
 
 /// Edits a plot's margins, orientation and document name, and the preview's paper size.
@@ -42,6 +56,7 @@ class TPlotPreviewSettingsForm : public TCustomEditorForm {
 
  public:
   explicit TPlotPreviewSettingsForm(QWidget* parent);
-  /// Shows the form modally. It changes nothing and answers false unless the user confirms.
-  bool Execute(TPlotComponent& plot, int& printSize);
+  /// Shows the form modally with the preview's settings. It changes nothing and answers false unless the user
+  /// confirms.
+  bool Execute(TPlotPreviewForm& preview);
 };

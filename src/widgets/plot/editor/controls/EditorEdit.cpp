@@ -104,25 +104,27 @@ void PlaceBesideEdit(TControl& control, const TEditorEdit* edit) {
 TPlotUpDown::TPlotUpDown(QWidget* parent) : TControl(parent) {
   ClickEvents = DoubleClicks = false;
   SetSize(15, 21);
-  connect(&repeat, &TTimer::OnTimer, this, [this] {
-    repeat.SetInterval(kRepeatMs);
-    Step();
-  });
+  connect(&repeat, &TTimer::OnTimer, this, &TPlotUpDown::RepeatStep);
+}
+
+void TPlotUpDown::RepeatStep() {
+  repeat.SetInterval(kRepeatMs);
+  Step();
 }
 
 double TPlotUpDown::Limited(double value) const {
   return FMin == 0 && FMax == 0 ? value : std::max<double>(std::min<double>(value, FMax), FMin);
 }
 
-void TPlotUpDown::SetAsInteger(int value) {
-  if (FAssociate) FAssociate->SetAsFloat(Limited(value));
+void TPlotUpDown::SetValue(double value, bool byUser) {
+  if (!FAssociate) return;
+  byUser ? FAssociate->SetDoubleWithEvent(Limited(value)) : FAssociate->SetAsFloat(Limited(value));
 }
 
 void TPlotUpDown::Step() {
   if (!FAssociate) return;
-  // As a double, because a count of days may be beyond an int.
   const double whole = std::trunc(FAssociate->AsFloat());
-  FAssociate->SetDoubleWithEvent(Limited(IsPressed(true) ? whole + FIncrement : whole - FIncrement));
+  SetValue(IsPressed(true) ? whole + FIncrement : whole - FIncrement, true);
 }
 
 void TPlotUpDown::Disable() {
@@ -135,9 +137,9 @@ void TPlotUpDown::Enable() {
   if (FAssociate) FAssociate->Enable();
 }
 
-TRect TPlotUpDown::Half(bool up) const {
+std::pair<TRect, TRect> TPlotUpDown::LayoutButtons() const {
   const int half = (Height() - 1) / 2;
-  return TRect::Bounds(0, up ? 0 : Height() - half, Width(), half);
+  return {TRect::Bounds(0, 0, Width(), half), TRect::Bounds(0, Height() - half, Width(), half)};
 }
 
 void TPlotUpDown::Paint(TCanvas& canvas) {

@@ -78,7 +78,14 @@ class TPlotUpDown : public TControl, public TEditorControl {
 
   explicit TPlotUpDown(QWidget* parent = nullptr);
   int AsInteger() const { return FAssociate ? FAssociate->AsInteger() : 0; }
-  void SetAsInteger(int value);
+  void SetAsInteger(int value) { SetValue(value); }
+  /// Writes the value, within the limits, into the edit: as if the user had typed it when `byUser` is set, else
+  /// silently. A count of days may be beyond an int.
+  void SetValue(double value, bool byUser = false);
+  /// The up half and the down half, which leave the middle row out when the height is odd.
+  std::pair<TRect, TRect> LayoutButtons() const;
+  /// One tick of the repeat while the button is held: a step towards the half under the pointer.
+  void RepeatStep();
   /// Both act on the edit too.
   void Disable() override;
   void Enable() override;
@@ -92,7 +99,7 @@ class TPlotUpDown : public TControl, public TEditorControl {
   void CaptureLost() override { Release(); }
 
  private:
-  TRect Half(bool up) const;
+  TRect Half(bool up) const { return up ? LayoutButtons().first : LayoutButtons().second; }
   bool IsPressed(bool up) const { return pointer && Half(up).Contains(*pointer); }
   double Limited(double value) const;
   void Step();

@@ -63,7 +63,7 @@ TEditorFontPicker::TEditorFontPicker(QWidget* parent) : TEditorPicker(parent) {
   FParentFont = false;
 }
 
-bool TEditorFontPicker::Execute() {
+bool TEditorFontPicker::PickFont() {
   TPlotFontDialog dialog(this);
   dialog.SetFont(FFont);
   if (!dialog.Execute()) return false;
@@ -81,7 +81,7 @@ void TEditorFilePicker::Prepare(TPlotFileDialog& dialog) {
 
 TEditorOpenPicker::TEditorOpenPicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Open"; }
 
-bool TEditorOpenPicker::Execute() {
+bool TEditorOpenPicker::PickFile() {
   TPlotOpenDialog dialog(this);
   Prepare(dialog);
   dialog.SetFileMustExist(FFileMustExist);
@@ -95,7 +95,7 @@ bool TEditorOpenPicker::Execute() {
 
 TEditorSavePicker::TEditorSavePicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Save"; }
 
-bool TEditorSavePicker::Execute() {
+bool TEditorSavePicker::PickFile() {
   TPlotSaveDialog dialog(this);
   Prepare(dialog);
   dialog.SetFilterIndex(FFilterIndex);

@@ -51,7 +51,8 @@ class TEditorFontPicker : public TEditorPicker {
 
  public:
   explicit TEditorFontPicker(QWidget* parent = nullptr);
-  bool Execute() override;
+  bool Execute() override { return PickFont(); }
+  bool PickFont();
 
  protected:
   TFont CaptionFont() const override { return Parent() ? Parent()->Font() : TFont(); }
@@ -81,7 +82,8 @@ class TEditorOpenPicker : public TEditorFilePicker {
   PUBLISHED_THEN(QStringList, Files, , {})
 
   explicit TEditorOpenPicker(QWidget* parent = nullptr);
-  bool Execute() override;
+  bool Execute() override { return PickFile(); }
+  bool PickFile();
 };
 
 class TEditorSavePicker : public TEditorFilePicker {
@@ -89,7 +91,8 @@ class TEditorSavePicker : public TEditorFilePicker {
   PUBLISHED_THEN(int, FilterIndex, , 0)  // counted from 1; 0 is the first too
 
   explicit TEditorSavePicker(QWidget* parent = nullptr);
-  bool Execute() override;
+  bool Execute() override { return PickFile(); }
+  bool PickFile();
 };
 
 PUBLISHED_ENUM(TValueConverterPageType, ivcptInterval, ivcptDateTime, ivcptPrice32nd);

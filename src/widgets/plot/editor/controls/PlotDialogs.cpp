@@ -23,31 +23,18 @@ QWidget* OwnerWindow(const QObject& component) {
   return owner->window();
 }
 
-QStringList BuildFilterPatterns(const QString& filter) {
-  return filter.split('|').filter(QRegularExpression(R"(^\*)"));
-}
-
-/// Qt finds a filter's patterns in the brackets that end it, and takes "*.*" to need a dot.
-QStringList MakeDialogFilter(const QString& filter) {
-  const QStringList parts = filter.split('|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString description = QString(parts[i]).remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
-    filters.append(description + " (" + QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ') + ')');
-  }
-  return filters;
-}
+QStringList PatternsOf(const QString& filter) { return filter.split('|').filter(QRegularExpression(R"(^\*)")); }
 
 void Prepare(QFileDialog& dialog, const TPlotFileDialog& settings) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
-  dialog.setNameFilters(MakeDialogFilter(settings.Filter()));
+  dialog.setNameFilters(settings.MakeDialogFilter());
   dialog.setDirectory(settings.DefaultDir().isEmpty() ? QDir::currentPath() : settings.DefaultDir());
   if (!settings.FileName().isEmpty()) dialog.selectFile(settings.FileName());
 }
 
-/// The ending that the chosen filter asks for, with its dot.
-QString ChosenEnding(const QFileDialog& dialog, const QString& filter) {
-  return BuildFilterPatterns(filter).value(dialog.nameFilters().indexOf(dialog.selectedNameFilter())).mid(1);
+/// Counted from 1.
+int ChosenFilter(const QFileDialog& dialog) {
+  return static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
 }
 
 bool IsDefinite(const QString& ending) { return !ending.isEmpty() && !ending.contains('*'); }
@@ -58,6 +45,17 @@ QString Completed(const QString& path, const QString& ending, const QString& def
 }
 
 }  // namespace
+
+/// Qt finds a filter's patterns in the brackets that end it, and takes "*.*" to need a dot.
+QStringList TPlotFileDialog::MakeDialogFilter() const {
+  const QStringList parts = FFilter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = QString(parts[i]).remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
+    filters.append(description + " (" + QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ') + ')');
+  }
+  return filters;
+}
 
 bool TPlotColorDialog::Execute() {
   QWidget* const window = OwnerWindow(*this);
@@ -106,9 +104,10 @@ bool TPlotOpenDialog::Execute() {
                                        : QFileDialog::AnyFile);
   Prepare(dialog, *this);
   if (dialog.exec() != QDialog::Accepted) return false;
-  for (const QString& path : dialog.selectedFiles()) {
+  const QString ending = PatternsOf(FFilter).value(ChosenFilter(dialog) - 1).mid(1);
+  for (const QString& path : SplitMultiSelect(dialog.directory().absolutePath(), dialog.selectedFiles())) {
     const bool asTyped = FDefaultExt.isEmpty() || QFileInfo::exists(path) || !QFileInfo(path).suffix().isEmpty();
-    files.append(asTyped ? path : Completed(path, ChosenEnding(dialog, FFilter), FDefaultExt));
+    files.append(asTyped ? path : Completed(path, ending, FDefaultExt));
   }
   FFileName = files.value(0);
   return true;
@@ -122,14 +121,25 @@ bool TPlotSaveDialog::Execute() {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   Prepare(dialog, *this);
   dialog.selectNameFilter(dialog.nameFilters().value(FFilterIndex - 1));
+  BuildFilterPatterns();
   while (dialog.exec() == QDialog::Accepted) {
-    const QString ending = ChosenEnding(dialog, FFilter);
+    const int chosen = ChosenFilter(dialog);
+    const QString ending = filterPatterns.value(chosen - 1).mid(1);
     const QString path = Completed(dialog.selectedFiles().value(0), ending, FDefaultExt);
     if (!MayOverwrite(window, path)) continue;
     FFileName = path;
-    FFilterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    FFilterIndex = chosen;
     returnExt = ending;
     return true;
   }
   return false;
+}
+
+void TPlotSaveDialog::BuildFilterPatterns() { filterPatterns = PatternsOf(FFilter); }
+
+// Qt hands over the chosen names as a list, and full paths already; a name of its own lies in the folder.
+QStringList TPlotOpenDialog::SplitMultiSelect(const QString& folder, const QStringList& names) {
+  QStringList paths;
+  for (const QString& name : names) paths.append(QFileInfo(name).isAbsolute() ? name : QDir(folder).filePath(name));
+  return paths;
 }

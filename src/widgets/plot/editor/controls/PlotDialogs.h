@@ -37,6 +37,8 @@ class TPlotFileDialog : public TComponent {
   PUBLISHED_THEN(QString, DefaultDir, , {})
 
   using TComponent::TComponent;
+  /// The filter as the file dialog takes it: one "description (patterns)" for each pair.
+  QStringList MakeDialogFilter() const;
 };
 
 class TPlotOpenDialog : public TPlotFileDialog {
@@ -49,6 +51,8 @@ class TPlotOpenDialog : public TPlotFileDialog {
   /// The full paths of the last choice; empty after a cancelled one.
   const QStringList& Files() const { return files; }
   bool Execute();
+  /// The full paths of the chosen names: each that is not a full path already lies in `folder`.
+  static QStringList SplitMultiSelect(const QString& folder, const QStringList& names);
 
  private:
   QStringList files;
@@ -64,7 +68,11 @@ class TPlotSaveDialog : public TPlotFileDialog {
   const QString& ReturnExt() const { return returnExt; }
   /// A name without the chosen filter's ending gets it, and the overwrite question is asked about that name.
   bool Execute();
+  /// Takes the patterns, such as "*.txt" and "*.*", out of Filter, in order.
+  void BuildFilterPatterns();
+  const QStringList& FilterPatterns() const { return filterPatterns; }
 
  private:
+  QStringList filterPatterns;
   QString returnExt;
 };
