@@ -48,7 +48,7 @@ class THandlers {
 #define ADD_HANDLER(handlers, Name) (handlers).Add(#Name, this, &std::remove_cvref_t<decltype(*this)>::Name)
 
 /// The names of the events that a form may bind on an object of `type`, as its class publishes them (see
-/// PUBLISHED_EVENTS): the base's first, then the class's own, in declaration order.
+/// PUBLISHED_EVENTS): in the order of the class's list, or else the base's first and then the class's own.
 const QStringList& PublishedEvents(const QMetaObject& type);
 
 /// The events of a loaded form that still wait for their handlers.
