@@ -79,6 +79,7 @@ class TPersistent : public QObject, public TStreamable {
 /// A named part of a form that has no window of its own, such as a timer.
 class TComponent : public TPersistent {
   Q_OBJECT
+  UNPUBLISHED_EVENTS(OnChange)  // the change notice is for owners, not for forms
   PUBLISHED_THEN(int, Tag, , 0)
 
   using TPersistent::TPersistent;

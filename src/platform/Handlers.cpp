@@ -1,5 +1,9 @@
 #include "platform/Handlers.h"
 
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
 #include "platform/Errors.h"
 
 namespace {
@@ -37,6 +41,36 @@ bool Fits(const THandlers::Handler& handler, const TEventBindings::Event& event)
   return true;
 }
 
+/// The names that a class's declaration of the kind gives, if it gives one itself.
+std::optional<QStringList> DeclaredNames(const QMetaObject& type, const char* kind) {
+  for (int at = type.classInfoOffset(); at < type.classInfoCount(); ++at)
+    if (std::strcmp(type.classInfo(at).name(), kind) == 0)
+      return QString::fromLatin1(type.classInfo(at).value()).remove(' ').split(',', Qt::SkipEmptyParts);
+  return std::nullopt;
+}
+
+bool IsEvent(const QMetaMethod& method) {
+  const QByteArray name = method.name();
+  return method.methodType() == QMetaMethod::Signal && name.size() > 2 && name.startsWith("On") &&
+         QChar::isUpper(name[2]);
+}
+
+QStringList CollectPublishedEvents(const QMetaObject& type) {
+  QStringList events;
+  if (const auto exactly = DeclaredNames(type, "publishedEvents")) {
+    events = *exactly;
+  } else {
+    if (type.superClass()) events = PublishedEvents(*type.superClass());
+    for (int i = type.methodOffset(); i < type.methodCount(); ++i)
+      if (const QMetaMethod method = type.method(i); IsEvent(method)) events.append(QString::fromLatin1(method.name()));
+  }
+  if (const auto also = DeclaredNames(type, "alsoPublishedEvents")) events += *also;
+  if (const auto left = DeclaredNames(type, "unpublishedEvents"))
+    for (const QString& name : *left) events.removeAll(name);
+  events.removeDuplicates();
+  return events;
+}
+
 }  // namespace
 
 const THandlers::Handler* THandlers::Find(const QString& name) const {
@@ -54,4 +88,12 @@ void TEventBindings::Bind(const THandlers& handlers) const {
   }
   for (const Event& event : Events)
     if (event.Sender) new Relay(*event.Sender, event.Signal, *handlers.Find(event.HandlerName));
+}
+
+const QStringList& PublishedEvents(const QMetaObject& type) {
+  static auto& classes = *new std::unordered_map<const QMetaObject*, QStringList>;
+  if (const auto found = classes.find(&type); found != classes.end()) return found->second;
+  // Collected before it is stored, because collecting stores its bases.
+  QStringList events = CollectPublishedEvents(type);
+  return classes.emplace(&type, std::move(events)).first->second;
 }

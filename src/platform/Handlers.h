@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -45,6 +46,10 @@ class THandlers {
 
 /// Inside a member function: offers this object's member function `Name` under that name.
 #define ADD_HANDLER(handlers, Name) (handlers).Add(#Name, this, &std::remove_cvref_t<decltype(*this)>::Name)
+
+/// The names of the events that a form may bind on an object of `type`, as its class publishes them (see
+/// PUBLISHED_EVENTS): in the order of the class's list, or else the base's first and then the class's own.
+const QStringList& PublishedEvents(const QMetaObject& type);
 
 /// The events of a loaded form that still wait for their handlers.
 class [[nodiscard]] TEventBindings {

@@ -81,6 +81,26 @@ bool RegisterSet(QMetaType type, QMetaType memberType);
   Q_CLASSINFO("inherited", #__VA_ARGS__) \
  public:
 
+// Events, inside a class. An event is a signal whose name begins with "On" and a capital letter; forms bind only the
+// events that the class publishes. A class that names none publishes those of its base and the events it declares
+// itself. Each macro leaves the access at public.
+
+/// Publishes exactly these events, which the class or its bases declare; subclasses inherit the list.
+///   PUBLISHED_EVENTS(OnClick, OnMouseDown, OnMouseUp)
+#define PUBLISHED_EVENTS(...)                  \
+  Q_CLASSINFO("publishedEvents", #__VA_ARGS__) \
+ public:
+
+/// Leaves these events out of what the class would publish otherwise, inherited or its own.
+#define UNPUBLISHED_EVENTS(...)                  \
+  Q_CLASSINFO("unpublishedEvents", #__VA_ARGS__) \
+ public:
+
+/// Publishes these inherited events too, which a base leaves out.
+#define ALSO_PUBLISHED_EVENTS(...)                 \
+  Q_CLASSINFO("alsoPublishedEvents", #__VA_ARGS__) \
+ public:
+
 /// Publishes the getter Name() and the setter SetName() that the class declares itself.
 #define PUBLISHED_ACCESSORS(Type, Name)           \
   Q_PROPERTY(Type Name READ Name WRITE Set##Name) \

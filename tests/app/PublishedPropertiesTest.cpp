@@ -772,8 +772,72 @@ TEST(PublishedProperties, EachClassPublishesExactlyItsListedProperties) {
   }
 }
 
-TEST(PublishedProperties, EachClassRaisesItsListedEvents) {
-  const std::pair<const char*, QStringList> lists[] = {
+/// The events of each class whose list is complete, as a form may bind them.
+std::vector<std::pair<QString, QStringList>> EventLists() {
+  const QStringList instrument{"OnClick",    "OnDblClick",  "OnDragDrop",  "OnDragOver", "OnStartDrag",
+                               "OnEndDrag",  "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnKeyDown",
+                               "OnKeyPress", "OnKeyUp",     "OnEnter",     "OnExit"};
+  const QStringList instrumentWindow = instrument + QStringList{"OnNewOPCData", "OnBeforeNewOPCData"};
+  // A plot raises one event of each family for each kind of object, and some of its own.
+  QStringList plot = instrumentWindow + QStringList{"OnResize", "OnAddTable", "OnRemoveTable", "OnGetMouseCursorTable"};
+  for (const char* kind : {"Channel", "XAxis", "YAxis", "DataCursor", "DataView", "Legend", "Limit", "Annotation"}) {
+    for (const char* family : {"OnMouseDown", "OnMouseMove", "OnMouseUp", "OnClick", "OnDblClick", "OnMouseWheel",
+                               "OnGetMouseCursor", "OnPopupMenu", "OnAdd", "OnRemove"})
+      plot.append(family + QString(kind));
+    if (QString(kind) != "Limit") plot += {"OnGotFocus" + QString(kind), "OnLostFocus" + QString(kind)};
+  }
+  plot += {"OnXAxisMinChange",
+           "OnYAxisMinChange",
+           "OnXAxisSpanChange",
+           "OnYAxisSpanChange",
+           "OnXAxisMinSpanChange",
+           "OnYAxisMinSpanChange",
+           "OnXAxisMinSpanChangeFinished",
+           "OnYAxisMinSpanChangeFinished",
+           "OnXAxisCustomizeLabel",
+           "OnYAxisCustomizeLabel",
+           "OnXAxisCustomizeHint",
+           "OnYAxisCustomizeHint",
+           "OnDataCursorCustomizeHint",
+           "OnDataPointCustomizeHint",
+           "OnToolBarCustomizeHint",
+           "OnToolBarButtonClick",
+           "OnBeforeToolBarButtonClick",
+           "OnBeforeDataCursorUpdate",
+           "OnDataCursorChange",
+           "OnClickDataPoint",
+           "OnDblClickDataPoint",
+           "OnMouseDownDataPoint",
+           "OnMouseMoveDataPoint",
+           "OnMouseUpDataPoint",
+           "OnDataPointMoved",
+           "OnAnnotationCoordinatesChange",
+           "OnAnnotationMoveUser",
+           "OnAnnotationResizeUser",
+           "OnAnnotationCoordinatesChangeFinished",
+           "OnLimitLine1PositionChange",
+           "OnLimitLine2PositionChange",
+           "OnBeforeZoomBox",
+           "OnAfterOpenEditor",
+           "OnAfterCloseEditor",
+           "OnAfterPaint",
+           "OnBeforePrint",
+           "OnBeforePrintPage",
+           "OnAfterPrint",
+           "OnBeforeLoadProperties",
+           "OnAfterLoadProperties",
+           "OnAfterSaveProperties",
+           "OnAfterLoadData",
+           "OnAfterSaveData"};
+  const QStringList ledButton{"OnClick",     "OnContextPopup", "OnDragDrop",  "OnDragOver", "OnEndDock", "OnEndDrag",
+                              "OnEnter",     "OnExit",         "OnKeyDown",   "OnKeyPress", "OnKeyUp",   "OnMouseDown",
+                              "OnMouseMove", "OnMouseUp",      "OnStartDock", "OnStartDrag"};
+  const QStringList roundedPanel{"OnMouseDown",     "OnMouseUp",       "OnMouseMove", "OnMouseEnter", "OnMouseLeave",
+                                 "OnMouseActivate", "OnAlignPosition", "OnDockDrop",  "OnDragDrop",   "OnDragOver",
+                                 "OnEndDock",       "OnEndDrag",       "OnUnDock",    "OnStartDock",  "OnStartDrag",
+                                 "OnCanResize",     "OnContextPopup",  "OnResize"};
+  const QStringList plotChoice{"OnChange", "OnChangeUser"};
+  return {
       {"TUiBmpButton",
        {"OnClick",      "OnContextPopup", "OnDblClick",  "OnDragDrop", "OnDragOver",  "OnEndDock",       "OnEndDrag",
         "OnEnter",      "OnExit",         "OnKeyDown",   "OnKeyPress", "OnKeyUp",     "OnMouseActivate", "OnMouseDown",
@@ -792,44 +856,100 @@ TEST(PublishedProperties, EachClassRaisesItsListedEvents) {
       {"TUiShapeButton",
        {"OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseActivate", "OnMouseDown",
         "OnMouseMove", "OnMouseUp", "OnStartDrag"}},
-      {"TFader", {"OnClick",     "OnContextPopup", "OnDragDrop",     "OnDragOver",          "OnEndDock",
-                  "OnEndDrag",   "OnEnter",        "OnExit",         "OnKeyDown",           "OnKeyPress",
-                  "OnKeyUp",     "OnMouseDown",    "OnMouseMove",    "OnMouseUp",           "OnStartDock",
-                  "OnStartDrag", "OnChange",       "OnGetTrackHint", "OnGetTrackLabelText", "OnGetTickMarkText",
-                  "OnDrawTick"}},
+      {"TUiFrameController", {}},
+      {"TUiRegIniFile", {}},
+      {"TFader",
+       ledButton + QStringList{"OnChange", "OnGetTrackHint", "OnGetTrackLabelText", "OnGetTickMarkText", "OnDrawTick"}},
+      {"TLedToggleButton", ledButton},
+      {"TLedPushButton", ledButton},
       {"TRTFLabel",
        {"OnEndDock", "OnStartDock", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
         "OnMouseMove", "OnMouseUp", "OnStartDrag"}},
       {"TPictureBox",
        {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave",
         "OnDragOver", "OnDragDrop", "OnStartDrag", "OnEndDrag", "OnContextPopup"}},
-      {"TPlotCheckBox", {"OnChange", "OnChangeUser"}},
-      {"TPlotRadioGroup", {"OnChange", "OnChangeUser"}},
-      {"TRoundedPanel",
-       {"OnMouseDown", "OnMouseUp", "OnMouseMove", "OnMouseEnter", "OnMouseLeave", "OnMouseActivate", "OnAlignPosition",
-        "OnDockDrop", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnUnDock", "OnStartDock", "OnStartDrag",
-        "OnCanResize", "OnContextPopup", "OnResize"}},
+      {"TGDIPPictureContainer", {}},
+      {"TRoundedPanel", roundedPanel},
+      {"TRoundedControlPanel", roundedPanel + QStringList{"OnControlClick"}},
+      // The value box re-raises its inner edit's events as its own.
+      {"TRoundedEdit", roundedPanel + QStringList{"OnControlClick", "OnClick", "OnChange", "OnDblClick", "OnEnter",
+                                                  "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"}},
       {"TLevelProgressBar", {"OnMouseDown", "OnMouseMove", "OnMouseUp"}},
-      {"TXYPlot",
-       {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnMouseDown", "OnMouseMove",
-        "OnMouseUp", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnEnter", "OnExit", "OnResize"}},
-      {"TLedRound",
-       {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnStartDrag", "OnEndDrag", "OnMouseDown", "OnMouseMove",
-        "OnMouseUp", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnEnter", "OnExit", "OnChange"}}};
-  for (const auto& [className, events] : lists) {
-    SCOPED_TRACE(className);
+      {"TSplashScreen", {"OnBeforeShow", "OnClose", "OnClick", "OnProgressChange", "OnProgressPositionChanged"}},
+      {"TXYPlot", plot},
+      {"TTimePlot", plot},
+      {"TLedRound", instrumentWindow + QStringList{"OnChange"}},
+      {"TLedRectangle", instrumentWindow + QStringList{"OnChange"}},
+      {"TPlotLayoutViewer", instrumentWindow + QStringList{"OnChange"}},
+      {"TPlotCheckBox", plotChoice},
+      {"TPlotRadioGroup", plotChoice},
+      {"TEditorCheckBox", plotChoice},
+      {"TEditorRadioGroup", plotChoice},
+      {"TOPCManager", {"OnBeforeGroupUpdate", "OnAfterGroupUpdate"}},
+      {"TPlotUpDown", {}},
+      {"TPlotPaintBox", {"OnPaint"}},
+      {"TEditorEdit", {"OnUpdate"}},
+      {"TEditorListBox", {"OnClick", "OnDblClick", "OnGetData", "OnItemMove", "OnDrawItem"}},
+      {"TEditorColorPicker", {"OnChange"}},
+      {"TPlotColorDialog", {}},
+      {"TPlotFontDialog", {}},
+      {"TPlotOpenDialog", {}},
+      {"TPlotSaveDialog", {}},
+  };
+}
+
+TEST(PublishedProperties, EachClassPublishesExactlyItsListedEvents) {
+  const QStringList registered = RegisteredClassNames();
+  for (const auto& [className, events] : EventLists()) {
+    SCOPED_TRACE(className.toStdString());
+    ASSERT_TRUE(registered.contains(className));
     TForm form;
     LoadComponent(form, ReadFormXml(FormWith(className, {}), "fresh.xml")).Bind({});
-    const QMetaObject* type = form.FindComponent("probe")->metaObject();
-    QStringList missing;
-    for (const QString& event : events) {
-      bool found = false;
-      for (int i = 0; i < type->methodCount() && !found; ++i)
-        found = type->method(i).methodType() == QMetaMethod::Signal && type->method(i).name() == event.toLatin1();
-      if (!found) missing.append(event);
-    }
+    const QMetaObject& type = *form.FindComponent("probe")->metaObject();
+    // A form binds a published name only where a signal of that name exists.
+    QStringList bindable;
+    for (const QString& event : PublishedEvents(type))
+      for (int i = 0; i < type.methodCount(); ++i)
+        if (type.method(i).methodType() == QMetaMethod::Signal && type.method(i).name() == event.toLatin1()) {
+          bindable.append(event);
+          break;
+        }
+    const QStringList missing = Without(events, bindable), extra = Without(bindable, events);
     EXPECT_TRUE(missing.isEmpty()) << "missing: " << missing.join(", ").toStdString();
+    EXPECT_TRUE(extra.isEmpty()) << "not listed: " << extra.join(", ").toStdString();
   }
+}
+
+TEST(PublishedProperties, AFormCannotBindWhatAClassLeavesUnpublished) {
+  const std::pair<const char*, const char*> unpublished[] = {
+      {"TUiGroupBox", "OnCanResize"}, {"TUiGroupBox", "OnConstrainedResize"}, {"TUiShapeButton", "OnKeyDown"},
+      {"TUiShapeButton", "OnEnter"},  {"TUiShapeButton", "OnDblClick"},       {"TLedRound", "OnInternalTimer"},
+      {"TTimer", "OnChange"}};
+  for (const auto& [className, event] : unpublished) {
+    SCOPED_TRACE(event);
+    TForm form;
+    const QString error = ErrorOf([&] {
+      LoadComponent(form, ReadFormXml(FormWith(className, {{event, "Handler"}}), "events.xml")).Bind({});
+    });
+    EXPECT_THAT(
+        error.toStdString(),
+        testing::AllOf(testing::StartsWith("events.xml:"),
+                       testing::EndsWith(QString(": %1: %2 has no such event").arg(event, className).toStdString())));
+  }
+  // What the class publishes still binds, to a handler that is there.
+  struct Owner {
+    void ShapeClick(TControl&) { ++clicks; }
+    int clicks = 0;
+  } owner;
+  THandlers handlers;
+  handlers.Add("ShapeClick", &owner, &Owner::ShapeClick);
+  TForm form;
+  const TEventBindings events =
+      LoadComponent(form, ReadFormXml(FormWith("TUiShapeButton", {{"OnClick", "ShapeClick"}}), "events.xml"));
+  ASSERT_EQ(events.Events.size(), 1u);
+  events.Bind(handlers);
+  emit static_cast<TControl*>(form.FindComponent("probe"))->OnClick(form.FindComponent("probe"));
+  EXPECT_EQ(owner.clicks, 1);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ class TUiButtonBitmaps : public TPersistent {
 /// toggling; Space toggles and clicks when it is released.
 class TUiBmpButton : public TUiLatchingButton {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnContextPopup, OnDblClick, OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnEnter, OnExit,
+                   OnKeyDown, OnKeyPress, OnKeyUp, OnMouseActivate, OnMouseDown, OnMouseEnter, OnMouseLeave,
+                   OnMouseMove, OnMouseUp, OnStartDock, OnStartDrag)
   UNPUBLISHED(ParentColor, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch,
               Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED_ABOUT()

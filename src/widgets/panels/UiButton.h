@@ -54,6 +54,9 @@ class TUiCustomButton : public TUiLatchingButton {
 /// A self-painted push button or toggle with a plain, a hot-tracking and a themed look, and a styled caption.
 class TUiButton : public TUiCustomButton {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnContextPopup, OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnEnter, OnExit, OnKeyDown,
+                   OnKeyPress, OnKeyUp, OnMouseActivate, OnMouseDown, OnMouseEnter, OnMouseLeave, OnMouseMove,
+                   OnMouseUp, OnStartDock, OnStartDrag)
   UNPUBLISHED(DockSite, UseDockManager, ImeMode, ImeName, OEMConvert, Touch, Ctl3D, ParentCtl3D)
   PUBLISHED_ABOUT()
   PUBLISHED_ACCESSORS(TMenuItem*, Action)  // the menu command that the button stands for

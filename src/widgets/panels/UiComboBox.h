@@ -5,6 +5,10 @@
 /// A combo box whose items may each stand for a value. An item without one stands for its own text.
 class TUiComboBox : public TUiCustomComboBox {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnChange, OnClick, OnCloseUp, OnContextPopup, OnDblClick, OnDeleteItem, OnDragDrop, OnDragOver,
+                   OnDrawItem, OnDropDown, OnEndDock, OnEndDrag, OnEnter, OnExit, OnGesture, OnKeyDown, OnKeyPress,
+                   OnKeyUp, OnMatch, OnMeasureItem, OnMouseEnter, OnMouseLeave, OnMouseWheel, OnMouseWheelUp,
+                   OnMouseWheelDown, OnNotInList, OnSelect, OnSelEndCancel, OnSelEndOk, OnStartDock, OnStartDrag)
   UNPUBLISHED(Caption, DockSite, UseDockManager, OEMConvert)
   PUBLISHED_ABOUT()
   PUBLISHED_THEN(QStringList, Values, ValuesChanged(), {})

@@ -47,6 +47,7 @@ class TUiCustomGroupBox : public TUiCustomPanel {
 /// The group box of the forms and of the equaliser's band panels.
 class TUiGroupBox : public TUiCustomGroupBox {
   Q_OBJECT
+  UNPUBLISHED_EVENTS(OnCanResize, OnConstrainedResize)
 
  public:
   explicit TUiGroupBox(QWidget* parent = nullptr) : TUiCustomGroupBox(parent) {}

@@ -11,6 +11,8 @@ PUBLISHED_ENUM(TUiCaptionPosition, cpCentered, cpXY);
 /// of pixels, the colour of the bottom left one is transparent.
 class TUiShapeButton : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnContextPopup, OnDragDrop, OnDragOver, OnEndDrag, OnMouseActivate, OnMouseDown,
+                   OnMouseMove, OnMouseUp, OnStartDrag)
   INHERITED_PUBLISHED(Anchors, Caption, Constraints, DragCursor, DragMode, Enabled, Font, ParentFont, ParentShowHint,
                       ShowHint, Visible)
   PUBLISHED_ABOUT()

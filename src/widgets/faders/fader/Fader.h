@@ -155,6 +155,9 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
 
 class TFader : public TCustomTrackBar {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnContextPopup, OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnEnter, OnExit, OnKeyDown,
+                   OnKeyPress, OnKeyUp, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDock, OnStartDrag, OnChange,
+                   OnGetTrackHint, OnGetTrackLabelText, OnGetTickMarkText, OnDrawTick)
   UNPUBLISHED(Caption, ParentColor, Font, ParentFont, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode,
               ImeName, OEMConvert, Touch, DoubleBuffered, ParentDoubleBuffered)
 

@@ -11,6 +11,8 @@ PUBLISHED_ENUM(TTextAlignment, vtaLeft, vtaCenter, vtaRight, vtaTopLeft, vtaTop,
 /// OnClick is raised for the user only, once for each completed press.
 class TLedButtonControl : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnContextPopup, OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnEnter, OnExit, OnKeyDown,
+                   OnKeyPress, OnKeyUp, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDock, OnStartDrag)
   PUBLISHED(quint8, BevelWidth, 2)
   PUBLISHED(quint8, OutlineWidth, 1)
   PUBLISHED(TColor, HighlightColor, clBtnHighlight)

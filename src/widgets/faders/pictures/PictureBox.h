@@ -7,6 +7,8 @@
 /// Shows one picture centred, stretched or at its top-left corner.
 class TPictureBox : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp, OnMouseEnter, OnMouseLeave, OnDragOver,
+                   OnDragDrop, OnStartDrag, OnEndDrag, OnContextPopup)
   UNPUBLISHED(Enabled, Caption, Color, ParentColor, Font, ParentFont, ParentShowHint, TabStop, TabOrder, DragCursor,
               DragKind, DragMode, DockSite, UseDockManager, ParentBiDiMode, ImeMode, ImeName, OEMConvert, Touch, Ctl3D,
               ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)

@@ -10,6 +10,7 @@ PUBLISHED_ENUM(TGaugeOrientation, goHorizontal, goVertical);
 /// A progress gauge whose colour goes from level 0 to level 3 as it fills, with the percentage in its middle.
 class TLevelProgressBar : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnMouseDown, OnMouseMove, OnMouseUp)
   UNPUBLISHED(Enabled, Caption, Color, ParentColor, ParentFont, ParentShowHint, TabStop, TabOrder, PopupMenu,
               DragCursor, DragKind, DragMode, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName,
               OEMConvert, Touch, Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)

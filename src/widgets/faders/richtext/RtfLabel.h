@@ -11,6 +11,8 @@ class QPrinter;
 /// A form names the text as a file under resources/: `RichTextFile="help/codes.rtf"`.
 class TRTFLabel : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnEndDock, OnStartDock, OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown,
+                   OnMouseMove, OnMouseUp, OnStartDrag)
   UNPUBLISHED(Enabled, Caption, ParentColor, Font, ParentFont, TabStop, TabOrder, DockSite, UseDockManager, ImeMode,
               ImeName, OEMConvert, Touch, Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)
   PUBLISHED_WITH_SETTER(QString, RichText, {})  // one unit for each byte of RTF, whose high 8 bits are ignored

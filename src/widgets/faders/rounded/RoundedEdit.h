@@ -35,6 +35,7 @@ class TEmptyEdit : public TEdit {
 /// edit's coordinates. The edit is made when the box is first shown or focused.
 class TRoundedEdit : public TRoundedControlPanel {
   Q_OBJECT
+  ALSO_PUBLISHED_EVENTS(OnClick, OnDblClick, OnEnter, OnExit, OnKeyDown, OnKeyPress, OnKeyUp)
   // The edit's own and the panel's look; the panel's place in the tab order and its frame stay as they are.
   INHERITED_PUBLISHED(Rounding, Color, BorderColor, ShadowColor, Align, Anchors, Constraints, TabOrder, TabStop,
                       Visible, Controls, Images, Version, Enabled, Font, ParentColor, ParentFont, ShowHint, BiDiMode,

@@ -8,6 +8,9 @@
 /// A rounded, bordered area in Color; its parent shows at the corners.
 class TRoundedPanel : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnMouseDown, OnMouseUp, OnMouseMove, OnMouseEnter, OnMouseLeave, OnMouseActivate, OnAlignPosition,
+                   OnDockDrop, OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnUnDock, OnStartDock, OnStartDrag,
+                   OnCanResize, OnContextPopup, OnResize)
   UNPUBLISHED(Enabled, Caption, ParentColor, Font, ParentFont, ShowHint, ParentShowHint, PopupMenu, DragCursor,
               DragKind, DragMode, DockSite, UseDockManager, BiDiMode, ParentBiDiMode, ImeMode, ImeName, OEMConvert,
               Touch, Ctl3D, ParentCtl3D, DoubleBuffered, ParentDoubleBuffered)

@@ -36,6 +36,7 @@ struct TPlotSnapShot {
 /// Owns a plot's objects, lays them out, paints them and hands them its input.
 class TPlotComponent : public TPlotEvents {
   Q_OBJECT
+  ALSO_PUBLISHED_EVENTS(OnResize)
   INHERITED_PUBLISHED(Visible, Enabled, ShowHint, PopupMenu, Anchors, Constraints, OptionSaveAllProperties,
                       AutoFrameRate, UpdateFrameRate, BackGroundColor, BorderStyle, Align, TabStop, TabOrder)
   PUBLISHED_ABOUT()

@@ -13,6 +13,8 @@
 /// input to the i... hooks and keeps its properties in text files. PUBLISHED setters ask for a repaint by that policy.
 class TInstrument : public TControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnDblClick, OnDragDrop, OnDragOver, OnStartDrag, OnEndDrag, OnMouseDown, OnMouseMove,
+                   OnMouseUp, OnKeyDown, OnKeyPress, OnKeyUp, OnEnter, OnExit)
   PUBLISHED_THEN(bool, OptionSaveAllProperties, , false)
   PUBLISHED_THEN(bool, AutoFrameRate, FAutoFrameRate ? BackGroundChange() : EndUpdate(), false)
   PUBLISHED(int, UpdateFrameRate, 60)

@@ -11,6 +11,7 @@
 /// An instrument with transparency, one timer, image export, colour schemes and properties bound to OPC items.
 class TInstrumentWindow : public TInstrument {
   Q_OBJECT
+  UNPUBLISHED_EVENTS(OnInternalTimer)
   PUBLISHED(bool, Transparent, false)
 
   explicit TInstrumentWindow(QWidget* parent = nullptr);

@@ -26,6 +26,7 @@ class TOPCGroupObject : public TPersistent {
 /// Declares groups. It is a control only so that a form can hold it, and is hidden unless asked to show its icon.
 class TOPCManager : public TControl, private TOPCGroupListener {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnBeforeGroupUpdate, OnAfterGroupUpdate)
   INHERITED_PUBLISHED(Visible, PopupMenu)
   DECLARED_DEFAULT(Visible, false)
   DECLARED_DEFAULT(Width, 28)

@@ -28,6 +28,7 @@ class TEditorButton : public TControl {
 /// An area that its OnPaint handler draws.
 class TPlotPaintBox : public TPaintBox {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnPaint)
   INHERITED_PUBLISHED(Align)
 
  public:

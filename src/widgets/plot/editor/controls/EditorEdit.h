@@ -9,6 +9,7 @@
 /// An edit whose text counts once it is committed, by Enter or by leaving it. Esc returns to the committed text.
 class TEditorEdit : public TEdit, public TEditorControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnUpdate)
 
  public:
   explicit TEditorEdit(QWidget* parent = nullptr);
@@ -69,6 +70,7 @@ void PlaceBesideEdit(TControl& control, const TEditorEdit* edit);
 /// Two arrows that step the number in an edit and repeat while held.
 class TPlotUpDown : public TControl, public TEditorControl {
   Q_OBJECT
+  PUBLISHED_EVENTS()
   INHERITED_PUBLISHED()
   PUBLISHED_REFERENCE(TEditorEdit, Associate)
   // With both limits 0 there is none.

@@ -7,6 +7,7 @@
 /// A list whose rows carry objects. It asks for each row's text and colour, and its rows can be dragged into order.
 class TEditorListBox : public TListBox {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnClick, OnDblClick, OnGetData, OnItemMove, OnDrawItem)
   PUBLISHED_WITH_SETTER(bool, Sorted, false)
   PUBLISHED_THEN(bool, Reorderable, , true)
 

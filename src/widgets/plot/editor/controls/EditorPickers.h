@@ -9,6 +9,7 @@ class TPlotFileDialog;
 /// A swatch of Color with a "..." button.
 class TEditorColorPicker : public TControl, public TEditorControl {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnChange)
   DECLARED_DEFAULT(Color, clRed)
 
   explicit TEditorColorPicker(QWidget* parent = nullptr);

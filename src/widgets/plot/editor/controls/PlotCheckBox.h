@@ -5,6 +5,7 @@
 /// A check box that tells the user's changes from the program's.
 class TPlotCheckBox : public TCustomInstrument {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnChange, OnChangeUser)
   INHERITED_PUBLISHED(Caption, Font, BackGroundColor, TabOrder, TabStop)
   PUBLISHED_WITH_SETTER(bool, Checked, false)
   PUBLISHED(TAlignment, Alignment, taRightJustify)  // of the caption: taLeftJustify puts the box at the right

@@ -5,6 +5,7 @@
 /// A framed group of choices, in columns that fill from top to bottom. It tells the user's changes from the program's.
 class TPlotRadioGroup : public TCustomInstrument {
   Q_OBJECT
+  PUBLISHED_EVENTS(OnChange, OnChangeUser)
   INHERITED_PUBLISHED(Caption, Font, BackGroundColor, TabOrder, TabStop)
   PUBLISHED_THEN(QStringList, Items, ItemsChanged(), {})
   PUBLISHED_WITH_SETTER(int, ItemIndex, -1)  // clamped; -1 is none
