@@ -39,6 +39,12 @@ class TEncodedPicture : public TPersistent {
   /// "res://name" or "file://path", in any case; anything else leaves the picture as it is.
   bool LoadFromURL(const QString& url);
   void SaveToStream(QIODevice* stream) const;
+  /// The stored form: the file's bytes as they stand, read without OnChange and written whole.
+  void ReadData(QIODevice* stream);
+  void WriteData(QIODevice* stream) const { SaveToStream(stream); }
+  // The clipboard does not carry these pictures: both leave the picture and the clipboard as they are.
+  void LoadFromClipboardFormat() const {}
+  void SaveToClipboardFormat() const {}
 
   /// A BMP leaves out the colour of its bottom-left pixel; other formats have their own transparency.
   virtual void Draw(TCanvas& canvas, const TRect& rect) const;

@@ -87,28 +87,57 @@ TProgramInfoRects PlaceProgramInfo(const TBasicProgramInfo& info, const TRect& a
   return {name, version, copyRight};
 }
 
+TGPRect SplashInsideRect(const TSplashScreen& splash, const TRect& bounds) { return splash.Fill().InsideOf(bounds); }
+
+TRect SplashContentRect(const TSplashScreen& splash, const TRect& bounds) {
+  const TGDIPFill& fill = splash.Fill();
+  const TGPRect inside = SplashInsideRect(splash, bounds);
+  const int shadow = fill.ShadowColor() != clNone ? fill.ShadowOffset() : 0;
+  return TRect::Bounds(inside.x(), inside.y(), inside.width() - shadow, inside.height() - shadow);
+}
+
+void TSplashTopLayerItem::Draw(SplashPainter& painter) { painter.DrawTopLayerItem(*this); }
+
 SplashPainter::SplashPainter(TSplashScreen& splash, TCanvas& canvas, const TRect& bounds)
-    : splash(splash), canvas(canvas), graphics(canvas), bounds(bounds), inside(splash.Fill().InsideOf(bounds)) {
+    : splash(splash), canvas(canvas), graphics(canvas), bounds(bounds), inside(SplashInsideRect(splash, bounds)) {
   constexpr TGPTextRenderingHint kHints[] = {TextRenderingHintAntiAlias, TextRenderingHintAntiAliasGridFit,
                                              TextRenderingHintClearTypeGridFit};
   graphics.SetTextRenderingHint(kHints[splash.TextRendering()]);
 }
 
 void SplashPainter::Paint() {
+  DrawBackground();
+  DrawProgramInfo();
+  DrawListItems();
+  DrawTopLayerItems();
+  DrawItems();
+}
+
+void SplashPainter::DrawBackground() {
   graphics.SetSmoothingMode(SmoothingModeAntiAlias);
   splash.Fill().Fill(graphics, bounds.ToQt().adjusted(0, 0, -1, -1));
   graphics.SetSmoothingMode(SmoothingModeDefault);
-  DrawProgramInfo();
-  DrawListItems();
-  for (int i = 0; i < splash.TopLayerItems().Count(); ++i) DrawTopLayerItem(splash.TopLayerItems()[i]);
+}
+
+void SplashPainter::DrawTopLayerItems() {
+  for (int i = 0; i < splash.TopLayerItems().Count(); ++i) splash.TopLayerItems()[i].Draw(*this);
+}
+
+void SplashPainter::DrawItems() {
   for (int i = 0; i < splash.Items().Count(); ++i) DrawItem(splash.Items()[i]);
 }
 
+void SplashPainter::DrawProgressBar(TSplashProgressBar& bar) {
+  graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+  bar.Appearance().Draw(graphics, TRect::From(bar.geometry()), bar.Minimum(), bar.Maximum(), bar.Position());
+  graphics.SetSmoothingMode(SmoothingModeDefault);
+}
+
 void SplashPainter::DrawProgramInfo() {
-  const TGDIPFill& fill = splash.Fill();
   const TBasicProgramInfo& info = splash.BasicProgramInfo();
-  const int shadow = fill.ShadowColor() != clNone ? fill.ShadowOffset() : 0, corner = fill.Rounding() / 2;
-  const TRect content{inside.x(), inside.y(), inside.width() - shadow - kRightMargin, inside.height() - shadow};
+  const int corner = splash.Fill().Rounding() / 2;
+  TRect content = SplashContentRect(splash, bounds);
+  content.Right -= kRightMargin;
   const TProgramInfoRects places = PlaceProgramInfo(info, content.Inflated(-corner, -corner));
   DrawHeadingText(info.ProgramName(), places.Name.topLeft());
   DrawHeadingText(info.ProgramVersion(), places.Version.topLeft());
@@ -151,7 +180,7 @@ void SplashPainter::DrawListItems() {
   std::vector<int> heights;
   int overflow = -area.Height() - settings.Space();
   for (int i = 0; i < lines.Count(); ++i) {
-    heights.push_back(MeasureHtml(settings.HTMLFont(), lines[i].HTMLText(), area.ToQt().size(), options).height());
+    heights.push_back(MeasureListItem(lines[i]).height());
     overflow += heights.back() + settings.Space();
   }
   for (int i = 0, top = area.Top; i < lines.Count(); ++i) {
@@ -165,6 +194,13 @@ void SplashPainter::DrawListItems() {
     DrawMiniHtml(graphics, settings.HTMLFont(), lines[i].HTMLText(), area.Offset(0, top - area.Top), options);
     top += pitch;
   }
+}
+
+QSize SplashPainter::MeasureListItem(const TSplashListItem& line) {
+  const TSplashListItemsSettings& settings = splash.ListItemsSettings();
+  const MiniHtmlOptions options =
+      HtmlOptions(settings.HTMLURLColor(), settings.HTMLShadowColor(), settings.HTMLShadowOffset());
+  return MeasureHtml(settings.HTMLFont(), line.HTMLText(), settings.Rect().GetRect().ToQt().size(), options);
 }
 
 void SplashPainter::DrawTopLayerItem(TSplashTopLayerItem& item) {

@@ -3,6 +3,8 @@
 
 #include "platform/Control.h"
 #include "widgets/faders/Parts.h"
+
+class SplashPainter;
 #include "widgets/faders/fill/Fill.h"
 
 PUBLISHED_ENUM(TItemLocation, ilTopLeft, ilTopCenter, ilTopRight, ilBottomLeft, ilBottomCenter, ilBottomRight,
@@ -117,6 +119,8 @@ class TSplashTopLayerItem : public TNotifyingPersistent {
   TSplashTopLayerItem();
   /// Its place in a window whose inside is `inside`.
   TGPRect RectIn(const TGPRect& inside) const;
+  /// Fills the panel and writes its text, through the painter of the splash window.
+  void Draw(SplashPainter& painter);
 };
 
 using TSplashItems = TPartCollection<TSplashItem>;
