@@ -87,6 +87,18 @@ TProgramInfoRects PlaceProgramInfo(const TBasicProgramInfo& info, const TRect& a
   return {name, version, copyRight};
 }
 
+QPoint OffsetForLocation(TSplashScreenLocation location, const QRect& rect, QSize size) {
+  const int cell = location == TSplashScreenLocation::cpCustom ? 0 : static_cast<int>(location);
+  return PlacedIn(rect, size, cell % 3, cell / 3).topLeft();
+}
+
+void DrawItemPicture(TCanvas& canvas, QPoint at, const TKeyedPicture& picture) {
+  const TBitmap& decoded = picture.Decoded();
+  const TGPImageFormat format = ImageFormatOf(picture.Bytes());
+  const bool hasOwnAlpha = format == ifPNG || format == ifUndefined;
+  canvas.Draw(at.x(), at.y(), hasOwnAlpha ? decoded : decoded.Keyed(decoded.Pixel(0, decoded.Height() - 1)));
+}
+
 TGPRect SplashInsideRect(const TSplashScreen& splash, const TRect& bounds) { return splash.Fill().InsideOf(bounds); }
 
 TRect SplashContentRect(const TSplashScreen& splash, const TRect& bounds) {
@@ -212,19 +224,17 @@ void SplashPainter::DrawTopLayerItem(TSplashTopLayerItem& item) {
   const TSplashHTMLText& text = item.HTMLText();
   const MiniHtmlOptions options = HtmlOptions(text.URLColor(), text.ShadowColor(), text.ShadowOffset());
   const QSize size = MeasureHtml(text.Font(), text.Text(), rect.size(), options);
-  const int cell = static_cast<int>(text.Location());
-  const QRect box = text.Location() == TSplashScreenLocation::cpCustom ? QRect({text.Left(), text.Top()}, size)
-                                                                       : PlacedIn(rect, size, cell % 3, cell / 3);
+  const QRect box(text.Location() == TSplashScreenLocation::cpCustom ? QPoint(text.Left(), text.Top())
+                                                                     : OffsetForLocation(text.Location(), rect, size),
+                  size);
   DrawMiniHtml(graphics, text.Font(), text.Text(), TRect::From(box), options);
 }
 
 void SplashPainter::DrawItem(const TSplashItem& item) {
   TGPPoint at(item.PosX(), item.PosY());
-  if (const TBitmap& picture = item.Picture().Decoded(); !picture.Empty()) {
-    const TGPImageFormat format = ImageFormatOf(item.Picture().Bytes());
-    const bool hasOwnAlpha = format == ifPNG || format == ifUndefined;
-    canvas.Draw(at.x(), at.y(), hasOwnAlpha ? picture : picture.Keyed(picture.Pixel(0, picture.Height() - 1)));
-    at.rx() += picture.Width() + splash.PictureGap();
+  if (const TKeyedPicture& picture = item.Picture(); !picture.Empty()) {
+    DrawItemPicture(canvas, at, picture);
+    at.rx() += picture.Decoded().Width() + splash.PictureGap();
   } else if (const TImageList* images = splash.Images(); images && item.ImageIndex() >= 0) {
     images->Draw(canvas, at.x(), at.y(), item.ImageIndex());
     at.rx() += images->Width() + splash.PictureGap();

@@ -14,6 +14,12 @@ TProgramInfoRects PlaceProgramInfo(const TBasicProgramInfo& info, const TRect& a
 TGPRect SplashInsideRect(const TSplashScreen& splash, const TRect& bounds);
 TRect SplashContentRect(const TSplashScreen& splash, const TRect& bounds);
 
+/// Where `size` goes in `rect` at `location`; cpCustom is taken as the top left.
+QPoint OffsetForLocation(TSplashScreenLocation location, const QRect& rect, QSize size);
+/// A picture item's picture at its own size: a PNG with its own transparency, any other without the colour of its
+/// bottom-left pixel.
+void DrawItemPicture(TCanvas& canvas, QPoint at, const TKeyedPicture& picture);
+
 /// Draws the layers of a splash screen, from the back: fill, program texts, list, panels and picture items.
 class SplashPainter {
  public:

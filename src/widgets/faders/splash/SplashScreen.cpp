@@ -94,7 +94,7 @@ void TSplashScreen::Show(int, int) {
   if (Showing()) return;
   emit OnBeforeShow(this);
   SetMainForm(mainForm ? mainForm.data() : qobject_cast<TForm*>(parent()));
-  window = std::make_unique<TSplashScreenWindow>(*this);
+  window = CreateSplashWindow(*this);
   connect(window.get(), &TControl::OnClick, this, [this] { emit OnClick(this); });
   connect(&window->ProgressControl(), &TSplashProgressBar::OnPositionChanged, this, &TSplashScreen::BarPositionChanged);
   connect(&window->ProgressControl(), &TSplashProgressBar::OnChange, this, &TSplashScreen::BarChanged);

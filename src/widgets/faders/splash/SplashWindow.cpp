@@ -50,6 +50,11 @@ TSplashScreenWindow::TSplashScreenWindow(TSplashScreen& splash) : TControl(nullp
   Place();
 }
 
+std::unique_ptr<TSplashScreenWindow> CreateSplashWindow(TSplashScreen& screen) {
+  if (screen.Showing()) return nullptr;
+  return std::make_unique<TSplashScreenWindow>(screen);
+}
+
 void TSplashScreenWindow::Place() {
   const TGDIPFill& fill = splash.Fill();
   QRect bounds(splash.DisplayPosX(), splash.DisplayPosY(), splash.Width(), splash.Height());

@@ -71,3 +71,6 @@ class TSplashScreenWindow : public TControl {
   TBitmap buffer;
   int opacity = 255;
 };
+
+/// The window of a splash screen, placed and sized by its settings and not shown yet; null while one is showing.
+std::unique_ptr<TSplashScreenWindow> CreateSplashWindow(TSplashScreen& screen);
