@@ -20,6 +20,12 @@ class TEncodedPicture : public TPersistent {
   bool Empty() const { return decoded.Empty(); }
   int Width() const { return size.width(); }
   int Height() const { return size.height(); }
+  bool GetEmpty() const { return Empty(); }
+  int GetWidth() const { return Width(); }
+  int GetHeight() const { return Height(); }
+  // The size is the picture's own: both leave it as it is.
+  void SetWidth(int) {}
+  void SetHeight(int) {}
   QSize Size() const { return size; }
   const TBitmap& Decoded() const { return decoded; }
   const QByteArray& Bytes() const { return bytes; }

@@ -231,6 +231,7 @@ void SplashPainter::DrawTopLayerItem(TSplashTopLayerItem& item) {
 }
 
 void SplashPainter::DrawItem(const TSplashItem& item) {
+  if (!item.Visible) return;
   TGPPoint at(item.PosX(), item.PosY());
   if (const TKeyedPicture& picture = item.Picture(); !picture.Empty()) {
     DrawItemPicture(canvas, at, picture);
