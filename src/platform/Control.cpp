@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <numbers>
 
 #include "platform/CodePage.h"
@@ -66,13 +67,29 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
 
 TControl::TControl(QWidget* parent) : TControl(parent, Qt::Widget) {}
 
+namespace {
+
+std::map<int, Qt::CursorShape>& ScreenCursors() {
+  static auto& cursors = *new std::map<int, Qt::CursorShape>;
+  return cursors;
+}
+
+}  // namespace
+
 Qt::CursorShape CursorShapeOf(TCursor cursor) {
   constexpr Qt::CursorShape kShapes[] = {
       Qt::ArrowCursor,        Qt::ArrowCursor,     Qt::CrossCursor,      Qt::IBeamCursor,
       Qt::PointingHandCursor, Qt::SizeAllCursor,   Qt::SizeVerCursor,    Qt::SizeHorCursor,
       Qt::SizeBDiagCursor,    Qt::SizeFDiagCursor, Qt::SplitHCursor,     Qt::SplitVCursor,
       Qt::WaitCursor,         Qt::ForbiddenCursor, Qt::ClosedHandCursor, Qt::BlankCursor};
-  return kShapes[cursor];
+  if (cursor >= 0 && cursor < std::ssize(kShapes)) return kShapes[cursor];
+  const auto added = ScreenCursors().find(cursor);
+  return added == ScreenCursors().end() ? Qt::ArrowCursor : added->second;
+}
+
+bool RegisterScreenCursor(int index, Qt::CursorShape shape) {
+  ScreenCursors()[index] = shape;
+  return true;
 }
 
 TControl::TControl(QWidget* parent, Qt::WindowType type) : QWidget(parent, type) {

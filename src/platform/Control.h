@@ -36,7 +36,10 @@ PUBLISHED_ENUM(TCursor, crDefault, crArrow, crCross, crIBeam, crHandPoint, crSiz
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
 
+/// A cursor number beyond the standard ones shows what RegisterScreenCursor put under it, or else the arrow.
 Qt::CursorShape CursorShapeOf(TCursor cursor);
+/// Adds a cursor under a number of the program's own, for controls whose Cursor is set to that number.
+bool RegisterScreenCursor(int index, Qt::CursorShape shape);
 
 /// The base of every control: a widget with published properties whose input arrives through the virtual functions
 /// below. It paints nothing itself, so its parent shows through wherever Paint() leaves it alone.

@@ -234,6 +234,53 @@ TEST(LedButtons, AToggleClicksAfterSwitchingAndNeverFromCode) {
   EXPECT_THAT(pushLog.Take(), ElementsAre("click", "up"));
   KeyClick(toggle, Qt::Key_Space);
   EXPECT_THAT(seen, ElementsAre(false, true));
+
+  // The caption's place follows what it depends on.
+  const TRect before = toggle.TextBounds();
+  toggle.SetCaption("Caption");
+  EXPECT_GT(toggle.TextBounds().Width(), before.Width());
+  toggle.SetLedWidth(20);
+  EXPECT_EQ(toggle.ImageRect().Width(), 20);
+  toggle.SetWidth(200);
+  EXPECT_GT(toggle.ImageRect().Left, before.Left);
+}
+
+TEST(LedButtons, APushButtonTellsOfItsMouseDownBeforeItsPressBegins) {
+  TestForm form;
+  auto& push = form.Add<TLedPushButton>({0, 0, 65, 17});
+  std::vector<bool> downAtMouseDown;
+  QObject::connect(&push, &TControl::OnMouseDown, [&] { downAtMouseDown.push_back(push.Down()); });
+  MousePress(push, {5, 5});
+  EXPECT_THAT(downAtMouseDown, ElementsAre(false));
+  EXPECT_TRUE(push.Down());
+  MouseRelease(push, {5, 5});
+  push.Press(70, 5);  // beside the button
+  EXPECT_FALSE(push.Down());
+
+  // The hand that the buttons' library brings along is a cursor like the standard ones.
+  push.SetCursor(TCursor(99));
+  EXPECT_EQ(push.cursor().shape(), Qt::PointingHandCursor);
+  push.SetCursor(TCursor(98));
+  EXPECT_EQ(push.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(LedButtons, ASunkenCaptionDrawsItsHighlightFirst) {
+  // With both edges moved to the same place, the one drawn last is the one that shows there.
+  TFont3D style;
+  style.SetStyle(f3dSunken);
+  style.SetHighlightColor(clLime);
+  style.SetShadowColor(clBlue);
+  style.SetHighlightDepth(-4);
+  style.SetShadowDepth(4);
+  TBitmap sheet(60, 40);
+  {
+    TCanvas canvas(sheet);
+    canvas.FillRect({0, 0, 60, 40}, clWhite);
+    canvas.Font = {.Name = "Arial", .Size = 20, .Color = clRed, .Style = {fsBold}};
+    style.Paint(canvas, {10, 5, 60, 40}, "I", dtLeft | dtTop | dtSingleLine);
+  }
+  EXPECT_FALSE(ExtentOf(sheet, clBlue).IsEmpty());
+  EXPECT_TRUE(ExtentOf(sheet, clLime).IsEmpty());
 }
 
 template <class Control>

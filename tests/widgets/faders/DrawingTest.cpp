@@ -1,7 +1,10 @@
 // Smooth drawing and the fill description.
 #include <QBuffer>
+#include <QClipboard>
 #include <QColorSpace>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <set>
@@ -122,6 +125,11 @@ TEST(Drawing, GradientsRunTheirWay) {
     brush.SetGammaCorrection(true);
     EXPECT_NEAR(blueAt(brush, middle), 186, 6) << mode;
   }
+  for (const int outOfRange : {-1, 4}) {
+    TGPLinearGradientBrush brush({0, 0, 100, 40}, kRed, kBlue, TGPLinearGradientMode(outOfRange));
+    EXPECT_EQ(brush.GetLastStatus(), InvalidParameter) << outOfRange;
+    EXPECT_TRUE(ExtentOf(Drawn(100, 40, [&](TGPGraphics& g) { g.FillRectangle(brush, {0, 0, 100, 40}); })).IsEmpty());
+  }
   TGPPathGradientBrush round = EllipseGradient({0, 0, 100, 40}, {50, 20}, kBlue, kRed);
   EXPECT_NEAR(blueAt(round, {50, 20}), 255, 12);
   EXPECT_NEAR(blueAt(round, {75, 20}), 128, 12);
@@ -149,6 +157,30 @@ TEST(Drawing, TextIsMeasuredWrappedAndAligned) {
   EXPECT_EQ(box.Width(), TGPGraphics::TextWidth("onei", missing) - 6);
   const TRect ink = ExtentOf(Drawn(99, 40, [&](TGPGraphics& g) { g.DrawText("one ", box, missing, 0); }));
   EXPECT_TRUE(!ink.IsEmpty() && ink.Intersected(box) == ink);
+}
+
+TEST(Drawing, TrimmingEndsALineThatDoesNotFitAtACharacterOrAWord) {
+  const TGPFont font = TGPGraphics::MakeFont({.Name = "Arial", .Size = 14});
+  const QString text = "alpha beta gamma", ellipsis(QChar(0x2026));
+  const TGPRectF line = TGPGraphics::MeasureString(text, font);
+  // Room for "alpha bet…", and so for "alpha beta", but not for "alpha beta…".
+  const TGPRectF room(0, 0, TGPGraphics::MeasureString("alpha bet" + ellipsis, font).width() + 1, line.height());
+  const auto lines = [&](TGPStringTrimming trimming, int flags) {
+    QStringList texts;
+    for (const auto& each : TGPStringLayout(text, font, room, {.FormatFlags = flags, .Trimming = trimming}).Lines)
+      texts.append(each.Text);
+    return texts;
+  };
+  const std::tuple<TGPStringTrimming, QStringList, QStringList> cases[] = {
+      {StringTrimmingNone, {text}, {"alpha beta", "gamma"}},
+      {StringTrimmingCharacter, {text}, {"alpha beta"}},
+      {StringTrimmingWord, {"alpha beta"}, {"alpha beta"}},
+      {StringTrimmingEllipsisCharacter, {"alpha bet" + ellipsis}, {"alpha bet" + ellipsis}},
+      {StringTrimmingEllipsisWord, {"alpha" + ellipsis}, {"alpha" + ellipsis}}};
+  for (const auto& [trimming, inOneLine, wrapped] : cases) {
+    EXPECT_EQ(lines(trimming, StringFormatFlagsNoWrap), inOneLine) << trimming;
+    EXPECT_EQ(lines(trimming, 0), wrapped) << trimming;
+  }
 }
 
 TEST(Drawing, AttributesAdjustColours) {
@@ -317,6 +349,10 @@ TEST(Drawing, ImageAttributesRefuseWhatTheyCannotDoAndChangeNothingThen) {
   EXPECT_EQ(attributes.SetThreshold(0.1, TGPColorAdjustType(9)), InvalidParameter);
   EXPECT_EQ(attributes.GetLastStatus(), InvalidParameter);
   EXPECT_EQ(attributes.GetLastStatus(), Ok);
+  for (const int outOfRange : {-1, 9}) {
+    attributes.Adjustment(TGPColorAdjustType(outOfRange)).Threshold = 0.1;
+    EXPECT_EQ(attributes.GetLastStatus(), InvalidParameter) << outOfRange;
+  }
   EXPECT_EQ(DrawnWith(attributes), (std::vector<TArgb>{kRed, 0xFFFFFFFF, kBlue}));
 
   // A clone goes its own way.
@@ -631,6 +667,10 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   pasted.LoadFromClipBoard();
   for (TGDIPFill* copy : {&fromFile, &pasted})
     EXPECT_EQ(WriteBinary(WriteProperties(*copy)), WriteBinary(WriteProperties(fill)));
+  // On the clipboard the fill is the SaveObject of a saver.
+  const TComponentNode carried = ReadBinary(QGuiApplication::clipboard()->mimeData()->data("GDI+ Fill"));
+  EXPECT_EQ(carried.ClassName, "TSaver");
+  EXPECT_TRUE(std::ranges::all_of(carried.Properties, [](const auto& e) { return e.Path.startsWith("SaveObject."); }));
 
   QSettings ini(path, QSettings::IniFormat);
   EXPECT_EQ(ini.value("Box/PictureSize").toInt(), 2 * fill.Picture().Bytes().size());

@@ -361,6 +361,37 @@ TEST_F(FaderTest, LabelAndHintShowThePosition) {
   EXPECT_FALSE(hint->isVisible());
 }
 
+/// A fader whose slider is three pixels wide from the start.
+struct WideSliderFader : TFader {
+  using TFader::TFader;
+  std::unique_ptr<TTrackBarSlider> CreateSlider() override {
+    auto slider = TFader::CreateSlider();
+    slider->SetSize(3);
+    return slider;
+  }
+};
+
+TEST(FaderParts, ASubclassMakesTheSliderAndShowHintGivesTheTrackHintItsStart) {
+  TestForm form;
+  form.SetShowHint(true);
+  auto& fader = form.Add<WideSliderFader>();
+  EXPECT_EQ(fader.Slider().Size(), 3);
+  SignalCounter repaints(fader.Slider(), &TPersistent::OnChange);
+  fader.Slider().SetSize(4);
+  EXPECT_EQ(repaints.Count, 1);
+  EXPECT_TRUE(fader.TrackHint());
+  form.SetShowHint(false);
+  EXPECT_FALSE(form.Add<TFader>().TrackHint());
+
+  fader.TickMark().SetPosition(tmBoth);
+  EXPECT_EQ(fader.TopLeftTickRect(), FaderLayout(fader).TopLeftTickRect());
+  EXPECT_FALSE(fader.BottomRightTickRect().IsEmpty());
+  EXPECT_FALSE(fader.HasTrackLabelHandler());
+  QObject::connect(&fader, &TFader::OnGetTrackLabelText, [](QObject*, int, QString& text) { text = "x"; });
+  EXPECT_TRUE(fader.HasTrackLabelHandler());
+  EXPECT_EQ(fader.GetTrackLabelText(), "x");
+}
+
 TEST_F(FaderTest, RatingImagesWrapAndAreClicked) {
   fader.SetWidth(66);
   fader.SetMax(5);

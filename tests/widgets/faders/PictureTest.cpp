@@ -89,6 +89,24 @@ TEST(Picture, AssigningWhatItCannotTakeEmptiesIt) {
   EXPECT_THROW(picture.LoadFromResourceID(7), EFileError);
 }
 
+TEST(Picture, ItsStoredDataIsTheFilesBytesAndReadsWithoutAnEvent) {
+  TGDIPPicture picture;
+  TKeyedPicture keyed;
+  keyed.Assign(Sample(4, 4));
+  QBuffer stored;
+  stored.open(QIODevice::ReadWrite);
+  keyed.WriteData(&stored);
+  EXPECT_EQ(stored.data(), keyed.Bytes());
+  SignalCounter changes(picture, &TPersistent::OnChange);
+  stored.seek(0);
+  picture.ReadData(&stored);
+  EXPECT_EQ(std::tuple(picture.Bytes(), picture.Width(), changes.Count), std::tuple(keyed.Bytes(), 4, 0));
+  QBuffer nothing;
+  nothing.open(QIODevice::ReadOnly);
+  keyed.ReadData(&nothing);  // a keyed picture keeps what it has
+  EXPECT_EQ(keyed.Width(), 4);
+}
+
 TEST(Picture, TheControlPlacesItAndTheContainerFindsItByName) {
   TestForm form;
   form.LoadXml(R"(<TPictureBox Name="box" bounds="0 0 20 20" Picture="icon.svg" RichHint.ShowHelp="true"/>

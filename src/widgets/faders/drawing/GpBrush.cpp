@@ -106,7 +106,16 @@ TGPLinearGradientBrush::TGPLinearGradientBrush(TGPPointF from, TGPPointF to, TAr
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, TArgb color1, TArgb color2,
                                                TGPLinearGradientMode mode)
-    : TGPLinearGradientBrush(rect, color1, color2, std::array{0, 90, 45, 135}[mode], true) {}
+    : TGPLinearGradientBrush(rect, color1, color2, ModeAngle(mode), true) {
+  // A mode out of range leaves a brush that paints nothing.
+  if (Require(mode >= LinearGradientModeHorizontal && mode <= LinearGradientModeBackwardDiagonal) != TGPStatus::Ok)
+    course = {};
+}
+
+double TGPLinearGradientBrush::ModeAngle(TGPLinearGradientMode mode) {
+  constexpr double kAngles[] = {0, 90, 45, 135};
+  return mode >= 0 && mode < std::ssize(kAngles) ? kAngles[mode] : 0;
+}
 
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, TArgb color1, TArgb color2, double degrees,
                                                bool isAngleScalable)

@@ -128,6 +128,7 @@ enum TGPLinearGradientMode {
 class TGPLinearGradientBrush : public TGPGradientBrush<TGPLinearGradientBrush, PenTypeLinearGradient> {
  public:
   TGPLinearGradientBrush(TGPPointF from, TGPPointF to, TArgb color1, TArgb color2);
+  /// InvalidParameter for a mode out of range.
   TGPLinearGradientBrush(const TGPRectF& rect, TArgb color1, TArgb color2, TGPLinearGradientMode mode);
   /// From corner to corner at `degrees` clockwise. A scalable angle is measured as if the rectangle were a square.
   TGPLinearGradientBrush(const TGPRectF& rect, TArgb color1, TArgb color2, double degrees, bool isAngleScalable);
@@ -135,6 +136,8 @@ class TGPLinearGradientBrush : public TGPGradientBrush<TGPLinearGradientBrush, P
 
  private:
   TGPLinearGradientBrush(const QLineF& course, TArgb color1, TArgb color2);
+  /// 0 for a mode out of range.
+  static double ModeAngle(TGPLinearGradientMode mode);
 
   QLineF course;
 };

@@ -44,6 +44,38 @@ QString WithoutTrailingSpace(QString line, const TGPStringFormat& format) {
   return line;
 }
 
+/// The longest start of `line` that ends at a word and fits `room` with `tail` after it; empty when none does.
+QString WholeWords(const QString& line, const QString& tail, const QFontMetricsF& metrics, double room) {
+  for (qsizetype end = line.size(); end > 0; end = line.lastIndexOf(' ', end - 1)) {
+    QString words = line.left(end);
+    while (words.endsWith(' ')) words.chop(1);
+    if (!words.isEmpty() && metrics.horizontalAdvance(words + tail) <= room) return words + tail;
+  }
+  return {};
+}
+
+/// `line` as the trimming ends it; `overflows` when text that follows it is left out.
+QString Trimmed(const QString& line, TGPStringTrimming trimming, const QFontMetricsF& metrics, double room,
+                bool overflows) {
+  static const QString kEllipsis(QChar(0x2026));
+  overflows = overflows || metrics.horizontalAdvance(line) > room;
+  if (!overflows) return line;
+  switch (trimming) {
+    case StringTrimmingWord:
+      if (const QString words = WholeWords(line, {}, metrics, room); !words.isEmpty()) return words;
+      return line;
+    case StringTrimmingEllipsisCharacter:
+      return metrics.elidedText(line, Qt::ElideRight, room);
+    case StringTrimmingEllipsisWord:
+      if (const QString words = WholeWords(line, kEllipsis, metrics, room); !words.isEmpty()) return words;
+      return metrics.elidedText(line, Qt::ElideRight, room);
+    case StringTrimmingEllipsisPath:
+      return metrics.elidedText(line, Qt::ElideMiddle, room);
+    default:
+      return line;
+  }
+}
+
 double Aligned(TGPStringAlignment alignment, double start, double room, double length) {
   return start + (room - length) * static_cast<int>(alignment) / 2;
 }
@@ -93,17 +125,17 @@ TGPStringLayout::TGPStringLayout(const QString& text, const TGPFont& font, const
   QList<Span> spans =
       BreakIntoLines(plain, font.ToQt(), format.FormatFlags & StringFormatFlagsNoWrap ? kUnlimited : room);
   const int fitting = rect.height() > 0 ? Trunc(std::ceil(rect.height() / lineHeight)) : Trunc(kUnlimited);
-  if (spans.size() > fitting) spans.resize(fitting);
+  const bool cut = format.Trimming != StringTrimmingNone && spans.size() > fitting;
+  if (cut) spans.resize(fitting);
   FittedCharacters = spans.back().Start + spans.back().Length;
-  const bool elides = format.Trimming >= StringTrimmingEllipsisCharacter;
-  if (elides) spans.back().Length = static_cast<int>(plain.size()) - spans.back().Start;
+  if (format.Trimming >= StringTrimmingEllipsisCharacter)
+    spans.back().Length = static_cast<int>(plain.size()) - spans.back().Start;
 
   double top = Aligned(format.LineAlignment, rect.top(), rect.height(), lineHeight * spans.size());
   for (const auto [start, length] : spans) {
-    QString line = WithoutTrailingSpace(plain.mid(start, length), format);
-    if (elides)
-      line = metrics.elidedText(line, format.Trimming == StringTrimmingEllipsisPath ? Qt::ElideMiddle : Qt::ElideRight,
-                                room);
+    const bool isLast = start == spans.back().Start;
+    const QString line =
+        Trimmed(WithoutTrailingSpace(plain.mid(start, length), format), format.Trimming, metrics, room, isLast && cut);
     const double width = metrics.horizontalAdvance(line) + 2 * margin;
     const double left = Aligned(format.Alignment, rect.left(), rect.width(), width);
     const TGPPointF baseline(left + margin, top + Round(metrics.ascent()));

@@ -40,6 +40,10 @@ class TGPFont : public TGdiplusBase {
 };
 
 enum TGPStringAlignment { StringAlignmentNear, StringAlignmentCenter, StringAlignmentFar };
+/// How a line that does not fit its rectangle ends: None keeps every line whole, also those below the rectangle, and
+/// leaves the cutting to the clip; Character keeps the lines that fit and leaves a line that is too wide to the clip;
+/// Word ends such a line, and a last line after which text is left out, at its last whole word that fits; the ellipsis
+/// forms end it with "…", after a character or a whole word, or leave out the middle of a path.
 enum TGPStringTrimming {
   StringTrimmingNone,
   StringTrimmingCharacter,

@@ -225,6 +225,7 @@ TArgb TGPColorAdjustment::Separated(TArgb color, TGPColorChannelFlags channel) {
 }
 
 TGPColorAdjustment& TGPImageAttributes::Adjustment(TGPColorAdjustType type) {
+  if (Require(IsKind(type)) != Ok) return discarded = {};
   return adjustments[type] ? *adjustments[type] : adjustments[type].emplace();
 }
 

@@ -138,6 +138,8 @@ class TGPImageAttributes : public TGdiplusBase {
  public:
   /// A copy, with this one's remembered status.
   TGPImageAttributes Clone() const { return *this; }
+  /// The kind's own adjustments, made on first use. A kind out of range gives InvalidParameter and a blank set that
+  /// nothing reads.
   TGPColorAdjustment& Adjustment(TGPColorAdjustType type = ColorAdjustTypeDefault);
   /// Leaves the kind unadjusted, or hands it back to the default.
   TGPStatus SetToIdentity(TGPColorAdjustType type = ColorAdjustTypeDefault);
@@ -195,4 +197,5 @@ class TGPImageAttributes : public TGdiplusBase {
   TGPStatus Change(TGPColorAdjustType type, bool valid, const std::function<void(TGPColorAdjustment&)>& change);
 
   std::array<std::optional<TGPColorAdjustment>, ColorAdjustTypeText + 1> adjustments;
+  TGPColorAdjustment discarded;
 };

@@ -27,8 +27,16 @@ bool HasTwoParts(const TFaceColors& c) {
   return c.Color != clNone && c.ColorTo != clNone && c.Mirror != clNone && c.MirrorTo != clNone;
 }
 
+void DrawOutline(TCanvas& canvas, const TGPGraphicsPath& shape, TColor color) {
+  if (color == clNone) return;
+  TGPGraphics graphics(canvas);
+  graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+  graphics.DrawPath(TGPPen(ColorToARGB(color)), shape);
+}
+
 /// Fills a shape in two parts, or with what colours there are.
-void FillFace(TCanvas& canvas, const TGPGraphicsPath& shape, const TTrackBarFace& face, const TFaceColors& colors) {
+void FillFace(TCanvas& canvas, const TGPGraphicsPath& shape, const TTrackBarFace& face, const TFaceColors& colors,
+              TTrackBarOrientation orientation) {
   const QPainterPath area = shape.ToQt().translated(0.5, 0.5);
   const TRect rect = TRect::From(area.boundingRect().toAlignedRect());
   const TCanvas::Clip clip(canvas, rect);
@@ -36,19 +44,8 @@ void FillFace(TCanvas& canvas, const TGPGraphicsPath& shape, const TTrackBarFace
   if (!HasTwoParts(colors))
     return FillColorPair(canvas, colors.Color, colors.ColorTo, TTrackGradientDirection(face.Gradient()), rect,
                          kThumbBands);
-  TGPGraphics graphics(canvas);
-  const int middle = rect.Center().Y;
-  FillHalf(graphics, TRect{rect.Left, rect.Top, rect.Right, middle + 1}.ToQt(), colors.Color, colors.ColorTo,
-           face.Gradient());
-  FillHalf(graphics, TRect{rect.Left, middle - 1, rect.Right, rect.Bottom}.ToQt(), colors.MirrorTo, colors.Mirror,
-           face.GradientMirror());
-}
-
-void DrawOutline(TCanvas& canvas, const TGPGraphicsPath& shape, TColor color) {
-  if (color == clNone) return;
-  TGPGraphics graphics(canvas);
-  graphics.SetSmoothingMode(SmoothingModeAntiAlias);
-  graphics.DrawPath(TGPPen(OpaqueArgb(color)), shape);
+  DrawOfficeFill(canvas, rect, ofsRectangle, clNone, clNone, colors.Color, colors.ColorTo, colors.Mirror,
+                 colors.MirrorTo, face.Gradient(), face.GradientMirror(), orientation);
 }
 
 /// The corners of the pointed shapes on an upright fader, whose x runs across the track.
@@ -83,6 +80,7 @@ TGPGraphicsPath ThumbOutline(const TCustomTrackBar& fader, const TTrackBarThumb&
   if (thumb.Shape() == tsRectangle) return CreateFillRoundPath(outline, 0);
   if (thumb.Shape() == tsRoundRect) return CreateFillRoundPath(outline, std::min(4.0, largestRadius));
   if (thumb.Shape() == tsRound) return CreateFillRoundPath(outline, largestRadius);
+  if (thumb.Shape() == tsPointer) return CreatePointerPath(outline, fader.TickMark().Position(), fader.Orientation());
   QPolygonF corners = UprightCorners(thumb.Shape(), OutlineOf(FaderLayout(fader).Upright(rect)),
                                      fader.TickMark().Position(), fader.IsVertical());
   if (!fader.IsVertical())
@@ -118,6 +116,52 @@ const TGDIPPicture& ButtonPicture(const TTrackBarButtons& buttons, TTrackEnd end
 
 }  // namespace
 
+TArgb ColorToARGB(TColor color) { return OpaqueArgb(color); }
+
+TGPGraphicsPath CreateRoundRectPath(const TGPRectF& rect, double radius) { return CreateFillRoundPath(rect, radius); }
+
+TGPGraphicsPath CreatePointerPath(const TGPRectF& rect, TTickMark side, TTrackBarOrientation orientation) {
+  const bool vertical = orientation == trVertical;
+  const TGPRectF upright = vertical ? rect : TGPRectF(rect.y(), rect.x(), rect.height(), rect.width());
+  QPolygonF corners = UprightCorners(tsPointer, upright, side, vertical);
+  if (!vertical)
+    for (QPointF& corner : corners) corner = corner.transposed();
+  TGPGraphicsPath path;
+  path.AddPolygon(corners);
+  return path;
+}
+
+void DrawRoundRectPath(TGPGraphics& graphics, const TGPRectF& rect, double radius, TColor color) {
+  graphics.DrawPath(TGPPen(ColorToARGB(color)), CreateRoundRectPath(rect, radius));
+}
+
+void DrawOfficeFill(TCanvas& canvas, const TRect& rect, TOfficeFillShape shape, TColor edge, TColor innerLine,
+                    TColor color, TColor colorTo, TColor colorMirror, TColor colorMirrorTo, TGDIPGradient gradient,
+                    TGDIPGradient gradientMirror, TTrackBarOrientation orientation) {
+  if (HasTwoParts({color, colorTo, colorMirror, colorMirrorTo, clNone})) {
+    TGPGraphics graphics(canvas);
+    const int middle = rect.Center().Y;
+    FillHalf(graphics, TRect{rect.Left, rect.Top, rect.Right, middle + 1}.ToQt(), color, colorTo, gradient);
+    FillHalf(graphics, TRect{rect.Left, middle - 1, rect.Right, rect.Bottom}.ToQt(), colorMirrorTo, colorMirror,
+             gradientMirror);
+  }
+  if (edge == clNone && innerLine == clNone) return;
+  TRect outer = rect;
+  if (shape == ofsRound) {
+    // The largest square across the track, centred along it.
+    const int side = orientation == trVertical ? rect.Width() : rect.Height();
+    const TPoint center = rect.Center();
+    outer = orientation == trVertical ? TRect::Bounds(rect.Left, center.Y - side / 2, side, side)
+                                      : TRect::Bounds(center.X - side / 2, rect.Top, side, side);
+  }
+  const auto outline = [shape](const TRect& square) {
+    const TGPRectF edges = OutlineOf(square);
+    return CreateFillRoundPath(edges, shape == ofsRound ? edges.width() / 2 : 0);
+  };
+  DrawOutline(canvas, outline(outer), edge);
+  DrawOutline(canvas, outline(shape == ofsRound ? outer.Inflated(-1, -1) : outer), innerLine);
+}
+
 void DrawThumbShape(TCanvas& canvas, const TCustomTrackBar& fader, const TTrackBarThumb& thumb, const TRect& rect,
                     const TFaceColors& colors) {
   const FaderLayout layout(fader);
@@ -130,7 +174,7 @@ void DrawThumbShape(TCanvas& canvas, const TCustomTrackBar& fader, const TTrackB
     return;
   }
   const TGPGraphicsPath outline = ThumbOutline(fader, thumb, rect);
-  FillFace(canvas, outline, thumb, colors);
+  FillFace(canvas, outline, thumb, colors, fader.Orientation());
   if (colors.Border == clNone) return;
   if (shape != tsRound || HasTwoParts(colors))
     DrawOutline(canvas, ThumbOutline(fader, thumb, rect.Inflated(-1, -1)), clWhite);
@@ -139,7 +183,7 @@ void DrawThumbShape(TCanvas& canvas, const TCustomTrackBar& fader, const TTrackB
   if (shape != tsRound) return;
   TGPGraphics graphics(canvas);
   graphics.SetSmoothingMode(SmoothingModeAntiAlias);
-  graphics.FillEllipse(TGPSolidBrush(OpaqueArgb(colors.Border)),
+  graphics.FillEllipse(TGPSolidBrush(ColorToARGB(colors.Border)),
                        Grown({OutlineOf(rect).center(), QSizeF(0, 0)}, kDotSize / 2));
 }
 
@@ -165,9 +209,10 @@ void DrawEndButton(TCanvas& canvas, const TCustomTrackBar& fader, TTrackEnd end)
     return CreateFillRoundPath(edge, round ? edge.width() / 2 : 0);
   };
   const TFaceColors colors = buttons.Colors(state);
-  FillFace(canvas, outline(0), buttons, colors);
-  if (colors.Border != clNone) DrawOutline(canvas, outline(0), BlendColor(colors.Border, clWhite, 30));
-  DrawOutline(canvas, outline(round ? 1 : 0), colors.Border);
+  FillFace(canvas, outline(0), buttons, colors, fader.Orientation());
+  const TColor edge = colors.Border == clNone ? clNone : BlendColor(colors.Border, clWhite, 30);
+  DrawOfficeFill(canvas, rect, round ? ofsRound : ofsRectangle, edge, colors.Border, clNone, clNone, clNone, clNone,
+                 buttons.Gradient(), buttons.GradientMirror(), fader.Orientation());
   const bool plus = end == TTrackEnd::Max, turned = fader.IsVertical() && buttons.RotateText();
   DrawSign(canvas, rect, plus || !turned, plus || turned, colors);
 }

@@ -9,14 +9,29 @@
 REGISTER_CLASS(TFader);
 
 TCustomTrackBar::TCustomTrackBar(QWidget* parent)
-    : TControl(parent), FThumb(this), FSlider(this), FTickMark(this), FButtons(this), FTrackLabel(this) {
+    : TControl(parent), FThumb(this), FTickMark(this), FButtons(this), FTrackLabel(this) {
   DoubleClicks = false;
   FColor = clNone;
   SetTabStop(true);
   SetSize(150, 26);
-  const TPersistent* const parts[] = {&FThumb,      &FSlider,     &FTickMark,           &FButtons,     &FTrackLabel,
-                                      &FBackGround, &FRateActive, &FBackGroundDisabled, &FRateInActive};
+  FTrackHint = ShowHint();
+  const TPersistent* const parts[] = {
+      &FThumb, &FButtons, &FTrackLabel, &FBackGround, &FRateActive, &FBackGroundDisabled, &FRateInActive};
   for (const TPersistent* part : parts) connect(part, &TPersistent::OnChange, this, &TCustomTrackBar::PropertyChanged);
+  connect(&FTickMark, &TPersistent::OnChange, this, &TCustomTrackBar::TickFontChanged);
+}
+
+TTrackBarSlider& TCustomTrackBar::EnsureSlider() {
+  if (!slider) {
+    slider = CreateSlider();
+    connect(slider.get(), &TPersistent::OnChange, this, &TCustomTrackBar::PropertyChanged);
+  }
+  return *slider;
+}
+
+void TCustomTrackBar::TickFontChanged() {
+  // The room of the tick texts is measured in the tick marks' font at each use.
+  Invalidate();
 }
 
 void TCustomTrackBar::Loaded() {
@@ -35,12 +50,16 @@ void TCustomTrackBar::SetPosition(int value) {
 void TCustomTrackBar::InvalidateAtThumb() {
   if (!isVisible()) return;
   if (InRatingMode() || FTickMark.ShowImageAtThumbOnly()) return Invalidate();
-  const FaderLayout layout(*this);
   Invalidate(ThumbRect().Inflated(1, 1));
-  if (FSlider.ColorCompleted() != clNone || FSlider.ColorCompletedDisabled() != clNone ||
-      !FSlider.PictureCompleted().Empty() || !FSlider.PictureCompletedDisabled().Empty())
-    Invalidate(layout.SliderRect());
-  Invalidate(layout.TrackLabelRect());
+  const TTrackBarSlider& line = Slider();
+  if (line.ColorCompleted() != clNone || line.ColorCompletedDisabled() != clNone || !line.PictureCompleted().Empty() ||
+      !line.PictureCompletedDisabled().Empty())
+    Invalidate(FaderLayout(*this).SliderRect());
+  InvalidateTrackLabel();
+}
+
+void TCustomTrackBar::InvalidateTrackLabel() {
+  if (isVisible()) Invalidate(FaderLayout(*this).TrackLabelRect());
 }
 
 void TCustomTrackBar::DoChange() {
@@ -74,10 +93,18 @@ void TCustomTrackBar::SetTickImages(TImageList* images) {
 
 TRect TCustomTrackBar::ThumbRect() const { return FaderLayout(*this).ThumbRect(position); }
 
+TRect TCustomTrackBar::TopLeftTickRect() const { return FaderLayout(*this).TopLeftTickRect(); }
+
+TRect TCustomTrackBar::BottomRightTickRect() const { return FaderLayout(*this).BottomRightTickRect(); }
+
 QString TCustomTrackBar::GetTrackLabelText() {
   QString text = FormatNumbers(FTrackLabel.Format(), {1.0 * position});
-  emit OnGetTrackLabelText(this, position, text);
+  if (HasTrackLabelHandler()) emit OnGetTrackLabelText(this, position, text);
   return text;
+}
+
+bool TCustomTrackBar::HasTrackLabelHandler() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&TCustomTrackBar::OnGetTrackLabelText));
 }
 
 bool TCustomTrackBar::HasDrawTickHandler() const {
@@ -124,16 +151,21 @@ bool TCustomTrackBar::DoMouseWheelDown(TShiftState) {
 }
 
 void TCustomTrackBar::Paint(TCanvas& canvas) {
-  FaderPainter painter(*this, canvas);
-  painter.PaintBackground();
-  if (InRatingMode()) return painter.PaintRating();
-  painter.PaintTrackLabel();
+  PaintBackground(canvas);
+  if (InRatingMode()) return PaintRating(canvas);
+  PaintTrackLabel(canvas);
   PaintSlider(canvas);
   PaintTicks(canvas);
   DrawThumb(canvas);
   PaintButtons(canvas);
-  if (FShowFocus && Focused()) painter.PaintFocus();
+  if (FShowFocus && Focused()) FaderPainter(*this, canvas).PaintFocus();
 }
+
+void TCustomTrackBar::PaintBackground(TCanvas& canvas) { FaderPainter(*this, canvas).PaintBackground(); }
+
+void TCustomTrackBar::PaintTrackLabel(TCanvas& canvas) { FaderPainter(*this, canvas).PaintTrackLabel(); }
+
+void TCustomTrackBar::PaintRating(TCanvas& canvas) { FaderPainter(*this, canvas).PaintRating(); }
 
 void TCustomTrackBar::PaintTicks(TCanvas& canvas) { TickPainter(*this, canvas).Paint(); }
 
@@ -144,5 +176,11 @@ void TCustomTrackBar::PaintButtons(TCanvas& canvas) {
 void TCustomTrackBar::PaintSlider(TCanvas& canvas) { FaderPainter(*this, canvas).PaintSlider(); }
 
 void TCustomTrackBar::DrawThumb(TCanvas& canvas) {
-  FaderPainter(*this, canvas).PaintThumb(FThumb, ThumbRect(), ThumbState(), position);
+  PaintThumb(canvas, FThumb, ThumbRect(), thumb.Hot, thumb.Down, position);
+}
+
+void TCustomTrackBar::PaintThumb(TCanvas& canvas, const TTrackBarThumb& part, const TRect& rect, bool hot, bool down,
+                                 int value) {
+  const TFaceState state = down ? TFaceState::Down : hot ? TFaceState::Hot : TFaceState::Normal;
+  FaderPainter(*this, canvas).PaintThumb(part, rect, state, value);
 }

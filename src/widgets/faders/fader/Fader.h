@@ -40,7 +40,15 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   PUBLISHED_PART(TGDIPPicture, RateActive)
   PUBLISHED_PART(TGDIPPicture, RateInActive)
   PUBLISHED_PART(TTrackBarThumb, Thumb)
-  PUBLISHED_PART(TTrackBarSlider, Slider)
+  // The slider is made by CreateSlider on first use, once the fader is complete, so that a subclass's CreateSlider
+  // is the one that makes it; a constructor cannot reach a subclass's override.
+  Q_PROPERTY(QObject* Slider READ SliderObject)
+
+ public:
+  TTrackBarSlider& Slider() { return EnsureSlider(); }
+  const TTrackBarSlider& Slider() const { return const_cast<TCustomTrackBar*>(this)->EnsureSlider(); }
+  QObject* SliderObject() { return &Slider(); }
+  void SetSlider(const TTrackBarSlider* source) { Slider().Assign(source); }
   PUBLISHED_PART(TTrackBarTick, TickMark)
   PUBLISHED_PART(TTrackBarButtons, Buttons)
   PUBLISHED_PART(TTrackBarLabel, TrackLabel)
@@ -65,10 +73,17 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   TFaceState ButtonState(TTrackEnd end) const { return (end == TTrackEnd::Min ? minButton : maxButton).State(); }
 
   virtual TRect ThumbRect() const;
+  /// The areas of the tick marks before and after the slider; empty where there are none.
+  virtual TRect TopLeftTickRect() const;
+  virtual TRect BottomRightTickRect() const;
   virtual int GetThumbLength() const { return FThumb.Width(); }
   virtual bool CanChangeThumbPointer(const TTrackBarThumb&, TThumbPointer&) { return true; }
   virtual QString GetTrackLabelText();
+  /// Whether OnGetTrackLabelText is bound, which may change the label's text.
+  virtual bool HasTrackLabelHandler() const;
   bool HasDrawTickHandler() const;
+  /// The thumb as it looks while hot or down and standing for `value`, in `rect`.
+  void PaintThumb(TCanvas& canvas, const TTrackBarThumb& thumb, const TRect& rect, bool hot, bool down, int value);
 
  signals:
   /// For the user's moves and for assignments from code alike, but not while a form loads.
@@ -90,8 +105,19 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   virtual void StepUp() { StepTowardsMax(FButtons.Step()); }
   virtual void PageTowardsPoint();
   virtual void RepeatTimerTick();
+  /// The slider that the fader owns; called once, when the slider is first needed.
+  virtual std::unique_ptr<TTrackBarSlider> CreateSlider() { return std::make_unique<TTrackBarSlider>(this); }
   virtual void PaintSlider(TCanvas& canvas);
   virtual void DrawThumb(TCanvas& canvas);
+  /// Redraws the label, whose text follows Position.
+  virtual void InvalidateTrackLabel();
+  /// The pictures or colours behind everything else.
+  void PaintBackground(TCanvas& canvas);
+  void PaintTrackLabel(TCanvas& canvas);
+  /// The row of rating pictures that replaces slider and thumb.
+  void PaintRating(TCanvas& canvas);
+  /// Measures the tick texts again after a change of the tick marks.
+  void TickFontChanged();
   /// The automatic tick marks with their texts, as OnDrawTick and OnGetTickMarkText change them.
   void PaintTicks(TCanvas& canvas);
   /// The buttons at the two ends.
@@ -128,6 +154,7 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   void StepTowardsMin(int step);
   void StepTowardsMax(int step);
   void InvalidateAtThumb();
+  TTrackBarSlider& EnsureSlider();
 
   Touch& ButtonTouch(TTrackEnd end) { return end == TTrackEnd::Min ? minButton : maxButton; }
   void SetTouch(Touch& part, Touch value);
@@ -151,6 +178,7 @@ class TCustomTrackBar : public TControl, public IComponentStyle {
   std::optional<Paging> paging;
   TTimer* repeatTimer = nullptr;
   TTrackHintWindow* hintWindow = nullptr;
+  std::unique_ptr<TTrackBarSlider> slider;
 };
 
 class TFader : public TCustomTrackBar {

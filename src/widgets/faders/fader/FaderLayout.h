@@ -27,6 +27,8 @@ class FaderLayout {
   /// The band along the track that holds the label.
   TRect TrackLabelRect() const;
   TRect ButtonRect(TTrackEnd end) const;
+  TRect MinButtonRect() const { return ButtonRect(TTrackEnd::Min); }
+  TRect MaxButtonRect() const { return ButtonRect(TTrackEnd::Max); }
   /// The cell of a value above Min.
   TRect RatingRect(int value) const;
 

@@ -74,12 +74,12 @@ void Apply(TTrackBarFace& face, const TFaceColors& normal, const Highlights& tou
 
 void TCustomTrackBar::SetComponentStyle(TComponentStyle style) {
   for (TGDIPPicture* picture :
-       {&FSlider.Picture(), &FSlider.PictureDisabled(), &FSlider.PictureCompleted(),
-        &FSlider.PictureCompletedDisabled(), &FTickMark.Picture(), &FTickMark.PictureDisabled(), &FThumb.Picture(),
+       {&Slider().Picture(), &Slider().PictureDisabled(), &Slider().PictureCompleted(),
+        &Slider().PictureCompletedDisabled(), &FTickMark.Picture(), &FTickMark.PictureDisabled(), &FThumb.Picture(),
         &FThumb.PictureHot(), &FThumb.PictureDown(), &FThumb.PictureDisabled()})
     picture->Assign(nullptr);
-  FSlider.SetOffset(10);
-  FSlider.SetPictureStretched(false);
+  Slider().SetOffset(10);
+  Slider().SetPictureStretched(false);
   FTickMark.SetPosition(tmBottomRight);
   FThumb.SetShape(tsPointer);
   FButtons.SetSpacing(2);
@@ -88,6 +88,6 @@ void TCustomTrackBar::SetComponentStyle(TComponentStyle style) {
   if (preset == std::end(kPresets)) return;
   Apply(FThumb, preset->Thumb, preset->Touched);
   Apply(FButtons, preset->Buttons.value_or(preset->Thumb), preset->Touched);
-  FSlider.SetBorderColor(TColor(preset->Slider));
-  FTickMark.SetColor(FSlider.BorderColor());
+  Slider().SetBorderColor(TColor(preset->Slider));
+  FTickMark.SetColor(Slider().BorderColor());
 }

@@ -4,7 +4,7 @@ TickPainter::TickPainter(TCustomTrackBar& fader, TCanvas& canvas)
     : fader(fader), canvas(canvas), ticks(fader.TickMark()), layout(fader) {}
 
 TRect TickPainter::Area(TTickMark side) const {
-  TRect area = layout.Upright(side == tmTopLeft ? layout.TopLeftTickRect() : layout.BottomRightTickRect());
+  TRect area = layout.Upright(side == tmTopLeft ? fader.TopLeftTickRect() : fader.BottomRightTickRect());
   side == tmTopLeft ? area.Left += layout.TickTextRoom() : area.Right -= layout.TickTextRoom();
   return area;
 }

@@ -79,7 +79,9 @@ TGDIPFill::TGDIPFill() {
     connect(picture, &TPersistent::OnChange, this, &TGDIPFill::PropertyChanged);
 }
 
-void TGDIPFill::PropertyChanged() {
+void TGDIPFill::PropertyChanged() { Changed(); }
+
+void TGDIPFill::Changed() {
   if (updateCount == 0) emit OnChange(this);
 }
 
@@ -88,7 +90,7 @@ void TGDIPFill::Assign(const QObject* source) {
   BeginUpdate();
   CopyPublished(*this, *source);
   EndUpdate();
-  PropertyChanged();
+  Changed();
 }
 
 void TGDIPFill::SetColors(TColor color, TColor colorTo, TColor mirror, TColor mirrorTo, TColor border) {
@@ -177,17 +179,19 @@ void TGDIPFill::DrawGradientBackGround(TGPGraphics& graphics, const TGPRectF& re
   const TGPGraphicsPath outline = CreateFillRoundPath(rect, FRounding, corners);
   const TGPSmoothingMode smoothing = graphics.GetSmoothingMode();
   if (FRounding != 0) graphics.SetSmoothingMode(SmoothingModeAntiAlias);
-  FillArea(graphics, {.Path = FRounding != 0 ? &outline : nullptr,
-                      .Rect = rect,
-                      .Kind = part.ColorTo == clNone ? gtSolid : part.Kind,
-                      .Color = part.Color,
-                      .ColorTo = part.ColorTo,
-                      .Opacity = part.Opacity,
-                      .OpacityTo = part.OpacityTo,
-                      .HatchStyle = part.HatchStyle,
-                      .Angle = FAngle,
-                      .Picture = FBackGroundPicturePosition == ppTiled ? &FBackGroundPicture : nullptr,
-                      .TopLineSolid = mirror});
+  FillArea({.Graphics = &graphics,
+            .Path = &outline,
+            .UsePath = FRounding != 0,
+            .Rect = rect,
+            .Kind = part.ColorTo == clNone ? gtSolid : part.Kind,
+            .Color = part.Color,
+            .ColorTo = part.ColorTo,
+            .Opacity = part.Opacity,
+            .OpacityTo = part.OpacityTo,
+            .HatchStyle = part.HatchStyle,
+            .Angle = FAngle,
+            .Picture = FBackGroundPicturePosition == ppTiled ? &FBackGroundPicture : nullptr,
+            .TopLineSolid = mirror});
   graphics.SetSmoothingMode(smoothing);
 }
 

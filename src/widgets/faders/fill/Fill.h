@@ -88,6 +88,8 @@ class TGDIPFill : public TPersistent {
   /// Sets the four colours and the border's.
   void SetColors(TColor color, TColor colorTo, TColor mirror, TColor mirrorTo, TColor border);
 
+  /// Raises OnChange unless an update is open.
+  void Changed();
   /// Changes between the two raise no OnChange, and neither does EndUpdate.
   void BeginUpdate() { ++updateCount; }
   void EndUpdate() { updateCount = std::max(updateCount - 1, 0); }
@@ -120,4 +122,19 @@ class TGDIPFill : public TPersistent {
 
   TGPRectF focusRect;
   int updateCount = 0;
+};
+
+/// Carries a fill, or another persistent object, through the component streams: its properties are written and read
+/// as those of SaveObject, which the saver does not own.
+class TSaver : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(QObject* SaveObject READ SaveObject)
+
+ public:
+  using TComponent::TComponent;
+  QObject* SaveObject() const { return saveObject; }
+  void SetSaveObject(TPersistent* object) { saveObject = object; }
+
+ private:
+  QPointer<TPersistent> saveObject;
 };

@@ -28,7 +28,7 @@ void FillArea(TGPGraphics& graphics, const FillAreaParams& area) {
       {gtHorizontal, 0}, {gtForwardDiagonal, 45}, {gtVertical, 90}, {gtBackwardDiagonal, 135}};
   TGPGraphicsPath rectangle;
   rectangle.AddRectangle(area.Rect);
-  const TGPGraphicsPath& path = area.Path ? *area.Path : rectangle;
+  const TGPGraphicsPath& path = area.UsePath && area.Path ? *area.Path : rectangle;
   const TArgb from = MakeArgb(area.Opacity, area.Color), to = MakeArgb(area.OpacityTo, area.ColorTo);
 
   if (area.Kind == gtSolid) graphics.FillPath(TGPSolidBrush(from), path);
@@ -45,6 +45,10 @@ void FillArea(TGPGraphics& graphics, const FillAreaParams& area) {
   TGPPen pen(MakeArgb(area.Opacity, area.BorderColor), area.BorderWidth);
   pen.DashStyle = area.BorderDashStyle;
   graphics.DrawPath(pen, path);
+}
+
+void FillArea(const FillAreaParams& area) {
+  if (area.Graphics) FillArea(*area.Graphics, area);
 }
 
 void FillFade(TGPGraphics& graphics, const TGPRectF& rect, TArgb from, TArgb to, TGPLinearGradientMode mode) {

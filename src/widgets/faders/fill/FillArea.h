@@ -13,7 +13,9 @@ PUBLISHED_ENUM(TFillRoundingType, rtNone, rtTop, rtBottom, rtBoth, rtLeft, rtRig
 TGPGraphicsPath CreateFillRoundPath(const TGPRectF& rect, double radius, TFillRoundingType type = rtBoth);
 
 struct FillAreaParams {
-  const TGPGraphicsPath* Path = nullptr;  // null fills Rect
+  TGPGraphics* Graphics = nullptr;        // where FillArea(params) draws; none draws nothing
+  const TGPGraphicsPath* Path = nullptr;  // filled when UsePath is set
+  bool UsePath = false;                   // else Rect is filled
   TGPRectF Rect;                          // also what a gradient spans
   TFillGradientType Kind = gtSolid;
   TColor Color = clBlack;
@@ -31,6 +33,8 @@ struct FillAreaParams {
 
 /// gtRadial, gtPath and gtNone draw the border alone.
 void FillArea(TGPGraphics& graphics, const FillAreaParams& area);
+/// On the params' own Graphics.
+void FillArea(const FillAreaParams& area);
 /// Fills `rect` with a gradient that spans one pixel more on every side, so that its repeat never shows at the edge.
 void FillFade(TGPGraphics& graphics, const TGPRectF& rect, TArgb from, TArgb to, TGPLinearGradientMode mode);
 /// A gradient from `center` at `centerPoint` to `edge` on the ellipse.

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr auto kClipboardFormat = "GDI+ Fill";
-constexpr auto kClipboardClass = "TSaver";
-constexpr QLatin1StringView kClipboardPrefix("SaveObject.");
 
 /// The key "PictureSize" holds the length of the picture's text, so that property has a key of another name.
 constexpr QLatin1StringView kSizeModeKey("PictureSizeMode");
@@ -94,7 +92,7 @@ void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
   BeginUpdate();
   const auto report = qScopeGuard([this] {
     EndUpdate();
-    PropertyChanged();
+    Changed();
   });
   for (const QString key : kKeys) {
     bool isNumber = false;
@@ -110,18 +108,18 @@ void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
 }
 
 void TGDIPFill::SaveToClipBoard() {
-  TComponentNode saver{kClipboardClass, {}, WriteProperties(*this), {}, {}};
-  for (TPropertyEntry& entry : saver.Properties) entry.Path.prepend(kClipboardPrefix);
+  TSaver saver;
+  saver.SetSaveObject(this);
+  const TComponentNode node{TSaver::staticMetaObject.className(), {}, WriteProperties(saver), {}, {}};
   auto data = std::make_unique<QMimeData>();
-  data->setData(kClipboardFormat, WriteBinary(saver));
+  data->setData(kClipboardFormat, WriteBinary(node));
   QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 void TGDIPFill::LoadFromClipBoard() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasFormat(kClipboardFormat)) return;
-  TPropertyList entries = ReadBinary(data->data(kClipboardFormat)).Properties;
-  for (TPropertyEntry& entry : entries)
-    if (entry.Path.startsWith(kClipboardPrefix)) entry.Path.remove(0, kClipboardPrefix.size());
-  ReadProperties(*this, entries);
+  TSaver saver;
+  saver.SetSaveObject(this);
+  ReadProperties(saver, ReadBinary(data->data(kClipboardFormat)).Properties);
 }

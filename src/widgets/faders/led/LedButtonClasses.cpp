@@ -20,10 +20,14 @@ void TLedPalette::ToBMP(TBitmap& bitmap, TColor darkColor, TColor lightColor) co
 }
 
 void TFont3D::Paint(TCanvas& canvas, const TRect& rect, const QString& text, unsigned format) const {
-  const int down = FStyle == f3dSunken ? -1 : 1;
-  if (FStyle != f3dNone) DrawShifted(canvas, text, rect, format, FShadowColor, down * FShadowDepth);
-  if (FStyle == f3dRaised || FStyle == f3dSunken)
-    DrawShifted(canvas, text, rect, format, FHighlightColor, -down * FHighlightDepth);
+  // The edge that lies down and to the right is drawn first, so that the other lies over it.
+  if (FStyle == f3dSunken) {
+    DrawShifted(canvas, text, rect, format, FHighlightColor, FHighlightDepth);
+    DrawShifted(canvas, text, rect, format, FShadowColor, -FShadowDepth);
+  } else if (FStyle != f3dNone) {
+    DrawShifted(canvas, text, rect, format, FShadowColor, FShadowDepth);
+    if (FStyle == f3dRaised) DrawShifted(canvas, text, rect, format, FHighlightColor, -FHighlightDepth);
+  }
   canvas.DrawText(text, TRect(rect), format);
 }
 

@@ -3,6 +3,12 @@
 REGISTER_CLASS(TLedToggleButton);
 REGISTER_CLASS(TLedPushButton);
 
+/// The hand pointer "LEDCURSORHANDPOINT", which a control shows when its Cursor is set to this number. The system's
+/// own pointing hand stands in for a cursor picture of the program's.
+constexpr int kLedCursorHandPoint = 99;
+[[maybe_unused]] static const bool kRegisteredHandCursor =
+    RegisterScreenCursor(kLedCursorHandPoint, Qt::PointingHandCursor);
+
 TLedButtonControl::TLedButtonControl(QWidget* parent) : TControl(parent) {
   ClickEvents = false;
   DoubleClicks = false;
@@ -23,7 +29,7 @@ bool TLedButtonControl::DialogChar(QChar character) {
   return true;
 }
 
-void TLedButtonControl::SetPress(Press kind, bool isOutside) {
+void TLedButtonControl::SetPress(PressKind kind, bool isOutside) {
   const bool wasDown = Down();
   press = kind;
   outside = isOutside;
@@ -32,7 +38,7 @@ void TLedButtonControl::SetPress(Press kind, bool isOutside) {
 
 void TLedButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
-    SetPress(Press::Mouse);
+    SetPress(PressKind::Mouse);
     if (FTabStop) SetFocus();
   }
   TControl::MouseDown(button, shift, x, y);
@@ -40,33 +46,33 @@ void TLedButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x,
 
 void TLedButtonControl::MouseMove(TShiftState shift, int x, int y) {
   TControl::MouseMove(shift, x, y);
-  if (press == Press::Mouse) SetPress(press, !ClientRect().Contains(x, y));
+  if (press == PressKind::Mouse) SetPress(press, !ClientRect().Contains(x, y));
 }
 
 bool TLedButtonControl::EndMousePress(TMouseButton button, TPoint at) {
-  if (button != mbLeft || press != Press::Mouse) return false;
-  SetPress(Press::None);
+  if (button != mbLeft || press != PressKind::Mouse) return false;
+  SetPress(PressKind::None);
   return ClientRect().Contains(at);
 }
 
 void TLedButtonControl::CaptureLost() {
-  if (press == Press::Mouse) SetPress(Press::None);
+  if (press == PressKind::Mouse) SetPress(PressKind::None);
   TControl::CaptureLost();
 }
 
 void TLedButtonControl::KeyDown(int& key, TShiftState shift) {
   TControl::KeyDown(key, shift);
-  if (key == Qt::Key_Space && press == Press::None) SetPress(Press::Key);
+  if (key == Qt::Key_Space && press == PressKind::None) SetPress(PressKind::Key);
 }
 
 bool TLedButtonControl::EndKeyPress(int key) {
-  if (key != Qt::Key_Space || press != Press::Key) return false;
-  SetPress(Press::None);
+  if (key != Qt::Key_Space || press != PressKind::Key) return false;
+  SetPress(PressKind::None);
   return true;
 }
 
 void TLedButtonControl::FocusChanged(bool focused) {
-  if (!focused && press == Press::Key) SetPress(Press::None);
+  if (!focused && press == PressKind::Key) SetPress(PressKind::None);
   RepaintControl();
 }
 
@@ -77,7 +83,28 @@ TRect TLedButtonControl::PaintOutline(TCanvas& canvas) const {
 
 TLedToggleButton::TLedToggleButton(QWidget* parent) : TLedButtonImageControl(parent) {
   SetSize(125, 25);
+  UpdateLayout(false);
   connect(&FPalette, &TPersistent::OnChange, this, &TLedToggleButton::RepaintControl);
+}
+
+void TLedToggleButton::UpdateLayout(bool repaint) {
+  places = Arrange();
+  if (repaint) RepaintControl();
+}
+
+void TLedToggleButton::TextChanged() {
+  UpdateLayout(true);
+  DoTextChanged();
+}
+
+void TLedToggleButton::FontChanged() {
+  UpdateLayout(true);
+  DoFontChanged();
+}
+
+void TLedToggleButton::Resized() {
+  UpdateLayout(false);
+  TLedButtonImageControl::Resized();
 }
 
 TLedAndCaption TLedToggleButton::Arrange() const {
@@ -113,7 +140,6 @@ void TLedToggleButton::PaintImage(TCanvas& canvas) {
   } else {
     DrawBevelFrame(canvas, PaintOutline(canvas), FHighlightColor, FShadowColor, FBevelWidth);
   }
-  const TLedAndCaption places = Arrange();
   DrawLed(canvas, places.Led);
   DrawCaptionText(canvas, FCaption, places.Caption, FEnabled);
 }
@@ -140,6 +166,18 @@ void TLedToggleButton::KeyUp(int& key, TShiftState shift) {
 TLedPushButton::TLedPushButton(QWidget* parent) : TLedButtonImageControl(parent) {
   SetSize(150, 25);
   connect(&FFont3D, &TPersistent::OnChange, this, &TLedPushButton::RepaintControl);
+}
+
+void TLedPushButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
+  TControl::MouseDown(button, shift, x, y);
+  if (alive && button == mbLeft) Press(x, y);
+}
+
+void TLedPushButton::Press(int x, int y) {
+  if (!ClientRect().Contains(x, y)) return;
+  SetPress(PressKind::Mouse);
+  if (FTabStop) SetFocus();
 }
 
 void TLedPushButton::PaintImage(TCanvas& canvas) {

@@ -26,7 +26,7 @@ class TLedButtonControl : public TControl {
   void BeginUpdate() { ++updateCount; }
   void EndUpdate();
   /// True while a release would complete the press.
-  bool Down() const { return press != Press::None && !outside; }
+  bool Down() const { return press != PressKind::None && !outside; }
   bool DialogChar(QChar character) override;
 
  signals:
@@ -35,6 +35,9 @@ class TLedButtonControl : public TControl {
 
  protected:
   virtual void RepaintControl();
+  /// Raise OnMouseEnter and OnMouseLeave.
+  virtual void DoMouseEnter() { TControl::MouseEnter(); }
+  virtual void DoMouseLeave() { TControl::MouseLeave(); }
   /// Raise OnFontChanged and OnTextChanged after the repaint that a new font or caption asks for.
   virtual void DoFontChanged() { emit OnFontChanged(this); }
   virtual void DoTextChanged() { emit OnTextChanged(this); }
@@ -57,14 +60,16 @@ class TLedButtonControl : public TControl {
   void FocusChanged(bool focused) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseEnter() override { DoMouseEnter(); }
+  void MouseLeave() override { DoMouseLeave(); }
   void CaptureLost() override;
   void KeyDown(int& key, TShiftState shift) override;
 
- private:
-  enum class Press { None, Mouse, Key };
-  void SetPress(Press kind, bool isOutside = false);
+  enum class PressKind { None, Mouse, Key };
+  void SetPress(PressKind kind, bool isOutside = false);
 
-  Press press = Press::None;
+ private:
+  PressKind press = PressKind::None;
   bool outside = false;
   int updateCount = 0;
 };
@@ -105,10 +110,16 @@ class TLedToggleButton : public TLedButtonImageControl {
   PUBLISHED(TImageTextLayout, Layout, ImageLeft)
 
   explicit TLedToggleButton(QWidget* parent = nullptr);
-  TRect ImageRect() const { return Arrange().Led; }
-  TRect TextBounds() const { return Arrange().Caption; }
+  TRect ImageRect() const { return places.Led; }
+  TRect TextBounds() const { return places.Caption; }
 
  protected:
+  /// Places LED and caption again, in the font, size and caption that the button has now.
+  void UpdateLayout(bool repaint);
+  void PropertyChanged() override { UpdateLayout(true); }
+  void TextChanged() override;
+  void FontChanged() override;
+  void Resized() override;
   void PaintImage(TCanvas& canvas) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyUp(int& key, TShiftState shift) override;
@@ -116,6 +127,8 @@ class TLedToggleButton : public TLedButtonImageControl {
  private:
   TLedAndCaption Arrange() const;
   void DrawLed(TCanvas& canvas, const TRect& rect) const;
+
+  TLedAndCaption places;
 };
 
 /// A bevelled button whose caption takes FontEnter under the pointer and FontLeave otherwise.
@@ -132,9 +145,13 @@ class TLedPushButton : public TLedButtonImageControl {
   PUBLISHED(bool, Flat, false)  // raised only under the pointer
 
   explicit TLedPushButton(QWidget* parent = nullptr);
+  /// Begins a press of the mouse at (x, y), when that lies on the button.
+  void Press(int x, int y);
 
  protected:
   void PaintImage(TCanvas& canvas) override;
+  /// OnMouseDown comes before the press begins.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;

@@ -82,6 +82,12 @@ void TEncodedPicture::SaveToStream(QIODevice* stream) const {
   if (stream) stream->write(bytes);
 }
 
+void TEncodedPicture::ReadData(QIODevice* stream) {
+  if (!stream) return;
+  const QByteArray fileBytes = stream->readAll();
+  if (!fileBytes.isEmpty() || TakesEmptyStream()) Decode(fileBytes);
+}
+
 void TEncodedPicture::Draw(TCanvas& canvas, const TRect& rect) const { canvas.StretchDraw(rect, cornerKeyed); }
 
 void TEncodedPicture::DefineProperties(TFiler& filer) {

@@ -20,6 +20,12 @@ class TEncodedPicture : public TPersistent {
   bool Empty() const { return decoded.Empty(); }
   int Width() const { return size.width(); }
   int Height() const { return size.height(); }
+  bool GetEmpty() const { return Empty(); }
+  int GetWidth() const { return Width(); }
+  int GetHeight() const { return Height(); }
+  // The size is the picture's own: both leave it as it is.
+  void SetWidth(int) {}
+  void SetHeight(int) {}
   QSize Size() const { return size; }
   const TBitmap& Decoded() const { return decoded; }
   const QByteArray& Bytes() const { return bytes; }
@@ -39,6 +45,12 @@ class TEncodedPicture : public TPersistent {
   /// "res://name" or "file://path", in any case; anything else leaves the picture as it is.
   bool LoadFromURL(const QString& url);
   void SaveToStream(QIODevice* stream) const;
+  /// The stored form: the file's bytes as they stand, read without OnChange and written whole.
+  void ReadData(QIODevice* stream);
+  void WriteData(QIODevice* stream) const { SaveToStream(stream); }
+  // The clipboard does not carry these pictures: both leave the picture and the clipboard as they are.
+  void LoadFromClipboardFormat() const {}
+  void SaveToClipboardFormat() const {}
 
   /// A BMP leaves out the colour of its bottom-left pixel; other formats have their own transparency.
   virtual void Draw(TCanvas& canvas, const TRect& rect) const;

@@ -29,24 +29,24 @@ void DrawGradientSteps(TCanvas& canvas, TColor from, TColor to, bool acrossX, co
 /// Draws a gauge. Distances count from the end at which it begins to fill: the left, or the bottom.
 class LevelGauge {
  public:
-  LevelGauge(const TLevelProgressBar& bar, TCanvas& canvas)
+  LevelGauge(const TGaugeSettings& bar, TCanvas& canvas, const TRect& rect)
       : bar(bar),
         canvas(canvas),
-        rect(bar.ClientRect()),
-        vertical(bar.Orientation() == goVertical),
+        rect(rect),
+        vertical(bar.Orientation == goVertical),
         extent(vertical ? rect.Height() : rect.Width()),
-        percentage(bar.Infinite() ? 100 : bar.Percentage()),
-        level1(bar.Infinite() ? 101 : bar.Level1Perc()),
-        level2(bar.Infinite() ? 101 : bar.Level2Perc()) {}
+        percentage(bar.Infinite ? 100 : bar.Position),
+        level1(bar.Infinite ? 101 : bar.Level1Perc),
+        level2(bar.Infinite ? 101 : bar.Level2Perc) {}
 
   void Paint() {
-    canvas.Brush = {bar.BackgroundColor()};
-    canvas.Pen = {bar.ShowBorder() ? bar.BorderColor() : bar.BackgroundColor()};
-    bar.Rounded() ? canvas.RoundRect(rect, kCorner, kCorner) : canvas.Rectangle(rect);
+    canvas.Brush = {bar.BackgroundColor};
+    canvas.Pen = {bar.ShowBorder ? bar.BorderColor : bar.BackgroundColor};
+    bar.Rounded ? canvas.RoundRect(rect, kCorner, kCorner) : canvas.Rectangle(rect);
     PaintLevelBackgrounds();
-    if (percentage > 0) bar.Stacked() ? PaintStack() : PaintSingleLevel();
-    if (bar.Infinite()) HideAllButChunk();
-    if (bar.ShowPosition()) PaintText();
+    if (percentage > 0) bar.Stacked ? PaintStack() : PaintSingleLevel();
+    if (bar.Infinite) HideAllButChunk();
+    if (bar.ShowPosition) PaintText();
   }
 
  private:
@@ -64,9 +64,9 @@ class LevelGauge {
     const int shift = vertical ? -1 : 0, length0 = LengthOf(level1), length1 = LengthOf(level2 - level1);
     const int first = length0 + shift, second = first + length1,
               third = second + Round(extent - 2.0 - length0 - length1);
-    canvas.FillRect(Stretch(2, first, 1), bar.Level0BkColor());
-    canvas.FillRect(Stretch(first, second, 1), bar.Level1BkColor());
-    canvas.FillRect(Stretch(second, third, 1), bar.Level2BkColor());
+    canvas.FillRect(Stretch(2, first, 1), bar.Level0BkColor);
+    canvas.FillRect(Stretch(first, second, 1), bar.Level1BkColor);
+    canvas.FillRect(Stretch(second, third, 1), bar.Level2BkColor);
   }
 
   void PaintStack() {
@@ -80,7 +80,7 @@ class LevelGauge {
   void PaintSingleLevel() {
     const int level = percentage < level1 ? 0 : percentage < level2 ? 1 : percentage < 100 ? 2 : 3;
     const int length = LengthOf(percentage);
-    if (bar.CompletionSmooth()) return PaintBar(Stretch(2, length, 2), level);
+    if (bar.CompletionSmooth) return PaintBar(Stretch(2, length, 2), level);
     if (length <= kBlockPitch) return PaintBar(Stretch(2, length + 1, 2), level);
     int from = 2;
     for (int block = 0; block < length / kBlockPitch; ++block, from += kBlockPitch)
@@ -89,25 +89,25 @@ class LevelGauge {
   }
 
   void PaintBar(const TRect& area, int level) {
-    const std::pair<TColor, TColor> levels[] = {{bar.Level0Color(), bar.Level0ColorTo()},
-                                                {bar.Level1Color(), bar.Level1ColorTo()},
-                                                {bar.Level2Color(), bar.Level2ColorTo()},
-                                                {bar.Level3Color(), bar.Level3ColorTo()}};
+    const std::pair<TColor, TColor> levels[] = {{bar.Level0Color, bar.Level0ColorTo},
+                                                {bar.Level1Color, bar.Level1ColorTo},
+                                                {bar.Level2Color, bar.Level2ColorTo},
+                                                {bar.Level3Color, bar.Level3ColorTo}};
     const auto [color, colorTo] = levels[level];
-    if (area.IsEmpty() || !bar.ShowGradient()) return canvas.FillRect(area, color);
+    if (area.IsEmpty() || !bar.ShowGradient) return canvas.FillRect(area, color);
     TRect first = area, second = area;
     if (vertical)
       first.Right = second.Left = area.Left + area.Width() / 2;
     else
       first.Bottom = second.Top = area.Top + area.Height() / 2;
-    DrawGradientSteps(canvas, colorTo, color, vertical, first, bar.Steps());
-    DrawGradientSteps(canvas, color, colorTo, vertical, second, bar.Steps());
+    DrawGradientSteps(canvas, colorTo, color, vertical, first, bar.Steps);
+    DrawGradientSteps(canvas, color, colorTo, vertical, second, bar.Steps);
   }
 
   void HideAllButChunk() {
-    const int at = extent < 5 ? 0 : Round(bar.InfinitePos() / 100.0 * (extent - 4));
+    const int at = extent < 5 ? 0 : Round(bar.InfinitePos / 100.0 * (extent - 4));
     const auto [left, top, right, bottom] = rect;
-    const TColor background = bar.BackgroundColor();
+    const TColor background = bar.BackgroundColor;
     // Unlike the fill, a vertical chunk runs from the top.
     if (vertical) {
       canvas.FillRect({left + 2, top + 2, right - 2, std::max(top + 2, top + at - kChunkBefore)}, background);
@@ -119,14 +119,16 @@ class LevelGauge {
   }
 
   void PaintText() {
-    const QString text = bar.Text();
+    canvas.Font = bar.Font;
+    QString text = bar.ShowPercentage ? QString::number(percentage) + '%' : QString::number(bar.Value);
+    if (!bar.Format.isEmpty()) text = FormatNumbers(bar.Format, {1.0 * bar.Value, 1.0 * bar.Max});
     const int halfWidth = canvas.TextWidth(text) / 2, halfHeight = canvas.TextHeight() / 2;
     const auto [x, y] = rect.Center();
     vertical ? canvas.TextOut(x - halfHeight, y + halfWidth, text, 90)
              : canvas.TextOut(x - halfWidth, y - halfHeight, text);
   }
 
-  const TLevelProgressBar& bar;
+  const TGaugeSettings& bar;
   TCanvas& canvas;
   const TRect rect;
   const bool vertical;
@@ -134,6 +136,10 @@ class LevelGauge {
 };
 
 }  // namespace
+
+void PaintLevelGauge(TCanvas& canvas, const TRect& rect, const TGaugeSettings& settings) {
+  LevelGauge(settings, canvas, rect).Paint();
+}
 
 TLevelProgressBar::TLevelProgressBar(QWidget* parent) : TControl(parent) {
   SetFont({.Name = "Verdana", .Size = 10, .Color = clBlack});
@@ -185,4 +191,39 @@ void TLevelProgressBar::MoveChunk() {
   repaint();
 }
 
-void TLevelProgressBar::Paint(TCanvas& canvas) { LevelGauge(*this, canvas).Paint(); }
+TGaugeSettings TLevelProgressBar::GaugeSettings() const {
+  return {.Level0Color = FLevel0Color,
+          .Level0ColorTo = FLevel0ColorTo,
+          .Level1Color = FLevel1Color,
+          .Level1ColorTo = FLevel1ColorTo,
+          .Level2Color = FLevel2Color,
+          .Level2ColorTo = FLevel2ColorTo,
+          .Level3Color = FLevel3Color,
+          .Level3ColorTo = FLevel3ColorTo,
+          .Level1Perc = FLevel1Perc,
+          .Level2Perc = FLevel2Perc,
+          .BorderColor = FBorderColor,
+          .Level0BkColor = FLevel0BkColor,
+          .Level1BkColor = FLevel1BkColor,
+          .Level2BkColor = FLevel2BkColor,
+          .ShowBorder = FShowBorder,
+          .Stacked = FStacked,
+          .ShowPercentage = FShowPercentage,
+          .ShowPosition = FShowPosition,
+          .Font = FFont,
+          .CompletionSmooth = FCompletionSmooth,
+          .ShowGradient = FShowGradient,
+          .Steps = FSteps,
+          .Position = Percentage(),
+          .Value = FPosition,
+          .Max = FMax,
+          .BackgroundColor = FBackgroundColor,
+          .Orientation = FOrientation,
+          .Rounded = FRounded,
+          .ParentColor = FColor,
+          .Format = FFormat,
+          .Infinite = FInfinite,
+          .InfinitePos = infinitePos};
+}
+
+void TLevelProgressBar::Paint(TCanvas& canvas) { PaintLevelGauge(canvas, ClientRect(), GaugeSettings()); }

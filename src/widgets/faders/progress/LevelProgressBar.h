@@ -7,6 +7,30 @@ class TTimer;
 
 PUBLISHED_ENUM(TGaugeOrientation, goHorizontal, goVertical);
 
+/// What PaintLevelGauge draws: a bar's settings for one painting.
+struct TGaugeSettings {
+  TColor Level0Color, Level0ColorTo, Level1Color, Level1ColorTo, Level2Color, Level2ColorTo, Level3Color, Level3ColorTo;
+  int Level1Perc, Level2Perc;
+  TColor BorderColor, Level0BkColor, Level1BkColor, Level2BkColor;
+  bool ShowBorder, Stacked, ShowPercentage, ShowPosition;
+  TFont Font;
+  bool CompletionSmooth, ShowGradient;
+  int Steps;
+  int Position;  // the percentage
+  int Value;     // the bar's Position
+  int Max;
+  TColor BackgroundColor;
+  TGaugeOrientation Orientation;
+  bool Rounded;
+  TColor ParentColor;
+  QString Format;
+  bool Infinite;
+  int InfinitePos;
+};
+
+/// Draws a gauge in `rect`, filled from the left or from the bottom.
+void PaintLevelGauge(TCanvas& canvas, const TRect& rect, const TGaugeSettings& settings);
+
 /// A progress gauge whose colour goes from level 0 to level 3 as it fills, with the percentage in its middle.
 class TLevelProgressBar : public TControl {
   Q_OBJECT
@@ -54,6 +78,8 @@ class TLevelProgressBar : public TControl {
   QString Text() const;
   /// Where the moving chunk is, in percent.
   int InfinitePos() const { return infinitePos; }
+  /// The settings of the next painting.
+  TGaugeSettings GaugeSettings() const;
 
  protected:
   void Paint(TCanvas& canvas) override;

@@ -101,11 +101,13 @@ QTextDocument& TRTFLabel::LaidOut() {
   return *shown;
 }
 
-void TRTFLabel::PaintTo(TCanvas& canvas) {
-  const TCanvas::Clip clip(canvas, {kBorder, kBorder, Width(), Height()});
-  canvas.Painter().translate(kBorder, kBorder);
+void TRTFLabel::PaintTo(TCanvas& canvas) { RenderRichText(canvas, ClientRect()); }
+
+void TRTFLabel::RenderRichText(TCanvas& canvas, const TRect& rect) {
+  const TCanvas::Clip clip(canvas, {rect.Left + kBorder, rect.Top + kBorder, rect.Right, rect.Bottom});
+  canvas.Painter().translate(rect.Left + kBorder, rect.Top + kBorder);
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = rect();
+  context.clip = QRect(0, 0, rect.Width(), rect.Height());
   context.palette.setColor(QPalette::Text, ToQColor(FFont.Color));
   LaidOut().documentLayout()->draw(&canvas.Painter(), context);
 }
@@ -113,5 +115,5 @@ void TRTFLabel::PaintTo(TCanvas& canvas) {
 void TRTFLabel::Paint(TCanvas& canvas) {
   FCaption.clear();
   if (!FTransparent) canvas.FillRect(ClientRect(), FColor);
-  if (updateCount == 0) PaintTo(canvas);
+  if (updateCount == 0) RenderRichText(canvas, ClientRect());
 }

@@ -38,6 +38,8 @@ class TRTFLabel : public TControl {
   void Print(const QString& caption, QPrinter& printer) const;
   /// Draws the text alone.
   void PaintTo(TCanvas& canvas);
+  /// Draws the text into `rect` of the canvas, cut off at its edges.
+  void RenderRichText(TCanvas& canvas, const TRect& rect);
 
   void DefineProperties(TFiler& filer) override;
   bool DialogChar(QChar character) override;

@@ -78,42 +78,60 @@ void TRoundedControlPanel::SetImages(TImageList* list) {
   UpdateControls();
 }
 
-QSize TRoundedControlPanel::FaceSize(const TRoundedControl& button) const {
-  if (!button.Picture().Empty()) return button.Picture().Size();
-  return images ? QSize(images->Width(), images->Height()) : QSize(0, 0);
+QSize TRoundedControls::ControlSize(int index) const {
+  const TRoundedControl& button = (*this)[index];
+  const QSize face = button.Picture().Empty() ? ImageListImageSize : button.Picture().Size();
+  return face + QSize(button.DropDown() ? kDropDownRoom : kButtonGap, 0);
 }
 
-QSize TRoundedControlPanel::ControlSize(const TRoundedControl& button) const {
-  return FaceSize(button) + QSize(button.DropDown() ? kDropDownRoom : kButtonGap, 0);
+void TRoundedControls::UpdateSizes() {
+  sizes = {};
+  sizes[cpRightInControl] = kButtonGap;
+  for (int i = 0; i < Count(); ++i) sizes[(*this)[i].Position()] += ControlSize(i).width();
+}
+
+QSize TRoundedControlPanel::FaceSize(const TRoundedControl& button) const {
+  return button.Picture().Empty() ? buttons.ImageListImageSize : button.Picture().Size();
 }
 
 void TRoundedControlPanel::UpdateControls() {
-  sideWidths = {};
-  sideWidths[cpRightInControl] = kButtonGap;
-  for (int i = 0; i < buttons.Count(); ++i) sideWidths[buttons[i].Position()] += ControlSize(buttons[i]).width();
-  indentLeft = sideWidths[cpLeft];
-  indentRight = sideWidths[cpRight];
+  buttons.ImageListImageSize = images ? QSize(images->Width(), images->Height()) : QSize(0, 0);
+  buttons.UpdateSizes();
+  indentLeft = buttons.LeftSize();
+  indentRight = buttons.RightSize();
   UpdateEditBounds();
   Invalidate();
 }
 
+TRoundedControlPanel::TControlHit TRoundedControlPanel::LayoutControls(int x, TCanvas* canvas) const {
+  const int rightEnd = Width() - indentRight;
+  // By TControlPosition.
+  int running[] = {indentLeft + FRounding / 2, rightEnd - buttons.RightControlSize() - FRounding / 2, 0,
+                   rightEnd + kButtonGap};
+  TControlHit hit;
+  for (int i = 0; i < buttons.Count(); ++i) {
+    int& left = running[buttons[i].Position()];
+    const QSize size = buttons.ControlSize(i);
+    if (canvas) DrawControl(*canvas, {left, (Height() - size.height()) / 2}, buttons[i]);
+    if (x > left && x < left + size.width()) hit = {i, left};
+    left += size.width();
+  }
+  return hit;
+}
+
 TRect TRoundedControlPanel::SideButtonRect(int index) const {
   const TControlPosition position = buttons[index].Position();
-  const int rightEnd = Width() - indentRight;
-  const int starts[] = {indentLeft + FRounding / 2, rightEnd - sideWidths[cpRightInControl] - FRounding / 2, 0,
-                        rightEnd + kButtonGap};
-  int left = starts[position];
+  int left = indentLeft + FRounding / 2;
+  if (position == cpRightInControl) left = Width() - indentRight - buttons.RightControlSize() - FRounding / 2;
+  if (position == cpLeft) left = 0;
+  if (position == cpRight) left = Width() - indentRight + kButtonGap;
   for (int i = 0; i < index; ++i)
-    if (buttons[i].Position() == position) left += ControlSize(buttons[i]).width();
-  const QSize size = ControlSize(buttons[index]);
+    if (buttons[i].Position() == position) left += buttons.ControlSize(i).width();
+  const QSize size = buttons.ControlSize(index);
   return TRect::Bounds(left, (Height() - size.height()) / 2, size.width(), size.height());
 }
 
-int TRoundedControlPanel::SideButtonAt(int x) const {
-  for (int i = buttons.Count() - 1; i >= 0; --i)
-    if (const TRect rect = SideButtonRect(i); x > rect.Left && x < rect.Right) return i;
-  return -1;
-}
+int TRoundedControlPanel::SideButtonAt(int x) const { return LayoutControls(x).Index; }
 
 QString TRoundedControlPanel::HintAt(int x) const {
   const int index = SideButtonAt(x);
@@ -122,7 +140,7 @@ QString TRoundedControlPanel::HintAt(int x) const {
 
 void TRoundedControlPanel::Paint(TCanvas& canvas) {
   TRoundedPanel::Paint(canvas);
-  for (int i = 0; i < buttons.Count(); ++i) DrawControl(canvas, SideButtonRect(i).TopLeft(), buttons[i]);
+  LayoutControls(-1, &canvas);
 }
 
 void TRoundedControlPanel::DrawControl(TCanvas& canvas, TPoint at, const TRoundedControl& button) const {
@@ -142,13 +160,13 @@ void TRoundedControlPanel::DrawControl(TCanvas& canvas, TPoint at, const TRounde
 }
 
 void TRoundedControlPanel::PressSideButton(int x) {
-  const int index = SideButtonAt(x);
-  if (index < 0) return;
-  TRoundedControl& button = buttons[index];
+  const TControlHit hit = LayoutControls(x);
+  if (hit.Index < 0) return;
+  TRoundedControl& button = buttons[hit.Index];
   button.State = csDown;
   Invalidate();
   if (!button.DropDown() || !button.PopupMenu) return;
-  button.PopupMenu->Popup(TPoint::From(mapToGlobal(QPoint(SideButtonRect(index).Left, Height() - kMenuOverlap))));
+  button.PopupMenu->Popup(TPoint::From(mapToGlobal(QPoint(hit.Left, Height() - kMenuOverlap))));
 }
 
 void TRoundedControlPanel::HoverSideButton(int x) {

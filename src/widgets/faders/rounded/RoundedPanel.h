@@ -60,7 +60,26 @@ class TRoundedControl : public TPersistent {
   QString storedMenuName;  // until the form is loaded
 };
 
-using TRoundedControls = TPartCollection<TRoundedControl>;
+/// The side buttons of a panel, with the room that they take at each end.
+class TRoundedControls : public TPartCollection<TRoundedControl> {
+ public:
+  /// The size of the images of the panel's image list, for buttons without a picture; (0, 0) without a list.
+  QSize ImageListImageSize{0, 0};
+
+  /// Button `index` with its room: its picture or image, 2 pixels more across, 7 with a drop-down triangle.
+  QSize ControlSize(int index) const;
+  /// Sums the widths of the buttons at each position again.
+  void UpdateSizes();
+  /// The summed widths at one position; the buttons inside at the right have 2 pixels more.
+  int SizeAt(TControlPosition position) const { return sizes[position]; }
+  int LeftSize() const { return sizes[cpLeft]; }
+  int LeftControlSize() const { return sizes[cpLeftInControl]; }
+  int RightSize() const { return sizes[cpRight]; }
+  int RightControlSize() const { return sizes[cpRightInControl]; }
+
+ private:
+  std::array<int, 4> sizes{};  // by TControlPosition
+};
 
 class TRoundedControlPanel : public TRoundedPanel {
   Q_OBJECT
@@ -73,6 +92,12 @@ class TRoundedControlPanel : public TRoundedPanel {
   TImageList* Images() const { return images; }
   void SetImages(TImageList* list);
   TRect SideButtonRect(int index) const;
+  /// Where the side buttons go, from each end's running position; each is drawn when `canvas` is given.
+  struct TControlHit {
+    int Index = -1;  // the button at x, the last one there when they overlap; -1 for none
+    int Left = 0;    // its left edge
+  };
+  TControlHit LayoutControls(int x, TCanvas* canvas = nullptr) const;
   /// The hint for a pointer at `x`: a side button's own, else the panel's.
   QString HintAt(int x) const;
 
@@ -85,7 +110,7 @@ class TRoundedControlPanel : public TRoundedPanel {
   virtual void DoControlClick(int index) { emit OnControlClick(this, index); }
   /// The room between the side buttons has changed.
   virtual void UpdateEditBounds() {}
-  int SideWidth(TControlPosition position) const { return sideWidths[position]; }
+  int SideWidth(TControlPosition position) const { return buttons.SizeAt(position); }
 
   void PressSideButton(int x);
   void HoverSideButton(int x);
@@ -104,12 +129,10 @@ class TRoundedControlPanel : public TRoundedPanel {
  private:
   void UpdateControls();
   QSize FaceSize(const TRoundedControl& button) const;
-  QSize ControlSize(const TRoundedControl& button) const;
   /// -1 when there is none.
   int SideButtonAt(int x) const;
   void DrawControl(TCanvas& canvas, TPoint at, const TRoundedControl& button) const;
 
   QPointer<TImageList> images;
   TRoundedControls buttons;
-  std::array<int, 4> sideWidths{};  // by TControlPosition
 };

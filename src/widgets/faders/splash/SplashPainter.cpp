@@ -87,28 +87,69 @@ TProgramInfoRects PlaceProgramInfo(const TBasicProgramInfo& info, const TRect& a
   return {name, version, copyRight};
 }
 
+QPoint OffsetForLocation(TSplashScreenLocation location, const QRect& rect, QSize size) {
+  const int cell = location == TSplashScreenLocation::cpCustom ? 0 : static_cast<int>(location);
+  return PlacedIn(rect, size, cell % 3, cell / 3).topLeft();
+}
+
+void DrawItemPicture(TCanvas& canvas, QPoint at, const TKeyedPicture& picture) {
+  const TBitmap& decoded = picture.Decoded();
+  const TGPImageFormat format = ImageFormatOf(picture.Bytes());
+  const bool hasOwnAlpha = format == ifPNG || format == ifUndefined;
+  canvas.Draw(at.x(), at.y(), hasOwnAlpha ? decoded : decoded.Keyed(decoded.Pixel(0, decoded.Height() - 1)));
+}
+
+TGPRect SplashInsideRect(const TSplashScreen& splash, const TRect& bounds) { return splash.Fill().InsideOf(bounds); }
+
+TRect SplashContentRect(const TSplashScreen& splash, const TRect& bounds) {
+  const TGDIPFill& fill = splash.Fill();
+  const TGPRect inside = SplashInsideRect(splash, bounds);
+  const int shadow = fill.ShadowColor() != clNone ? fill.ShadowOffset() : 0;
+  return TRect::Bounds(inside.x(), inside.y(), inside.width() - shadow, inside.height() - shadow);
+}
+
+void TSplashTopLayerItem::Draw(SplashPainter& painter) { painter.DrawTopLayerItem(*this); }
+
 SplashPainter::SplashPainter(TSplashScreen& splash, TCanvas& canvas, const TRect& bounds)
-    : splash(splash), canvas(canvas), graphics(canvas), bounds(bounds), inside(splash.Fill().InsideOf(bounds)) {
+    : splash(splash), canvas(canvas), graphics(canvas), bounds(bounds), inside(SplashInsideRect(splash, bounds)) {
   constexpr TGPTextRenderingHint kHints[] = {TextRenderingHintAntiAlias, TextRenderingHintAntiAliasGridFit,
                                              TextRenderingHintClearTypeGridFit};
   graphics.SetTextRenderingHint(kHints[splash.TextRendering()]);
 }
 
 void SplashPainter::Paint() {
+  DrawBackground();
+  DrawProgramInfo();
+  DrawListItems();
+  DrawTopLayerItems();
+  DrawItems();
+}
+
+void SplashPainter::DrawBackground() {
   graphics.SetSmoothingMode(SmoothingModeAntiAlias);
   splash.Fill().Fill(graphics, bounds.ToQt().adjusted(0, 0, -1, -1));
   graphics.SetSmoothingMode(SmoothingModeDefault);
-  DrawProgramInfo();
-  DrawListItems();
-  for (int i = 0; i < splash.TopLayerItems().Count(); ++i) DrawTopLayerItem(splash.TopLayerItems()[i]);
+}
+
+void SplashPainter::DrawTopLayerItems() {
+  for (int i = 0; i < splash.TopLayerItems().Count(); ++i) splash.TopLayerItems()[i].Draw(*this);
+}
+
+void SplashPainter::DrawItems() {
   for (int i = 0; i < splash.Items().Count(); ++i) DrawItem(splash.Items()[i]);
 }
 
+void SplashPainter::DrawProgressBar(TSplashProgressBar& bar) {
+  graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+  bar.Appearance().Draw(graphics, TRect::From(bar.geometry()), bar.Minimum(), bar.Maximum(), bar.Position());
+  graphics.SetSmoothingMode(SmoothingModeDefault);
+}
+
 void SplashPainter::DrawProgramInfo() {
-  const TGDIPFill& fill = splash.Fill();
   const TBasicProgramInfo& info = splash.BasicProgramInfo();
-  const int shadow = fill.ShadowColor() != clNone ? fill.ShadowOffset() : 0, corner = fill.Rounding() / 2;
-  const TRect content{inside.x(), inside.y(), inside.width() - shadow - kRightMargin, inside.height() - shadow};
+  const int corner = splash.Fill().Rounding() / 2;
+  TRect content = SplashContentRect(splash, bounds);
+  content.Right -= kRightMargin;
   const TProgramInfoRects places = PlaceProgramInfo(info, content.Inflated(-corner, -corner));
   DrawHeadingText(info.ProgramName(), places.Name.topLeft());
   DrawHeadingText(info.ProgramVersion(), places.Version.topLeft());
@@ -151,7 +192,7 @@ void SplashPainter::DrawListItems() {
   std::vector<int> heights;
   int overflow = -area.Height() - settings.Space();
   for (int i = 0; i < lines.Count(); ++i) {
-    heights.push_back(MeasureHtml(settings.HTMLFont(), lines[i].HTMLText(), area.ToQt().size(), options).height());
+    heights.push_back(MeasureListItem(lines[i]).height());
     overflow += heights.back() + settings.Space();
   }
   for (int i = 0, top = area.Top; i < lines.Count(); ++i) {
@@ -167,6 +208,13 @@ void SplashPainter::DrawListItems() {
   }
 }
 
+QSize SplashPainter::MeasureListItem(const TSplashListItem& line) {
+  const TSplashListItemsSettings& settings = splash.ListItemsSettings();
+  const MiniHtmlOptions options =
+      HtmlOptions(settings.HTMLURLColor(), settings.HTMLShadowColor(), settings.HTMLShadowOffset());
+  return MeasureHtml(settings.HTMLFont(), line.HTMLText(), settings.Rect().GetRect().ToQt().size(), options);
+}
+
 void SplashPainter::DrawTopLayerItem(TSplashTopLayerItem& item) {
   if (!item.Visible()) return;
   const TGPRect rect = item.RectIn(inside);
@@ -176,19 +224,18 @@ void SplashPainter::DrawTopLayerItem(TSplashTopLayerItem& item) {
   const TSplashHTMLText& text = item.HTMLText();
   const MiniHtmlOptions options = HtmlOptions(text.URLColor(), text.ShadowColor(), text.ShadowOffset());
   const QSize size = MeasureHtml(text.Font(), text.Text(), rect.size(), options);
-  const int cell = static_cast<int>(text.Location());
-  const QRect box = text.Location() == TSplashScreenLocation::cpCustom ? QRect({text.Left(), text.Top()}, size)
-                                                                       : PlacedIn(rect, size, cell % 3, cell / 3);
+  const QRect box(text.Location() == TSplashScreenLocation::cpCustom ? QPoint(text.Left(), text.Top())
+                                                                     : OffsetForLocation(text.Location(), rect, size),
+                  size);
   DrawMiniHtml(graphics, text.Font(), text.Text(), TRect::From(box), options);
 }
 
 void SplashPainter::DrawItem(const TSplashItem& item) {
+  if (!item.Visible) return;
   TGPPoint at(item.PosX(), item.PosY());
-  if (const TBitmap& picture = item.Picture().Decoded(); !picture.Empty()) {
-    const TGPImageFormat format = ImageFormatOf(item.Picture().Bytes());
-    const bool hasOwnAlpha = format == ifPNG || format == ifUndefined;
-    canvas.Draw(at.x(), at.y(), hasOwnAlpha ? picture : picture.Keyed(picture.Pixel(0, picture.Height() - 1)));
-    at.rx() += picture.Width() + splash.PictureGap();
+  if (const TKeyedPicture& picture = item.Picture(); !picture.Empty()) {
+    DrawItemPicture(canvas, at, picture);
+    at.rx() += picture.Decoded().Width() + splash.PictureGap();
   } else if (const TImageList* images = splash.Images(); images && item.ImageIndex() >= 0) {
     images->Draw(canvas, at.x(), at.y(), item.ImageIndex());
     at.rx() += images->Width() + splash.PictureGap();

@@ -5,6 +5,8 @@
 #include "widgets/faders/Parts.h"
 #include "widgets/faders/fill/Fill.h"
 
+class SplashPainter;
+
 PUBLISHED_ENUM(TItemLocation, ilTopLeft, ilTopCenter, ilTopRight, ilBottomLeft, ilBottomCenter, ilBottomRight,
                ilCustom);
 PUBLISHED_SCOPED_ENUM(TSplashScreenLocation, cpTopLeft, cpTopCenter, cpTopRight, cpCenterLeft, cpCenterCenter,
@@ -57,6 +59,8 @@ class TSplashItem : public TNotifyingPersistent {
   PUBLISHED_THEN(TFont, Font, , {})
 
   void Refresh() { Changed(); }
+  /// A hidden item is not drawn.
+  bool Visible = true;
 };
 
 /// One entry of the list of mini-HTML lines. Changes show after Refresh or EndUpdate.
@@ -66,6 +70,7 @@ class TSplashListItem : public TNotifyingPersistent {
   PUBLISHED_THEN(int, Tag, , 0)
 
   void Refresh() { Changed(); }
+  int ImageIndex = -1;  // kept for the line; the list draws no image of its own
   /// Where the line was drawn last; top and bottom are -1 for one that later lines have pushed out.
   TRect DisplayRect{-1, -1, -1, -1};
 };
@@ -117,6 +122,8 @@ class TSplashTopLayerItem : public TNotifyingPersistent {
   TSplashTopLayerItem();
   /// Its place in a window whose inside is `inside`.
   TGPRect RectIn(const TGPRect& inside) const;
+  /// Fills the panel and writes its text, through the painter of the splash window.
+  void Draw(SplashPainter& painter);
 };
 
 using TSplashItems = TPartCollection<TSplashItem>;

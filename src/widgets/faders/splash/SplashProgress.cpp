@@ -17,6 +17,20 @@ constexpr double kEdgeShade = 10;
 
 TArgb Light(int alpha) { return MakeArgb(alpha, clWhite); }
 
+struct Stepped {
+  double Value;
+  bool Arrived;
+};
+
+/// One step of at least `tolerance` from `value` towards `target`, or the target once within the tolerance.
+Stepped StepTowards(double value, double target, double step, double tolerance) {
+  const double distance = target - value;
+  const double next = value + std::copysign(std::max(step, tolerance), distance);
+  // A step can be too small to change a very large value.
+  const bool arrived = std::abs(distance) <= tolerance || next == value;
+  return {arrived ? target : next, arrived};
+}
+
 void DarkenEdges(TGPGraphics& graphics, const TGPRectF& rect) {
   const TArgb dark = MakeArgb(30, clBlack), clear = MakeArgb(0, clBlack);
   const TGPRectF strip(rect.x(), rect.y(), kEdgeShade, rect.height());
@@ -188,11 +202,9 @@ void TSplashProgressBar::UpdateTimer() {
 void TSplashProgressBar::AnimationTimerTick() {
   if (FGlowAnimation && FPosition > FMinimum) MoveGlow();
   if (!target) return;
-  const double distance = *target - shown;
-  const double next = shown + std::copysign(std::max(std::abs(distance) / kEasing, kArrival), distance);
-  // A step can be too small to change a very large value.
-  const bool arrived = std::abs(distance) <= kArrival || next == shown;
-  shown = FPosition = arrived ? *std::exchange(target, {}) : next;
+  const auto [value, arrived] = StepTowards(shown, *target, std::abs(*target - shown) / kEasing, kArrival);
+  shown = FPosition = value;
+  if (arrived) target.reset();
   UpdateTimer();
   emit OnPositionChanged(this, FPosition);
 }

@@ -1,7 +1,5 @@
 #include "widgets/faders/splash/SplashScreen.h"
 
-#include <QTimer>
-
 #include "widgets/faders/splash/SplashWindow.h"
 
 REGISTER_CLASS(TSplashScreen);
@@ -41,6 +39,8 @@ TSplashScreen::TSplashScreen(QObject* owner) : TComponent(owner) {
     connect(part, &TPersistent::OnChange, this, &TSplashScreen::Refresh);
   connect(&FProgressBar, &TPersistent::OnChange, this, &TSplashScreen::ProgressBarChanged);
   connect(&closeTimer, &TTimer::OnTimer, this, &TSplashScreen::CloseTimerTick);
+  focusTimer.SetInterval(kFocusDelayMs);
+  connect(&focusTimer, &TTimer::OnTimer, this, &TSplashScreen::FocusTimerTick);
 }
 
 TSplashScreen::~TSplashScreen() = default;
@@ -52,7 +52,7 @@ void TSplashScreen::DefineProperties(TFiler& filer) {
 }
 
 void TSplashScreen::Loaded() {
-  FBasicProgramInfo.ReadVersionInfo();
+  ReadVersionInfo();
   if (FAutoShow) Show();
 }
 
@@ -65,22 +65,39 @@ void TSplashScreen::SetMainForm(TForm* form) {
 }
 
 void TSplashScreen::SetFocusToForm(TForm* form) {
-  QTimer::singleShot(kFocusDelayMs, this, [form = QPointer(form)] {
-    if (!form) return;
-    form->raise();
-    form->activateWindow();
-  });
+  if (!focusFormTimer) {
+    focusFormTimer = std::make_unique<TTimer>();
+    focusFormTimer->SetInterval(kFocusDelayMs);
+    connect(focusFormTimer.get(), &TTimer::OnTimer, this, &TSplashScreen::FocusFormTimerTick);
+  }
+  newFocusForm = form;
+  focusFormTimer->SetEnabled(true);
+}
+
+void TSplashScreen::FocusTimerTick() {
+  focusTimer.SetEnabled(false);
+  ClickFormOrigin(mainForm);
+}
+
+void TSplashScreen::FocusFormTimerTick() {
+  focusFormTimer->SetEnabled(false);
+  ClickFormOrigin(newFocusForm);
+}
+
+void TSplashScreen::ClickFormOrigin(TForm* form) {
+  if (!form) return;
+  form->raise();
+  form->activateWindow();
 }
 
 void TSplashScreen::Show(int, int) {
   if (Showing()) return;
   emit OnBeforeShow(this);
   SetMainForm(mainForm ? mainForm.data() : qobject_cast<TForm*>(parent()));
-  window = std::make_unique<TSplashScreenWindow>(*this);
+  window = CreateSplashWindow(*this);
   connect(window.get(), &TControl::OnClick, this, [this] { emit OnClick(this); });
-  connect(&window->ProgressControl(), &TSplashProgressBar::OnPositionChanged, this,
-          [this](QObject*, double value) { emit OnProgressPositionChanged(this, value); });
-  connect(&window->ProgressControl(), &TSplashProgressBar::OnChange, this, [this] { emit OnProgressChange(this); });
+  connect(&window->ProgressControl(), &TSplashProgressBar::OnPositionChanged, this, &TSplashScreen::BarPositionChanged);
+  connect(&window->ProgressControl(), &TSplashProgressBar::OnChange, this, &TSplashScreen::BarChanged);
   if (!window->Appear()) return;
   closeTimer.SetInterval(FTimeOut);
   closeTimer.SetEnabled(FCloseOnTimeout);
@@ -91,20 +108,26 @@ void TSplashScreen::Hide() {
   closeTimer.SetEnabled(false);
   if (!window->Disappear()) return;  // this component was destroyed during the fade
   disconnect(mainFormShow);
-  window.reset();
+  FreeSplashWindow();
   hiding = false;
   emit OnClose(this);
 }
 
 void TSplashScreen::MainFormShow() {
   Hide();
-  if (FocusParentForm) SetFocusToForm(mainForm);
+  if (FocusParentForm && mainForm) focusTimer.SetEnabled(true);
 }
 
 void TSplashScreen::CloseTimerTick() {
   const bool wasShowing = Showing();
   Hide();
-  if (FocusParentForm && wasShowing) SetFocusToForm(mainForm);
+  if (FocusParentForm && mainForm && wasShowing) focusTimer.SetEnabled(true);
+}
+
+void TSplashScreen::FreeSplashWindow() { window.reset(); }
+
+void TSplashScreen::InvalidateSplash() {
+  if (window) window->Refresh();
 }
 
 void TSplashScreen::FadeIn(int step, int wait, int max) {

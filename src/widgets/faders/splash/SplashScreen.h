@@ -27,8 +27,8 @@ class TSplashScreen : public TComponent, public IComponentStyle {
   PUBLISHED(int, DisplayPosX, 0)
   PUBLISHED(int, DisplayPosY, 0)
   PUBLISHED(quint8, MaxOpacity, 255)  // of a window whose fill is opaque
-  PUBLISHED_THEN(bool, StayOnTop, Refresh(), true)
-  PUBLISHED_THEN(TSplashScreenTextRenderingHint, TextRendering, Refresh(), tClearType)
+  PUBLISHED_THEN(bool, StayOnTop, InvalidateSplash(), true)
+  PUBLISHED_THEN(TSplashScreenTextRenderingHint, TextRendering, InvalidateSplash(), tClearType)
   PUBLISHED_PART(TGDIPFill, Fill)
   PUBLISHED_PART(TBasicProgramInfo, BasicProgramInfo)
   PUBLISHED_PART(TGDIPSplashProgress, ProgressBar)
@@ -65,6 +65,8 @@ class TSplashScreen : public TComponent, public IComponentStyle {
   void FadeOut(int step, int wait, int min);
 
   void Refresh();
+  /// Takes name, version and copyright from the program file, as BasicProgramInfo does.
+  void ReadVersionInfo() { FBasicProgramInfo.ReadVersionInfo(); }
   void BeginUpdate() { ++updateCount; }
   void EndUpdate();
   void SetComponentStyle(TComponentStyle style) override;
@@ -90,11 +92,26 @@ class TSplashScreen : public TComponent, public IComponentStyle {
   void MainFormShow();
   void CloseTimerTick();
   void ProgressBarChanged();
+  /// Pass on the events of the window's progress control.
+  void BarChanged() { emit OnProgressChange(this); }
+  void BarPositionChanged(QObject*, double value) { emit OnProgressPositionChanged(this, value); }
+  /// Give the main form, or the form of SetFocusToForm, the focus, a moment after the splash has gone.
+  void FocusTimerTick();
+  void FocusFormTimerTick();
+  /// Gives the form the focus, as a click on its top-left client pixel would. Qt cannot send mouse input to the
+  /// desktop, so the window is raised and activated directly.
+  static void ClickFormOrigin(TForm* form);
+  void FreeSplashWindow();
+  /// Draws the shown window again, after a change of how it stands or how its texts are drawn.
+  void InvalidateSplash();
 
   TSplashItems items;
   TSplashListItems listItems;
   TSplashTopLayerItems topLayerItems;
   TTimer closeTimer;
+  TTimer focusTimer;
+  std::unique_ptr<TTimer> focusFormTimer;  // made by the first SetFocusToForm
+  QPointer<TForm> newFocusForm;
   QPointer<TForm> mainForm;
   QMetaObject::Connection mainFormShow;
   std::unique_ptr<TSplashScreenWindow> window;

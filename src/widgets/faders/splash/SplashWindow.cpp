@@ -40,17 +40,19 @@ QRegion CoveredRegion(const TBitmap& picture) {
 
 }  // namespace
 
-TSplashScreenWindow::TSplashScreenWindow(TSplashScreen& splash)
-    : TControl(nullptr, Qt::Tool),
-      splash(splash),
-      layered(splash.Fill().Opacity() < 255 || splash.Fill().OpacityTo() < 255) {
+TSplashScreenWindow::TSplashScreenWindow(TSplashScreen& splash) : TControl(nullptr, Qt::Tool), splash(splash) {
   setObjectName("SplashWindow");
   // Not Qt::SplashScreen, whose show() handles all events and does not survive being destroyed by one.
   setAttribute(Qt::WA_X11NetWmWindowTypeSplash);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setAttribute(Qt::WA_TranslucentBackground, layered);
+  SetForcedTransparent(splash.Fill().Opacity() < 255 || splash.Fill().OpacityTo() < 255);
   progressBar.SetAppearance(&splash.ProgressBar());
   Place();
+}
+
+std::unique_ptr<TSplashScreenWindow> CreateSplashWindow(TSplashScreen& screen) {
+  if (screen.Showing()) return nullptr;
+  return std::make_unique<TSplashScreenWindow>(screen);
 }
 
 void TSplashScreenWindow::Place() {
@@ -72,7 +74,13 @@ void TSplashScreenWindow::ApplyStacking() {
   if (wasVisible) show();
 }
 
-void TSplashScreenWindow::ApplyShape() {
+void TSplashScreenWindow::SetForcedTransparent(bool value) {
+  if (std::exchange(layered, value) == value) return;
+  setAttribute(Qt::WA_TranslucentBackground, value);
+  if (isVisible()) RedrawLayered();
+}
+
+void TSplashScreenWindow::SetRoundRegion() {
   const TGDIPFill& fill = splash.Fill();
   QRegion shape = rect();
   if (layered) shape = CoveredRegion(buffer) + (progressBar.Visible() ? progressBar.geometry() : QRect());
@@ -81,15 +89,32 @@ void TSplashScreenWindow::ApplyShape() {
   setMask(shape == rect() ? QRegion() : shape);
 }
 
-void TSplashScreenWindow::Refresh() {
+std::unique_ptr<TSplashScreenWindow::TSplashGraphics> TSplashScreenWindow::CreateGraphics() {
+  return std::make_unique<TSplashGraphics>(splash, buffer, ClientRect());
+}
+
+void TSplashScreenWindow::RedrawLayered() {
   buffer = TBitmap(Width(), Height(), devicePixelRatio());
   {
-    TCanvas canvas(buffer);
-    if (!layered) canvas.FillRect(ClientRect(), clWhite);
-    SplashPainter(splash, canvas, ClientRect()).Paint();
+    const std::unique_ptr<TSplashGraphics> graphics = CreateGraphics();
+    if (!layered) graphics->Canvas.FillRect(ClientRect(), clWhite);
+    SplashPainter& painter = graphics->Painter;
+    DrawBackground(painter);
+    DrawProgramInfo(painter);
+    DrawListItems(painter);
+    DrawTopLayerItems(painter);
+    DrawItems(painter);
   }
+  PushLayeredBuffer();
+}
+
+void TSplashScreenWindow::UpdateLayered() {
+  if (!buffer.Empty()) RedrawLayered();
+}
+
+void TSplashScreenWindow::PushLayeredBuffer() {
   ApplyStacking();
-  ApplyShape();
+  SetRoundRegion();
   repaint();
 }
 
