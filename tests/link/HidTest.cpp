@@ -198,6 +198,34 @@ TEST_F(Hid, ReadsIndexedStringsInTheSystemCodePageAndHasAFixedVersion) {
   EXPECT_EQ(controller.property("Version").toString(), "V1.2");
 }
 
+TEST_F(Hid, ShowsItsHandlesAndGivesTheNearestFormOfWhatHidrawCannotRead) {
+  const THidDevicePtr device = Take({.Strings = {{0, QString(QChar(0x0409)) + QChar(0x0804)}}});
+  EXPECT_EQ(device->PreparsedData()->Caps().InputReportByteLength, 65);
+  EXPECT_EQ(device->LanguageStrings(), QStringList({"unknown Locale ID $0409", "unknown Locale ID $0804"}));
+  EXPECT_FALSE(device->HidFileHandle()) << "closed again after the read";
+  EXPECT_TRUE(device->PhysicalDescriptor().empty());
+  const THidConfiguration configuration = device->Configuration();
+  EXPECT_EQ(configuration.Cookie + configuration.Size + configuration.RingBufferSize, 0);
+
+  device->CloseFile();
+  EXPECT_EQ(device->NumInputBuffers(), 0);
+  device->SetNumInputBuffers(200);
+  EXPECT_TRUE(device->HidFileHandle());
+  EXPECT_EQ(device->NumInputBuffers(), THidDevice::kHidrawQueueLength) << "the driver's queue is fixed";
+  EXPECT_EQ(device->NumOverlappedBuffers(), 0);
+  device->SetNumOverlappedBuffers(8);
+  EXPECT_TRUE(device->HidOverlappedRead());
+  EXPECT_FALSE(device->HidOverlappedWrite());
+  EXPECT_EQ(device->NumOverlappedBuffers(), THidDevice::kHidrawQueueLength);
+  device->CloseFileEx(omhRead);
+  device->CloseFile();
+  EXPECT_EQ(device->NumInputBuffers() + device->NumOverlappedBuffers(), 0);
+
+  EXPECT_EQ(ErrorOf([] { THidDevice(); }), "Direct creation of a THidDevice object is not allowed");
+  EXPECT_EQ(ErrorOf([] { THidDeviceReadThread(true); }),
+            "Direct creation of a THidDeviceReadThread object is not allowed");
+}
+
 TEST(HidStatus, OnlyFailuresHaveTexts) {
   const std::pair<std::uint32_t, const char*> cases[] = {{0x00110000, ""},
                                                          {0xC0120001, ""},
