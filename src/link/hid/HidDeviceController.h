@@ -28,6 +28,7 @@ class THidDeviceController : public QObject {
   THidPlugEvent OnRemoval;
   /// Answers whether to go on.
   std::function<bool(THidDevice&, int index)> OnEnumerate;
+  void SetEnumerate(std::function<bool(THidDevice&, int index)> handler) { OnEnumerate = std::move(handler); }
   /// After a scan that added or removed a device, and after every scan until the system first reports a change.
   /// Setting it scans at once, unless the first scan is still to come.
   void SetDeviceChangeEvent(std::function<void()> handler);
@@ -95,7 +96,15 @@ class THidDeviceController : public QObject {
   static bool Visit(THidDevice& device, const THidCheckCallback& action);
 
   bool CheckOutByText(THidDevicePtr& device, QString THidPnPInfo::*field, const QString& text);
-  void Notified(bool bySystem);
+  /// Lends the device at that place when `condition` holds and it is not lent already.
+  bool CheckThisOut(THidDevicePtr& device, std::size_t position, bool condition);
+  /// Where the system's notices of a change arrive, and the first scan.
+  void EventPipe(bool bySystem);
+  // Each raises its event, with the device open to the handler.
+  void DoArrival(THidDevice& device);
+  void DoRemoval(THidDevice& device);
+  void DoDeviceChange();
+  bool DoEnumerate(THidDevice& device, int index);
   bool RemoveMissing(const std::vector<THidPnPInfo>& present);
   bool AddNew(const std::vector<THidPnPInfo>& present);
   THidDevicePtr Make(const THidPnPInfo& info) const;
