@@ -52,6 +52,15 @@ TEST(ModuleLoader, LoadsALibraryOnceAndGathersMissingExportsInOneFlag) {
   EXPECT_TRUE(GetModuleSymbolEx(module, "hid_open_path", found));
   EXPECT_FALSE(found) << "a lowered flag stays lowered";
 
+  int value = 7;
+  EXPECT_TRUE(WriteModuleData(module, "file_hidapi_value", std::as_bytes(std::span(&value, 1))));
+  value = 0;
+  const TModuleLoader loader(BesideTests("libfile-hidapi.so"));
+  ASSERT_TRUE(loader.Valid());
+  EXPECT_TRUE(loader.ReadData("file_hidapi_value", std::as_writable_bytes(std::span(&value, 1))));
+  EXPECT_EQ(value, 7) << "one library, however often it is loaded";
+  EXPECT_FALSE(loader.ReadData("hid_missing", std::as_writable_bytes(std::span(&value, 1))));
+
   UnloadModule(module);
   EXPECT_EQ(module, nullptr);
   EXPECT_FALSE(GetModuleSymbol(module, "hid_open_path"));

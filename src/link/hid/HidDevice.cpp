@@ -56,6 +56,14 @@ THidDeviceReadThread::THidDeviceReadThread(THidDevice& device, std::shared_ptr<H
 
 THidDeviceReadThread::~THidDeviceReadThread() { thread.reset(); }
 
+void THidDeviceReadThread::DoData(THidDevice& device, const std::vector<std::uint8_t>& report) {
+  device.onData(*device.shared_from_this(), report.front(), std::span(report).subspan(1));
+}
+
+void THidDeviceReadThread::DoDataError(THidDevice& device, int error) {
+  device.OnDataError(*device.shared_from_this(), error);
+}
+
 void THidDeviceReadThread::RunPending() { worker->Gui.RunPending(); }
 
 void THidDeviceReadThread::Execute() {
@@ -66,13 +74,11 @@ void THidDeviceReadThread::Execute() {
     const int count = handle ? handle->Read(Report, device.threadSleepTime) : -ENODEV;
     if (count > 0) {
       NumBytesRead = count;
-      // A copy, as a cancelled hand-over may still run after the thread has gone.
-      worker->Gui.Call([&device, bytes = std::vector(Report.begin(), Report.begin() + count)] {
-        device.onData(*device.shared_from_this(), bytes.front(), std::span(bytes).subspan(1));
-      });
+      worker->Gui.Call(
+          [&device, report = std::vector(Report.begin(), Report.begin() + count)] { DoData(device, report); });
     } else if (count < 0) {
       handle.reset();
-      worker->Gui.Call([&device, count] { device.OnDataError(*device.shared_from_this(), -count); });
+      worker->Gui.Call([&device, count] { DoDataError(device, -count); });
       worker->Pause(device.threadSleepTime);
     }
   }

@@ -69,6 +69,10 @@ class THidDeviceReadThread {
   THidDeviceReadThread(THidDevice& device, std::shared_ptr<HidHandle> handle);
   /// Runs on the GUI thread what the thread is waiting to hand over.
   void RunPending();
+  // What the thread hands to the GUI thread: a report, with its ID byte first, and the errno of a failed read. Each
+  // owns its data, as a cancelled hand-over may still run after the thread has ended.
+  static void DoData(THidDevice& device, const std::vector<std::uint8_t>& report);
+  static void DoDataError(THidDevice& device, int error);
 
   std::shared_ptr<HidHandle> handle;
   std::unique_ptr<THidWorker> thread;

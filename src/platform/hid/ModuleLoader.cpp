@@ -3,11 +3,16 @@
 #include <dlfcn.h>
 
 #include <QFile>
+#include <algorithm>
 
 namespace ModuleLoader {
 
 bool LoadModule(TModuleHandle& module, const QString& name) {
-  if (!module) module = dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_LOCAL);
+  return LoadModuleEx(module, name, RTLD_NOW | RTLD_LOCAL);
+}
+
+bool LoadModuleEx(TModuleHandle& module, const QString& name, int flags) {
+  if (!module) module = dlopen(QFile::encodeName(name).constData(), flags);
   return module != nullptr;
 }
 
@@ -22,6 +27,18 @@ void* GetModuleSymbolEx(TModuleHandle module, const char* name, bool& found) {
   void* const symbol = GetModuleSymbol(module, name);
   found = found && symbol != nullptr;
   return symbol;
+}
+
+bool ReadModuleData(TModuleHandle module, const char* name, std::span<std::byte> buffer) {
+  const auto* data = static_cast<const std::byte*>(GetModuleSymbol(module, name));
+  if (data) std::copy_n(data, buffer.size(), buffer.begin());
+  return data != nullptr;
+}
+
+bool WriteModuleData(TModuleHandle module, const char* name, std::span<const std::byte> buffer) {
+  auto* data = static_cast<std::byte*>(GetModuleSymbol(module, name));
+  if (data) std::ranges::copy(buffer, data);
+  return data != nullptr;
 }
 
 }  // namespace ModuleLoader
