@@ -196,6 +196,14 @@ TEST_F(Hid, ReadsIndexedStringsInTheSystemCodePageAndHasAFixedVersion) {
   EXPECT_EQ(controller.Version(), "V1.2");
   EXPECT_TRUE(controller.setProperty("Version", "9.9"));
   EXPECT_EQ(controller.property("Version").toString(), "V1.2");
+
+  // The sleep time is published too; a device takes only what its own setter accepts.
+  EXPECT_TRUE(controller.setProperty("DevThreadSleepTime", 5));
+  EXPECT_EQ(controller.DevThreadSleepTime(), 5);
+  EXPECT_EQ(device->ThreadSleepTime(), 10);
+  EXPECT_EQ(Take()->ThreadSleepTime(), 100);
+  EXPECT_TRUE(controller.setProperty("DevThreadSleepTime", 50));
+  EXPECT_EQ(Take()->ThreadSleepTime(), 50);
 }
 
 TEST_F(Hid, ShowsItsHandlesAndGivesTheNearestFormOfWhatHidrawCannotRead) {

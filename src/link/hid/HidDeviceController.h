@@ -7,6 +7,8 @@
 #include "link/hid/HidDevice.h"
 
 using THidDevicePtr = std::shared_ptr<THidDevice>;
+/// Answers whether to go on.
+using THidEnumerateEvent = std::function<bool(THidDevice&, int index)>;
 
 /// Keeps the list of the machine's HID interfaces, follows plugging and unplugging, and lends devices out. An unplugged
 /// device stays listed until its holder checks it in. Without a backend that starts, it lists nothing. GUI thread only.
@@ -14,6 +16,8 @@ class THidDeviceController : public QObject {
   Q_OBJECT
   /// The version of this layer, a fixed text: setting it changes nothing.
   Q_PROPERTY(QString Version READ Version WRITE SetVersion)
+  Q_PROPERTY(int DevThreadSleepTime READ DevThreadSleepTime WRITE SetDevThreadSleepTime)
+  Q_CLASSINFO("DevThreadSleepTime", "100")
 
  public:
   using THidCheckCallback = std::function<bool(THidDevice&)>;
@@ -26,9 +30,8 @@ class THidDeviceController : public QObject {
 
   THidPlugEvent OnArrival;
   THidPlugEvent OnRemoval;
-  /// Answers whether to go on.
-  std::function<bool(THidDevice&, int index)> OnEnumerate;
-  void SetEnumerate(std::function<bool(THidDevice&, int index)> handler) { OnEnumerate = std::move(handler); }
+  THidEnumerateEvent OnEnumerate;
+  void SetEnumerate(THidEnumerateEvent handler) { OnEnumerate = std::move(handler); }
   /// After a scan that added or removed a device, and after every scan until the system first reports a change.
   /// Setting it scans at once, unless the first scan is still to come.
   void SetDeviceChangeEvent(std::function<void()> handler);
