@@ -156,6 +156,35 @@ TEST_F(Graph, StartsThePlotAreaWhereTheColumnsLeftOfItEnd) {
   }
 }
 
+TEST_F(Graph, GivesTheMarginAndTheValuesUnderThePointerPagesOfTheirOwn) {
+  using enum TGraphFrame::Page;
+  EXPECT_EQ(graph.PaintPage(RightMarginPage).ScreenRect(), (TRect{1060, 0, 1070, 255}));
+  EXPECT_EQ(graph.PaintPage(XLabelPage).Font(), graph.AxisLabelFont());
+  EXPECT_EQ(graph.PaintPage(PlotTitlePage).Font(), graph.PlotTitleFont());
+  const TRect coord = graph.PaintPage(CoordPage).ScreenRect();
+  EXPECT_EQ(coord.Right, 1065);
+  EXPECT_EQ(coord.Top, graph.PlotRect().Top + 4);
+  EXPECT_EQ(coord.Height(), 2 * graph.MouseCoordFont().TextHeight() + 8);
+
+  const TBitmap before = Render(graph);
+  graph.MouseMove1({}, 500, 100);
+  const TBitmap shown = Render(graph);
+  int changed = 0;
+  for (int y = 0; y < graph.Height(); ++y)
+    for (int x = 0; x < graph.Width(); ++x)
+      if (shown.Pixel(x, y) != before.Pixel(x, y)) {
+        EXPECT_TRUE(coord.Contains({x, y})) << x << ", " << y;
+        ++changed;
+      }
+  EXPECT_GT(changed, 50) << "the values are written on their page";
+
+  TFont larger = graph.MouseCoordFont();
+  larger.Size *= 2;
+  graph.SetMouseCoordFont(larger);
+  EXPECT_GT(graph.PaintPage(CoordPage).ScreenRect().Width(), coord.Width()) << "the page follows its font";
+  EXPECT_EQ(graph.PaintPage(CoordPage).Font(), larger);
+}
+
 TEST_F(Graph, DropsItsDecorationsWhenTooSmallAndSurvivesAnySize) {
   graph.SetShowPlotTitle(true);
   EXPECT_EQ(graph.PlotRect().Top, 2 * graph.PlotTitleFont().TextHeight());

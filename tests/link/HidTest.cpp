@@ -196,6 +196,42 @@ TEST_F(Hid, ReadsIndexedStringsInTheSystemCodePageAndHasAFixedVersion) {
   EXPECT_EQ(controller.Version(), "V1.2");
   EXPECT_TRUE(controller.setProperty("Version", "9.9"));
   EXPECT_EQ(controller.property("Version").toString(), "V1.2");
+
+  // The sleep time is published too; a device takes only what its own setter accepts.
+  EXPECT_TRUE(controller.setProperty("DevThreadSleepTime", 5));
+  EXPECT_EQ(controller.DevThreadSleepTime(), 5);
+  EXPECT_EQ(device->ThreadSleepTime(), 10);
+  EXPECT_EQ(Take()->ThreadSleepTime(), 100);
+  EXPECT_TRUE(controller.setProperty("DevThreadSleepTime", 50));
+  EXPECT_EQ(Take()->ThreadSleepTime(), 50);
+}
+
+TEST_F(Hid, ShowsItsHandlesAndGivesTheNearestFormOfWhatHidrawCannotRead) {
+  const THidDevicePtr device = Take({.Strings = {{0, QString(QChar(0x0409)) + QChar(0x0804)}}});
+  EXPECT_EQ(device->PreparsedData()->Caps().InputReportByteLength, 65);
+  EXPECT_EQ(device->LanguageStrings(), QStringList({"unknown Locale ID $0409", "unknown Locale ID $0804"}));
+  EXPECT_FALSE(device->HidFileHandle()) << "closed again after the read";
+  EXPECT_TRUE(device->PhysicalDescriptor().empty());
+  const THidConfiguration configuration = device->Configuration();
+  EXPECT_EQ(configuration.Cookie + configuration.Size + configuration.RingBufferSize, 0);
+
+  device->CloseFile();
+  EXPECT_EQ(device->NumInputBuffers(), 0);
+  device->SetNumInputBuffers(200);
+  EXPECT_TRUE(device->HidFileHandle());
+  EXPECT_EQ(device->NumInputBuffers(), THidDevice::kHidrawQueueLength) << "the driver's queue is fixed";
+  EXPECT_EQ(device->NumOverlappedBuffers(), 0);
+  device->SetNumOverlappedBuffers(8);
+  EXPECT_TRUE(device->HidOverlappedRead());
+  EXPECT_FALSE(device->HidOverlappedWrite());
+  EXPECT_EQ(device->NumOverlappedBuffers(), THidDevice::kHidrawQueueLength);
+  device->CloseFileEx(omhRead);
+  device->CloseFile();
+  EXPECT_EQ(device->NumInputBuffers() + device->NumOverlappedBuffers(), 0);
+
+  EXPECT_EQ(ErrorOf([] { THidDevice(); }), "Direct creation of a THidDevice object is not allowed");
+  EXPECT_EQ(ErrorOf([] { THidDeviceReadThread(true); }),
+            "Direct creation of a THidDeviceReadThread object is not allowed");
 }
 
 TEST(HidStatus, OnlyFailuresHaveTexts) {

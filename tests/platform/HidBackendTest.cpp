@@ -37,13 +37,50 @@ class SystemHid : public testing::Test {
   SystemHidBackend backend{root.filePath("sys"), root.filePath("dev"), BesideTests("libfile-hidapi.so")};
 };
 
+TEST(ModuleLoader, LoadsALibraryOnceAndGathersMissingExportsInOneFlag) {
+  using namespace ModuleLoader;
+  TModuleHandle module = nullptr;
+  ASSERT_TRUE(LoadModule(module, BesideTests("libfile-hidapi.so")));
+  const TModuleHandle first = module;
+  EXPECT_TRUE(LoadModule(module, BesideTests("libmissing.so"))) << "a set variable loads nothing";
+  EXPECT_EQ(module, first);
+
+  bool found = true;
+  EXPECT_TRUE(GetModuleSymbolEx(module, "hid_open_path", found));
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(GetModuleSymbolEx(module, "hid_missing", found));
+  EXPECT_TRUE(GetModuleSymbolEx(module, "hid_open_path", found));
+  EXPECT_FALSE(found) << "a lowered flag stays lowered";
+
+  int value = 7;
+  EXPECT_TRUE(WriteModuleData(module, "file_hidapi_value", std::as_bytes(std::span(&value, 1))));
+  value = 0;
+  const TModuleLoader loader(BesideTests("libfile-hidapi.so"));
+  ASSERT_TRUE(loader.Valid());
+  EXPECT_TRUE(loader.ReadData("file_hidapi_value", std::as_writable_bytes(std::span(&value, 1))));
+  EXPECT_EQ(value, 7) << "one library, however often it is loaded";
+  EXPECT_FALSE(loader.ReadData("hid_missing", std::as_writable_bytes(std::span(&value, 1))));
+
+  UnloadModule(module);
+  EXPECT_EQ(module, nullptr);
+  EXPECT_FALSE(GetModuleSymbol(module, "hid_open_path"));
+  EXPECT_FALSE(LoadModule(module, BesideTests("libmissing.so")));
+  EXPECT_EQ(module, nullptr);
+}
+
 TEST(HidLibrary, BindsAllOrNothing) {
   const auto installed = HidLibrary::LoadHid();
   ASSERT_TRUE(installed);
   EXPECT_THAT(installed->VersionText(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\..*"));
-  EXPECT_TRUE(HidLibrary::LoadHid(BesideTests("libfile-hidapi.so")));
   EXPECT_FALSE(HidLibrary::LoadHid(BesideTests("libincomplete-hidapi.so")));
   EXPECT_FALSE(SystemHidBackend("/nonexistent", QDir::tempPath(), BesideTests("libmissing.so")).Start([] {}));
+
+  const auto bound = std::const_pointer_cast<HidLibrary>(HidLibrary::LoadHid(BesideTests("libfile-hidapi.so")));
+  ASSERT_TRUE(bound && bound->IsHidLoaded() && bound->OpenPath);
+  EXPECT_FALSE(bound->GetInputReport) << "an optional entry may be missing";
+  bound->UnloadHid();
+  EXPECT_FALSE(bound->IsHidLoaded());
+  EXPECT_FALSE(bound->OpenPath || bound->VersionText || bound->GetIndexedString);
 }
 
 TEST_F(SystemHid, ListsInterfacesAndNoticesPlugsAndPermissions) {

@@ -131,7 +131,15 @@ std::pair<double, double> TCurveGraph::DataRange(Qt::Orientation axis) const {
   return range.value_or(std::pair(-1.0, 1.0));
 }
 
+void TCurveGraph::Initialize() {
+  CleanUp();
+  FollowData();
+  LayoutChanged();
+}
+
 void TCurveGraph::AssignPlot(const TCurveGraph& other) {
+  CleanUp();
+  Initialize();
   AssignPlotProperties(other);
   AssignPlotData(other);
 }

@@ -36,6 +36,11 @@ class TCurveGraph : public TGraphFrame {
   std::optional<std::vector<double>> GetPlotY(int id) const;
   const TPlotList& PlotList() const { return plotList; }
 
+  /// Drops every curve.
+  void CleanUp() { plotList.Clear(); }
+  /// Lays the empty graph's pages out anew.
+  void Initialize();
+  /// Becomes a copy of the other graph, curves included.
   void AssignPlot(const TCurveGraph& other);
   /// Takes over everything but the curves, the sample rate and the properties of a plain control.
   void AssignPlotProperties(const TCurveGraph& other);

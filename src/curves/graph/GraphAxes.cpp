@@ -48,6 +48,10 @@ void TGraphFrame::DrawPage(Page page, TCanvas& canvas) const {
       return DrawTexts(canvas, XAxisLabels());
     case YLabelPage:
       return DrawTexts(canvas, YAxisLabels());
+    case RightMarginPage:
+    case CoordPage:
+    case PageCount:
+      return;
     default:
       return DrawTexts(canvas, {Title(page)});
   }

@@ -12,11 +12,19 @@ constexpr int kTopMargin = 10;
 constexpr int kYLabelOverhang = 30;
 
 /// A logarithmic axis needs positive limits; `minShare` is the part of the maximum that a bad minimum becomes.
+void KeepPositive(double& min, double& max, TMyAxisFormat format, double minShare) {
+  if (format != TMyAxisFormat::Log) return;
+  if (max <= 0) max = 10;
+  if (min <= 0) min = minShare * max;
+}
+
+void KeepApart(double min, double& max, TMyAxisFormat format) {
+  if (max == min) max = format == TMyAxisFormat::Log ? min * 10 : max + 1;
+}
+
 void KeepValid(double& min, double& max, TMyAxisFormat format, double minShare) {
-  const bool isLog = format == TMyAxisFormat::Log;
-  if (isLog && max <= 0) max = 10;
-  if (isLog && min <= 0) min = minShare * max;
-  if (max == min) max = isLog ? min * 10 : max + 1;
+  KeepPositive(min, max, format, minShare);
+  KeepApart(min, max, format);
 }
 
 /// On the change to a logarithmic axis, a range that does not suit it becomes one decade.
@@ -90,8 +98,25 @@ void TGraphFrame::RangeChanged() {
 }
 
 void TGraphFrame::KeepRangesValid() {
-  KeepValid(FXMin, FXMax, FXAxisFormat, 0.1);
-  KeepValid(FYMin, FYMax, FYAxisFormat, 0.01);
+  CalculateLogMaxMin();
+  CompareMaxMin();
+}
+
+void TGraphFrame::CalculateLogMaxMin() {
+  KeepPositive(FXMin, FXMax, FXAxisFormat, 0.1);
+  KeepPositive(FYMin, FYMax, FYAxisFormat, 0.01);
+}
+
+void TGraphFrame::CompareMaxMin() {
+  KeepApart(FXMin, FXMax, FXAxisFormat);
+  KeepApart(FYMin, FYMax, FYAxisFormat);
+}
+
+void TGraphFrame::DrawAndShow(std::initializer_list<Page> shown) {
+  for (const Page page : shown) {
+    pages[page].Invalidate();
+    UpdatePaintPage(page);
+  }
 }
 
 void TGraphFrame::FindMaxMin(Qt::Orientation axis) {
@@ -165,7 +190,20 @@ void TGraphFrame::ResizePaintPage() {
     pages[YLabelPage].SetRect({titleRight, top, left, Height()});
     pages[YTitlePage].SetRect({0, top, titleRight, Height()});
     pages[PlotTitlePage].SetRect({0, 0, right, FShowPlotTitle ? top : 0});
+    pages[RightMarginPage].SetRect({right, 0, Width(), Height()});
   }
+  const int coordWidth =
+      FMouseCoordFont.TextWidth("x = ") + WidestNumber(FMouseCoordFont, FYLabelFormat, FYLabelPrecision, FYLabelDigits);
+  const int coordTop = PlotRect().Top + 4;
+  pages[CoordPage].SetRect(
+      TRect::Bounds(Width() - coordWidth - 5, coordTop, coordWidth, 2 * FMouseCoordFont.TextHeight() + 8));
+  pages[PlotPage].SetFont(FAxisLabelFont);
+  pages[XLabelPage].SetFont(FAxisLabelFont);
+  pages[YLabelPage].SetFont(FAxisLabelFont);
+  pages[XTitlePage].SetFont(FAxisTitleFont);
+  pages[YTitlePage].SetFont(FAxisTitleFont);
+  pages[PlotTitlePage].SetFont(FPlotTitleFont);
+  pages[CoordPage].SetFont(FMouseCoordFont);
   laidOut = true;
   PagesResized();
 }
@@ -203,7 +241,8 @@ void TGraphFrame::hideEvent(QHideEvent*) {
 void TGraphFrame::Paint(TCanvas& canvas) {
   if (!laidOut) ResizePaintPage();
   canvas.FillRect(ClientRect(), FColor);
-  for (int page = 0; page < PageCount; ++page)
+  // The values under the pointer are drawn over everything, only while they are shown.
+  for (int page = 0; page < CoordPage; ++page)
     pages[page].Show(canvas, FColor, [&](TCanvas& pageCanvas) { DrawPage(Page(page), pageCanvas); });
   if (!PlotRect().IsEmpty()) {
     const TCanvas::Clip clip(canvas, PlotRect());

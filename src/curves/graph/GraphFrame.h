@@ -62,10 +62,23 @@ class TGraphFrame : public TPaintBox {
   PUBLISHED_THEN(TFont, PlotTitleFont, LayoutChanged(), {.Color = clLime})
   PUBLISHED_THEN(TFont, AxisTitleFont, LayoutChanged(), {.Color = clLime})
   PUBLISHED_THEN(TFont, AxisLabelFont, LayoutChanged(), {.Color = clYellow})
-  PUBLISHED(TFont, MouseCoordFont, {.Color = clLime})
+  PUBLISHED_THEN(TFont, MouseCoordFont, LayoutChanged(), {.Color = clLime})
   PUBLISHED(TFFTNumber, FFTNuimber, n4096)
   PUBLISHED(TSampleRate, SampleRate, n48000)
   DECLARED_DEFAULT(Color, clBlack)
+
+  /// The areas of the control, each drawn as a picture of its own.
+  enum Page {
+    PlotPage,
+    XLabelPage,
+    YLabelPage,
+    XTitlePage,
+    YTitlePage,
+    PlotTitlePage,
+    RightMarginPage,
+    CoordPage,  // the values under the pointer, over the top right corner of the plot area
+    PageCount
+  };
 
   explicit TGraphFrame(QWidget* parent);
 
@@ -79,6 +92,9 @@ class TGraphFrame : public TPaintBox {
   /// From values to pixels within the plot area.
   double ScreenX(double x) const { return GetPlotWidth() * XScale().Fraction(x); }
   double ScreenY(double y) const { return GetPlotHeight() - GetPlotHeight() * YScale().Fraction(y); }
+  // The same for the points of curves.
+  double FFTScreenX(double x) const { return ScreenX(x); }
+  double FFTScreenY(double y) const { return ScreenY(y); }
   /// From pixels within the control to values.
   double PlotX(int x) const;
   double PlotY(int y) const;
@@ -96,7 +112,29 @@ class TGraphFrame : public TPaintBox {
   /// Blanks the pages until they are next drawn; the curves are kept.
   void ClearPlot();
   /// Shows the plot area. Changes of curves and overlays wait for this, so that several cost one paint.
-  void UpdateCurvePage() { Invalidate(PlotRect()); }
+  void UpdateCurvePage() { UpdatePaintPage(PlotPage); }
+  /// Shows a page as it is now, drawing it first if it is not up to date.
+  void UpdatePaintPage(Page page) { Invalidate(pages[page].ScreenRect()); }
+  const TPaintPage& PaintPage(Page page) const { return pages[page]; }
+
+  // Each has its pages drawn anew. The plot area waits for UpdateCurvePage(); the labels and titles are shown.
+  void DrawAllPlots() { pages[PlotPage].Invalidate(); }
+  void DrawXAxisLabels() { DrawAndShow({XLabelPage}); }
+  void DrawYAxisLabels() { DrawAndShow({YLabelPage}); }
+  void DrawTitles() { DrawAndShow({PlotTitlePage, XTitlePage, YTitlePage, RightMarginPage}); }
+  void DrawPlotsAndLabelsNoUpdate() {
+    DrawAllPlots();
+    DrawAndShow({XLabelPage, YLabelPage});
+  }
+  /// As DrawPlotsAndLabelsNoUpdate(), and shows the plot area too.
+  void DrawPlotsAndLabels() { DrawAndShow({PlotPage, XLabelPage, YLabelPage}); }
+
+  // Keep the ranges usable: on a logarithmic axis both limits are positive, and no range is empty.
+  void CalculateLogMaxMin();
+  void CompareMaxMin();
+  /// The axis that scales itself takes the range of the data.
+  void FindXMaxMin() { FindMaxMin(Qt::Horizontal); }
+  void FindYMaxMin() { FindMaxMin(Qt::Vertical); }
   bool HoldsPictures() const;
 
  protected:
@@ -113,6 +151,7 @@ class TGraphFrame : public TPaintBox {
   void LayoutChanged();
   void InvalidatePlotPage() { pages[PlotPage].Invalidate(); }
   bool IsCleared() const { return pages[PlotPage].IsErased(); }
+  const TRect& CoordRect() const { return pages[CoordPage].ScreenRect(); }
 
   /// The least and the greatest value of the data along one axis.
   virtual std::pair<double, double> DataRange(Qt::Orientation axis) const = 0;
@@ -132,7 +171,6 @@ class TGraphFrame : public TPaintBox {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  enum Page { PlotPage, XLabelPage, YLabelPage, XTitlePage, YTitlePage, PlotTitlePage, PageCount };
   struct GridLine {
     int Position;
     bool IsDecade;
@@ -140,6 +178,7 @@ class TGraphFrame : public TPaintBox {
 
   void RangeChanged();
   void KeepRangesValid();
+  void DrawAndShow(std::initializer_list<Page> shown);
   void FindMaxMin(Qt::Orientation axis);
   double PointOfLogFrequency(double logFrequency) const;
 

@@ -54,8 +54,7 @@ void TCurveGraph::DblClick1() {
 
 void TCurveGraph::DrawMouseCoord(TCanvas& canvas) const {
   const TFont& font = FMouseCoordFont;
-  const int width = font.TextWidth("x = ") + WidestNumber(font, FYLabelFormat, FYLabelPrecision, FYLabelDigits);
-  const TRect box = TRect::Bounds(Width() - width - 5, PlotRect().Top + 4, width, 2 * font.TextHeight() + 8);
+  const TRect& box = CoordRect();
   canvas.FillRect(box, FColor);
   DrawTexts(canvas, {{"x = " + FormatX(MouseX()), box.TopLeft(), font},
                      {"y = " + FormatY(MouseY()), {box.Left, box.Top + font.TextHeight() + 3}, font}});

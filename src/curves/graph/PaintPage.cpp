@@ -17,6 +17,7 @@ void TPaintPage::Show(TCanvas& target, TColor background, const std::function<vo
   if (state == State::Stale) {
     picture.fill(ToQColor(background));
     TCanvas canvas(&picture);
+    canvas.Font = font;
     draw(canvas);
     state = State::Drawn;
   }

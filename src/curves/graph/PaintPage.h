@@ -16,6 +16,13 @@ class TPaintPage {
   int Width() const { return screenRect.Width(); }
   int Height() const { return screenRect.Height(); }
 
+  /// The font that the page's canvas starts with when the page is drawn.
+  void SetFont(const TFont& value) {
+    font = value;
+    Invalidate();
+  }
+  const TFont& Font() const { return font; }
+
   /// The page is drawn anew at its next showing.
   void Invalidate() { state = State::Stale; }
   /// The page shows nothing but the background until it is invalidated.
@@ -31,6 +38,7 @@ class TPaintPage {
   enum class State { Stale, Drawn, Erased };
 
   TRect screenRect;
+  TFont font;
   QImage picture;
   State state = State::Stale;
 };

@@ -123,7 +123,9 @@ void TMyPEQAllpass::ChangeLanguage() {
 
 void TMyPEQAllpass::Touch(int band) { previousBand = std::exchange(currentBand, band); }
 
-void TMyPEQAllpass::TakeTypedValue(int band, Field field, TEdit& box) {
+void TMyPEQAllpass::TakeTypedValue(QObject* sender, Field field) {
+  const int band = BandOf(sender);
+  TEdit& box = *static_cast<TEdit*>(sender);
   const auto position = field == FrequencyField ? ParseBandFrequency(box.Text())
                         : field == QField       ? ParseBandQ(box.Text())
                                                 : ParseBandGain(box.Text());
@@ -163,47 +165,76 @@ void TMyPEQAllpass::ShowColors() {
   }
 }
 
-TEdit* TMyPEQAllpass::AddBox(int band, Field field) {
+void TMyPEQAllpass::KeyDown(QObject* sender, int key, Field field) {
+  if (key == Qt::Key_Return) TakeTypedValue(sender, field);
+}
+
+void TMyPEQAllpass::FrequencyKeyDown(QObject* sender, int& key, TShiftState) { KeyDown(sender, key, FrequencyField); }
+void TMyPEQAllpass::FrequencyExit(QObject* sender) { TakeTypedValue(sender, FrequencyField); }
+void TMyPEQAllpass::QfactorKeyDown(QObject* sender, int& key, TShiftState) { KeyDown(sender, key, QField); }
+void TMyPEQAllpass::QfactorExit(QObject* sender) { TakeTypedValue(sender, QField); }
+void TMyPEQAllpass::GainKeyDown(QObject* sender, int& key, TShiftState) { KeyDown(sender, key, GainField); }
+void TMyPEQAllpass::GainExit(QObject* sender) { TakeTypedValue(sender, GainField); }
+
+void TMyPEQAllpass::EditMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+  Touch(BandOf(sender));
+  emit OnEditMouseDown(this, button, shift, x, y);
+}
+
+void TMyPEQAllpass::PeqTypeChange(QObject* sender) {
+  const int band = BandOf(sender);
+  bands[band].Type = rows[band].Type->ItemIndex();
+  Touch(band);
+  Change();
+}
+
+void TMyPEQAllpass::PeqTypeMouseWheel(QObject* sender, TShiftState shift, int wheelDelta, TPoint screenPosition,
+                                      bool& handled) {
+  emit OnPeqTypeMouseWheel(sender, shift, wheelDelta, screenPosition, handled);
+}
+
+void TMyPEQAllpass::ByPassClick(QObject* sender) {
+  const int band = BandOf(sender);
+  bands[band].ShownBypassed = bands[band].Bypassed = !bands[band].Bypassed;
+  ShowColors();
+  Touch(band);
+  Change();
+}
+
+TEdit* TMyPEQAllpass::AddBox(int band) {
   auto* box = new TEdit(this);
+  box->SetTag(band);
   box->SetMaxLength(kMaxTypedLength);
   box->SetAlignment(taCenter);
-  connect(box, &TControl::OnExit, this, [=, this] { TakeTypedValue(band, field, *box); });
-  connect(box, &TControl::OnKeyDown, this, [=, this](QObject*, int& key) {
-    if (key == Qt::Key_Return) TakeTypedValue(band, field, *box);
-  });
-  connect(box, &TControl::OnMouseDown, this, [=, this](QObject*, TMouseButton button, TShiftState shift, int x, int y) {
-    Touch(band);
-    emit OnEditMouseDown(this, button, shift, x, y);
-  });
+  connect(box, &TControl::OnMouseDown, this, &TMyPEQAllpass::EditMouseDown);
   return box;
 }
 
 void TMyPEQAllpass::AddRow() {
   const int band = static_cast<int>(rows.size());
-  const Row row{new TUiLabel(this),      AddBox(band, FrequencyField), AddBox(band, QField),
-                AddBox(band, GainField), new TUiComboBox(this),        new TUiButton(this)};
+  const Row row{new TUiLabel(this), AddBox(band),          AddBox(band),
+                AddBox(band),       new TUiComboBox(this), new TUiButton(this)};
   rows.push_back(row);
+  connect(row.Frequency, &TControl::OnKeyDown, this, &TMyPEQAllpass::FrequencyKeyDown);
+  connect(row.Frequency, &TControl::OnExit, this, &TMyPEQAllpass::FrequencyExit);
+  connect(row.Q, &TControl::OnKeyDown, this, &TMyPEQAllpass::QfactorKeyDown);
+  connect(row.Q, &TControl::OnExit, this, &TMyPEQAllpass::QfactorExit);
+  connect(row.Gain, &TControl::OnKeyDown, this, &TMyPEQAllpass::GainKeyDown);
+  connect(row.Gain, &TControl::OnExit, this, &TMyPEQAllpass::GainExit);
 
   row.Number->SetCaption(QString::number(band + 1));
   row.Number->SetFont({FFont.Name, kNumberFontSize, ReadableOn(SectionColour(band), FColor)});
   row.Number->SetAlignment(taCenter);
   row.Number->SetTransparent(true);
 
+  row.Type->SetTag(band);
   row.Type->SetStyle(csDropDownList);
-  connect(row.Type, &TControl::OnMouseWheel, this, &TMyPEQAllpass::OnPeqTypeMouseWheel);
-  connect(row.Type, &TUiComboBox::OnChange, this, [=, this] {
-    bands[band].Type = row.Type->ItemIndex();
-    Touch(band);
-    Change();
-  });
+  connect(row.Type, &TControl::OnMouseWheel, this, &TMyPEQAllpass::PeqTypeMouseWheel);
+  connect(row.Type, &TUiComboBox::OnChange, this, &TMyPEQAllpass::PeqTypeChange);
 
+  row.Bypass->SetTag(band);
   row.Bypass->SetThemeAware(false);
-  connect(row.Bypass, &TControl::OnClick, this, [=, this] {
-    bands[band].ShownBypassed = bands[band].Bypassed = !bands[band].Bypassed;
-    ShowColors();
-    Touch(band);
-    Change();
-  });
+  connect(row.Bypass, &TControl::OnClick, this, &TMyPEQAllpass::ByPassClick);
   ShowValues(band);
 }
 

@@ -80,6 +80,20 @@ class TMyPEQAllpass : public TUiGroupBox {
 
  protected:
   virtual void Change();
+
+  // The rows' controls are bound to these. Each finds its band by the tag of the control that sends.
+  void FrequencyKeyDown(QObject* sender, int& key, TShiftState shift);
+  void FrequencyExit(QObject* sender);
+  void QfactorKeyDown(QObject* sender, int& key, TShiftState shift);
+  void QfactorExit(QObject* sender);
+  void GainKeyDown(QObject* sender, int& key, TShiftState shift);
+  void GainExit(QObject* sender);
+  void EditMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void PeqTypeChange(QObject* sender);
+  /// Hands the wheel to OnPeqTypeMouseWheel, with the type list as the sender.
+  void PeqTypeMouseWheel(QObject* sender, TShiftState shift, int wheelDelta, TPoint screenPosition, bool& handled);
+  void ByPassClick(QObject* sender);
+
   void Resized() override;
   void FontChanged() override;
   void showEvent(QShowEvent* event) override;
@@ -107,12 +121,15 @@ class TMyPEQAllpass : public TUiGroupBox {
 
   void LayOut();
   void AddRow();
-  TEdit* AddBox(int band, Field field);
+  TEdit* AddBox(int band);
+  static int BandOf(QObject* sender) { return static_cast<TControl*>(sender)->Tag(); }
+  /// Takes the typed value on Enter.
+  void KeyDown(QObject* sender, int key, Field field);
   void ShowValues(int band);
   void ShowColors();
 
   void Touch(int band);
-  void TakeTypedValue(int band, Field field, TEdit& box);
+  void TakeTypedValue(QObject* sender, Field field);
 
   std::array<Band, kMaxBands> bands;
   std::vector<Row> rows;

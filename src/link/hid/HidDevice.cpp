@@ -9,8 +9,8 @@
 /// A thread that works for a device and reports to the GUI thread. Destroying it stops it, also from its own report.
 class THidWorker {
  public:
-  explicit THidWorker(std::function<void(THidWorker&)> work)
-      : thread([this, work = std::move(work)] { work(*this); }) {}
+  THidWorker() = default;
+  explicit THidWorker(std::function<void(THidWorker&)> work) { Start(std::move(work)); }
 
   ~THidWorker() {
     {
@@ -19,7 +19,11 @@ class THidWorker {
     }
     wake.notify_all();
     Gui.Cancel();
-    thread.join();
+    if (thread.joinable()) thread.join();
+  }
+
+  void Start(std::function<void(THidWorker&)> work) {
+    thread = std::thread([this, work = std::move(work)] { work(*this); });
   }
 
   /// Waits that long, or until the worker is stopped.
@@ -38,6 +42,48 @@ class THidWorker {
   std::thread thread;
 };
 
+THidDeviceReadThread::THidDeviceReadThread(bool) : Device(nullptr) {
+  throw EControllerError("Direct creation of a THidDeviceReadThread object is not allowed");
+}
+
+THidDeviceReadThread::THidDeviceReadThread(THidDevice& device, std::shared_ptr<HidHandle> opened)
+    : Device(&device), Report(device.Caps().InputReportByteLength), handle(std::move(opened)) {
+  // Everything above is set before the thread runs.
+  thread = std::make_unique<THidWorker>();
+  worker = thread.get();
+  worker->Start([this](THidWorker&) { Execute(); });
+}
+
+THidDeviceReadThread::~THidDeviceReadThread() { thread.reset(); }
+
+void THidDeviceReadThread::DoData(THidDevice& device, const std::vector<std::uint8_t>& report) {
+  device.onData(*device.shared_from_this(), report.front(), std::span(report).subspan(1));
+}
+
+void THidDeviceReadThread::DoDataError(THidDevice& device, int error) {
+  device.OnDataError(*device.shared_from_this(), error);
+}
+
+void THidDeviceReadThread::RunPending() { worker->Gui.RunPending(); }
+
+void THidDeviceReadThread::Execute() {
+  THidDevice& device = *Device;
+  while (!worker->Stopping()) {
+    if (!handle) handle = device.Open();
+    std::ranges::fill(Report, 0);
+    const int count = handle ? handle->Read(Report, device.threadSleepTime) : -ENODEV;
+    if (count > 0) {
+      NumBytesRead = count;
+      worker->Gui.Call(
+          [&device, report = std::vector(Report.begin(), Report.begin() + count)] { DoData(device, report); });
+    } else if (count < 0) {
+      handle.reset();
+      worker->Gui.Call([&device, count] { DoDataError(device, -count); });
+      worker->Pause(device.threadSleepTime);
+    }
+  }
+}
+
 THidDevice::THidDevice(std::shared_ptr<HidBackend> source, THidPnPInfo record)
     : backend(std::move(source)),
       info(std::move(record)),
@@ -46,6 +92,10 @@ THidDevice::THidDevice(std::shared_ptr<HidBackend> source, THidPnPInfo record)
   if (backend->AccessTo(info) == THidAccess::Absent) throw EControllerError("device cannot be opened");
   if (!info.Attributes) throw EControllerError("device cannot be identified");
   RefreshAccess();
+}
+
+THidDevice::THidDevice() : info(), caps() {
+  throw EControllerError("Direct creation of a THidDevice object is not allowed");
 }
 
 THidDevice::~THidDevice() {
@@ -60,6 +110,32 @@ THidLinkCollectionNode THidDevice::GetLinkCollectionNode(std::size_t index) cons
 QString THidDevice::GetDeviceStringUnicode(int index) {
   const auto handle = index == 0 ? nullptr : Handle(file);
   return handle ? handle->IndexedString(index) : QString();
+}
+
+const QStringList& THidDevice::LanguageStrings() {
+  if (!languageStrings.isEmpty()) return languageStrings;
+  const auto handle = Handle(file);
+  // String 0 holds the identifiers of the languages, one in each character.
+  const QString identifiers = handle ? handle->IndexedString(0) : QString();
+  CloseFile();
+  for (const QChar identifier : identifiers)
+    languageStrings << QString("unknown Locale ID $%1").arg(identifier.unicode(), 4, 16, QChar('0'));
+  return languageStrings;
+}
+
+THidConfiguration THidDevice::Configuration() {
+  OpenFile();
+  return {};
+}
+
+void THidDevice::SetConfiguration(const THidConfiguration&) { OpenFile(); }
+
+void THidDevice::SetNumInputBuffers(int count) {
+  if (count != NumInputBuffers()) OpenFile();
+}
+
+void THidDevice::SetNumOverlappedBuffers(int count) {
+  if (count != NumOverlappedBuffers()) OpenFileEx(omhRead);
 }
 
 bool THidDevice::CheckOut() {
@@ -85,6 +161,11 @@ std::unique_ptr<HidHandle> THidDevice::Open() const {
 std::shared_ptr<HidHandle> THidDevice::Handle(std::shared_ptr<HidHandle>& slot) {
   const std::lock_guard lock(handleMutex);
   if (!slot) slot = Open();
+  return slot;
+}
+
+std::shared_ptr<HidHandle> THidDevice::Held(const std::shared_ptr<HidHandle>& slot) const {
+  const std::lock_guard lock(handleMutex);
   return slot;
 }
 
@@ -180,29 +261,11 @@ void THidDevice::RefreshAccess() {
 void THidDevice::StartThread() {
   if (!onData || !pluggedIn || !checkedOut || !readWriteAccess || caps.InputReportByteLength == 0 || dataThread) return;
   // Opened here and not by the thread: reports queue only for open handles, and a reply may come at once.
-  dataThread = std::make_unique<THidWorker>(
-      [this, handle = std::shared_ptr(Open())](THidWorker& worker) mutable { ReadReports(worker, std::move(handle)); });
+  dataThread.reset(new THidDeviceReadThread(*this, Open()));
 }
 
 void THidDevice::StopThread() {
-  if (const auto worker = std::move(dataThread)) worker->Gui.RunPending();
-}
-
-void THidDevice::ReadReports(THidWorker& worker, std::shared_ptr<HidHandle> handle) {
-  std::vector<std::uint8_t> report(caps.InputReportByteLength);
-  while (!worker.Stopping()) {
-    if (!handle) handle = Open();
-    const int count = handle ? handle->Read(report, threadSleepTime) : -ENODEV;
-    if (count > 0) {
-      worker.Gui.Call([this, bytes = std::vector(report.begin(), report.begin() + count)] {
-        onData(*shared_from_this(), bytes.front(), std::span(bytes).subspan(1));
-      });
-    } else if (count < 0) {
-      handle.reset();
-      worker.Gui.Call([this, count] { OnDataError(*shared_from_this(), -count); });
-      worker.Pause(threadSleepTime);
-    }
-  }
+  if (const auto thread = std::move(dataThread)) thread->RunPending();
 }
 
 void THidDevice::DoUnplug() {

@@ -35,6 +35,51 @@ using THidDataErrorEvent = THidEvent<THidDevice&, int /*errno*/>;
 
 enum THidOpenExMode { omhRead, omhWrite };
 
+/// A device's configuration record. The hidraw driver has none to read or to set, so it stays zeroed.
+struct THidConfiguration {
+  std::uint32_t Cookie = 0;
+  std::uint32_t Size = 0;
+  std::uint32_t RingBufferSize = 0;
+};
+
+/// A physical descriptor, in 16-bit words.
+using THidPhysicalDescriptor = std::vector<std::uint16_t>;
+
+/// Reads the input reports of a checked-out device and hands each to the GUI thread, waiting until it has been handled.
+/// Only the device makes one: it starts when made and stops when destroyed.
+class THidDeviceReadThread {
+ public:
+  /// Throws EControllerError: a read thread belongs to its device.
+  explicit THidDeviceReadThread(bool CreateSuspended);
+  THidDeviceReadThread(const THidDeviceReadThread&) = delete;
+  ~THidDeviceReadThread();
+
+  THidDevice* const Device;
+  /// The bytes of the last completed read, report ID included.
+  std::atomic<std::uint32_t> NumBytesRead = 0;
+  /// The thread's buffer, as long as the device's input report. The thread alone touches it.
+  std::vector<std::uint8_t> Report;
+
+ protected:
+  /// The loop of the thread, until it is told to stop.
+  void Execute();
+
+ private:
+  friend class THidDevice;
+  THidDeviceReadThread(THidDevice& device, std::shared_ptr<HidHandle> handle);
+  /// Runs on the GUI thread what the thread is waiting to hand over.
+  void RunPending();
+  // What the thread hands to the GUI thread: a report, with its ID byte first, and the errno of a failed read. Each
+  // owns its data, as a cancelled hand-over may still run after the thread has ended.
+  static void DoData(THidDevice& device, const std::vector<std::uint8_t>& report);
+  static void DoDataError(THidDevice& device, int error);
+
+  std::shared_ptr<HidHandle> handle;
+  std::unique_ptr<THidWorker> thread;
+  /// The same worker, for the thread itself: it stays set while the destructor waits for the thread to end.
+  THidWorker* worker = nullptr;
+};
+
 /// One HID interface in the controller's list. It is accessible while it is plugged in and either checked out or being
 /// enumerated; otherwise every transfer fails. While it is checked out and has an OnData handler, a thread reads its
 /// input reports and hands each to the GUI thread. Caps and WriteFile may be called from any thread, and a write under
@@ -43,6 +88,8 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
  public:
   using Completion = std::function<void(THidDevice&, int count)>;  // a count below 0 is a negated errno value
 
+  /// Throws EControllerError: devices are made by their controller.
+  THidDevice();
   ~THidDevice() override;
 
   const THidPnPInfo& PnPInfo() const { return info; }
@@ -57,6 +104,17 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
   QString GetDeviceStringUnicode(int index);
   /// The same in the system code page.
   QByteArray GetDeviceStringAnsi(int index) { return ToCodePage(GetDeviceStringUnicode(index)); }
+  /// The names of the languages of the device's strings, read once. Linux has no names for the USB language
+  /// identifiers, so each is named "unknown Locale ID $" and its number; and hidapi's hidraw library reads no string
+  /// 0, so a real device lists none.
+  const QStringList& LanguageStrings();
+  /// The hidraw driver reads no physical descriptor: it stays empty.
+  const THidPhysicalDescriptor& PhysicalDescriptor() const { return physicalDescriptor; }
+  /// Zeroed, as the hidraw driver keeps no configuration; setting one opens the device and changes nothing.
+  THidConfiguration Configuration();
+  void SetConfiguration(const THidConfiguration& configuration);
+  /// The parsed report descriptor; null when the device's descriptor was refused.
+  const ReportDescriptor* PreparsedData() const override { return descriptor ? &*descriptor : nullptr; }
 
   bool IsPluggedIn() const { return pluggedIn; }
   bool IsCheckedOut() const { return checkedOut; }
@@ -75,6 +133,17 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
 
   // Blocking transfers, which open the device when needed. A report begins with its ID.
   bool OpenFile() { return Handle(file) != nullptr; }
+  /// The blocking handle, and the handles of the transfers in the background; null while closed.
+  std::shared_ptr<HidHandle> HidFileHandle() const { return Held(file); }
+  std::shared_ptr<HidHandle> HidOverlappedRead() const { return Held(overlapped[omhRead].handle); }
+  std::shared_ptr<HidHandle> HidOverlappedWrite() const { return Held(overlapped[omhWrite].handle); }
+  // The driver's queue of input reports for each open handle. The hidraw driver's is fixed, so the counts read its
+  // length while the handle is open and 0 while it is closed, and a setter only opens the handle.
+  static constexpr int kHidrawQueueLength = 64;
+  int NumInputBuffers() const { return HidFileHandle() ? kHidrawQueueLength : 0; }
+  void SetNumInputBuffers(int count);
+  int NumOverlappedBuffers() const { return HidOverlappedRead() ? kHidrawQueueLength : 0; }
+  void SetNumOverlappedBuffers(int count);
   void CloseFile() { Release(file); }
   bool ReadFile(Report report, int& bytesRead);
   bool WriteFile(ConstReport report, int& bytesWritten);
@@ -99,10 +168,10 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
 
  protected:
   bool IsAccessible() const override { return pluggedIn && (checkedOut || enumerated); }
-  const ReportDescriptor* PreparsedData() const override { return descriptor ? &*descriptor : nullptr; }
 
  private:
   friend class THidDeviceController;
+  friend class THidDeviceReadThread;
 
   struct Overlapped {
     std::shared_ptr<HidHandle> handle;
@@ -115,6 +184,7 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
 
   std::unique_ptr<HidHandle> Open() const;
   std::shared_ptr<HidHandle> Handle(std::shared_ptr<HidHandle>& slot);
+  std::shared_ptr<HidHandle> Held(const std::shared_ptr<HidHandle>& slot) const;
   void Release(std::shared_ptr<HidHandle>& slot);
   bool Request(THidRequest request, Report report);
   bool StartTransfer(THidOpenExMode mode, std::function<int(HidHandle&)> attempt, Completion done);
@@ -122,7 +192,6 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
   void RefreshAccess();
   void StartThread();
   void StopThread();
-  void ReadReports(THidWorker& worker, std::shared_ptr<HidHandle> handle);
   void CloseHandles();
   void DoUnplug();
 
@@ -138,8 +207,11 @@ class THidDevice : public THidUsages, public std::enable_shared_from_this<THidDe
   bool readWriteAccess = false;
   THidDataEvent onData;
 
-  std::mutex handleMutex;
+  QStringList languageStrings;
+  THidPhysicalDescriptor physicalDescriptor;
+
+  mutable std::mutex handleMutex;
   std::shared_ptr<HidHandle> file;
   std::array<Overlapped, 2> overlapped;
-  std::unique_ptr<THidWorker> dataThread;
+  std::unique_ptr<THidDeviceReadThread> dataThread;
 };

@@ -4,9 +4,9 @@
 #include <QTimer>
 
 THidDeviceController::THidDeviceController(std::shared_ptr<HidBackend> source) {
-  if (!source || !source->Start([this] { Notified(true); })) return;
+  if (!source || !source->Start([this] { EventPipe(true); })) return;
   backend = std::move(source);
-  QTimer::singleShot(0, this, [this] { Notified(false); });
+  QTimer::singleShot(0, this, [this] { EventPipe(false); });
 }
 
 THidDeviceController::~THidDeviceController() {
@@ -48,7 +48,7 @@ void THidDeviceController::SetDevThreadSleepTime(int milliseconds) {
   devThreadSleepTime = milliseconds;
 }
 
-void THidDeviceController::Notified(bool bySystem) {
+void THidDeviceController::EventPipe(bool bySystem) {
   systemHasNotified |= bySystem;
   // A notice that comes while a handler runs a nested loop is served afterwards, not lost.
   notifiedMeanwhile = true;
@@ -63,7 +63,29 @@ void THidDeviceController::DeviceChange() {
   // Handlers may take long, so each half looks for itself.
   const bool removed = RemoveMissing(backend->PresentInterfaces());
   const bool added = AddNew(backend->PresentInterfaces());
-  if ((removed || added || !systemHasNotified) && onDeviceChange) onDeviceChange();
+  if (removed || added || !systemHasNotified) DoDeviceChange();
+}
+
+void THidDeviceController::DoDeviceChange() {
+  if (onDeviceChange) onDeviceChange();
+}
+
+void THidDeviceController::DoArrival(THidDevice& device) {
+  Visit(device, [this](THidDevice& arrived) {
+    OnArrival(arrived);
+    return true;
+  });
+}
+
+void THidDeviceController::DoRemoval(THidDevice& device) {
+  Visit(device, [this](THidDevice& removed) {
+    OnRemoval(removed);
+    return true;
+  });
+}
+
+bool THidDeviceController::DoEnumerate(THidDevice& device, int index) {
+  return OnEnumerate && Visit(device, [&](THidDevice& listed) { return OnEnumerate(listed, index); });
 }
 
 // Every walk that raises events goes over a copy of the list, which also keeps a device that a handler checks in alive.
@@ -74,7 +96,7 @@ bool THidDeviceController::RemoveMissing(const std::vector<THidPnPInfo>& present
       continue;
     changed = true;
     device->DoUnplug();
-    OnRemoval(*device);
+    DoRemoval(*device);
     if (!device->IsCheckedOut()) std::erase(list, device);
   }
   return changed;
@@ -91,10 +113,7 @@ bool THidDeviceController::AddNew(const std::vector<THidPnPInfo>& present) {
     } else if (const THidDevicePtr device = Make(info)) {
       changed = true;
       list.push_back(device);
-      Visit(*device, [this](THidDevice& arrived) {
-        OnArrival(arrived);
-        return true;
-      });
+      DoArrival(*device);
     }
   }
   return changed;
@@ -127,7 +146,7 @@ int THidDeviceController::Enumerate() {
     if (!device->IsPluggedIn()) continue;
     ++count;
     const auto index = static_cast<int>(std::ranges::find(list, device) - list.begin());
-    if (!OnEnumerate || !Visit(*device, [&](THidDevice& listed) { return OnEnumerate(listed, index); })) break;
+    if (!DoEnumerate(*device, index)) break;
   }
   return count;
 }
@@ -147,8 +166,14 @@ bool THidDeviceController::CheckOut(THidDevicePtr& device) {
 }
 
 bool THidDeviceController::CheckOutByIndex(THidDevicePtr& device, int index) {
-  device = index >= 0 && index < std::ssize(list) && list[index]->CheckOut() ? list[index] : nullptr;
-  return device != nullptr;
+  device = nullptr;
+  return index >= 0 && index < std::ssize(list) && CheckThisOut(device, index, true);
+}
+
+bool THidDeviceController::CheckThisOut(THidDevicePtr& device, std::size_t position, bool condition) {
+  if (!condition || !list.at(position)->CheckOut()) return false;
+  device = list[position];
+  return true;
 }
 
 bool THidDeviceController::CheckOutByText(THidDevicePtr& device, QString THidPnPInfo::*field, const QString& text) {
@@ -159,9 +184,14 @@ bool THidDeviceController::CheckOutByText(THidDevicePtr& device, QString THidPnP
 bool THidDeviceController::CheckOutByCallback(THidDevicePtr& device, const THidCheckCallback& check) {
   device = nullptr;
   for (const THidDevicePtr& listed : std::vector(list)) {
-    if (listed->IsCheckedOut() || !Visit(*listed, [&](THidDevice& d) { return check(d) && d.CheckOut(); })) continue;
-    device = listed;
-    return true;
+    if (listed->IsCheckedOut()) continue;
+    // The check may change the list, so the place is looked up when it has answered.
+    const bool taken = Visit(*listed, [&](THidDevice& candidate) {
+      const bool accepted = check(candidate);
+      const auto place = std::ranges::find(list, listed);
+      return place != list.end() && CheckThisOut(device, place - list.begin(), accepted);
+    });
+    if (taken) return true;
   }
   return false;
 }

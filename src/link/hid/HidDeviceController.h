@@ -7,6 +7,8 @@
 #include "link/hid/HidDevice.h"
 
 using THidDevicePtr = std::shared_ptr<THidDevice>;
+/// Answers whether to go on.
+using THidEnumerateEvent = std::function<bool(THidDevice&, int index)>;
 
 /// Keeps the list of the machine's HID interfaces, follows plugging and unplugging, and lends devices out. An unplugged
 /// device stays listed until its holder checks it in. Without a backend that starts, it lists nothing. GUI thread only.
@@ -14,6 +16,8 @@ class THidDeviceController : public QObject {
   Q_OBJECT
   /// The version of this layer, a fixed text: setting it changes nothing.
   Q_PROPERTY(QString Version READ Version WRITE SetVersion)
+  Q_PROPERTY(int DevThreadSleepTime READ DevThreadSleepTime WRITE SetDevThreadSleepTime)
+  Q_CLASSINFO("DevThreadSleepTime", "100")
 
  public:
   using THidCheckCallback = std::function<bool(THidDevice&)>;
@@ -26,8 +30,8 @@ class THidDeviceController : public QObject {
 
   THidPlugEvent OnArrival;
   THidPlugEvent OnRemoval;
-  /// Answers whether to go on.
-  std::function<bool(THidDevice&, int index)> OnEnumerate;
+  THidEnumerateEvent OnEnumerate;
+  void SetEnumerate(THidEnumerateEvent handler) { OnEnumerate = std::move(handler); }
   /// After a scan that added or removed a device, and after every scan until the system first reports a change.
   /// Setting it scans at once, unless the first scan is still to come.
   void SetDeviceChangeEvent(std::function<void()> handler);
@@ -95,7 +99,15 @@ class THidDeviceController : public QObject {
   static bool Visit(THidDevice& device, const THidCheckCallback& action);
 
   bool CheckOutByText(THidDevicePtr& device, QString THidPnPInfo::*field, const QString& text);
-  void Notified(bool bySystem);
+  /// Lends the device at that place when `condition` holds and it is not lent already.
+  bool CheckThisOut(THidDevicePtr& device, std::size_t position, bool condition);
+  /// Where the system's notices of a change arrive, and the first scan.
+  void EventPipe(bool bySystem);
+  // Each raises its event, with the device open to the handler.
+  void DoArrival(THidDevice& device);
+  void DoRemoval(THidDevice& device);
+  void DoDeviceChange();
+  bool DoEnumerate(THidDevice& device, int index);
   bool RemoveMissing(const std::vector<THidPnPInfo>& present);
   bool AddNew(const std::vector<THidPnPInfo>& present);
   THidDevicePtr Make(const THidPnPInfo& info) const;

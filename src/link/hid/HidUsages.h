@@ -29,6 +29,9 @@ class THidUsages {
 
   THidReportType ReportTypeParam = THidReportType::Input;
   int UsagePageParam = 0;
+  // The list lengths follow the two at once, as they are worked out when asked for.
+  void SetReportTypeParam(THidReportType type) { ReportTypeParam = type; }
+  void SetUsagePageParam(int page) { UsagePageParam = page; }
   int LinkCollectionParam = 0;
   int UsageParam = 0;
 

@@ -16,6 +16,8 @@ class HidEnumerator : public QObject {
   bool LoadSetupApi();
   void UnloadSetupApi();
   bool IsSetupApiLoaded() const { return users > 0; }
+  /// What the listing is bound to: the watch on the folder of the nodes, null while nobody uses the enumerator.
+  const QFileSystemWatcher* GetSetupApiModuleHandle() const { return watcher.get(); }
 
   /// In natural order of their node names; empty without a user.
   std::vector<THidPnPInfo> PresentInterfaces() const;

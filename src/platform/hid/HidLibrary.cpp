@@ -1,25 +1,40 @@
 #include "platform/hid/HidLibrary.h"
 
-#include <dlfcn.h>
-
-#include <QFile>
+using namespace ModuleLoader;
 
 std::shared_ptr<const HidLibrary> HidLibrary::LoadHid(const QString& name) {
-  void* module = dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) return nullptr;
   auto library = std::make_shared<HidLibrary>();
-  library->Module = {module, dlclose};
-  const auto bind = [module]<class Entry>(Entry& entry, const char* symbol) {
-    entry = reinterpret_cast<Entry>(dlsym(module, symbol));
-    return entry != nullptr;
+  if (!LoadModule(library->HidModule, name)) return nullptr;
+  bool complete = true;
+  const auto bind = [&]<class Entry>(Entry& entry, const char* symbol, bool& found) {
+    entry = reinterpret_cast<Entry>(GetModuleSymbolEx(library->HidModule, symbol, found));
   };
-  bind(library->GetInputReport, "hid_get_input_report");
-  bind(library->SendOutputReport, "hid_send_output_report");
-  const bool complete = bind(library->VersionText, "hid_version_str") && bind(library->OpenPath, "hid_open_path") &&
-                        bind(library->Close, "hid_close") && bind(library->ReadTimeout, "hid_read_timeout") &&
-                        bind(library->Write, "hid_write") &&
-                        bind(library->GetFeatureReport, "hid_get_feature_report") &&
-                        bind(library->SendFeatureReport, "hid_send_feature_report") &&
-                        bind(library->GetIndexedString, "hid_get_indexed_string");
+  bool optional = true;
+  bind(library->GetInputReport, "hid_get_input_report", optional);
+  bind(library->SendOutputReport, "hid_send_output_report", optional);
+  // Every entry is looked up, also after one is missing.
+  bind(library->VersionText, "hid_version_str", complete);
+  bind(library->OpenPath, "hid_open_path", complete);
+  bind(library->Close, "hid_close", complete);
+  bind(library->ReadTimeout, "hid_read_timeout", complete);
+  bind(library->Write, "hid_write", complete);
+  bind(library->GetFeatureReport, "hid_get_feature_report", complete);
+  bind(library->SendFeatureReport, "hid_send_feature_report", complete);
+  bind(library->GetIndexedString, "hid_get_indexed_string", complete);
+  if (!complete) library->UnloadHid();
   return complete ? library : nullptr;
+}
+
+void HidLibrary::UnloadHid() {
+  UnloadModule(HidModule);
+  VersionText = nullptr;
+  OpenPath = nullptr;
+  Close = nullptr;
+  ReadTimeout = nullptr;
+  Write = nullptr;
+  GetFeatureReport = nullptr;
+  SendFeatureReport = nullptr;
+  GetIndexedString = nullptr;
+  GetInputReport = nullptr;
+  SendOutputReport = nullptr;
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/hid/ModuleLoader.h"
+
 /// The entry points of hidapi's hidraw library, bound by name at run time so that the program also runs without it.
 struct HidLibrary {
   static constexpr char kInstalledName[] = "libhidapi-hidraw.so.0";
@@ -11,6 +13,13 @@ struct HidLibrary {
 
   /// Null unless the library loads and has every required entry. The last owner releases it.
   static std::shared_ptr<const HidLibrary> LoadHid(const QString& name = kInstalledName);
+
+  HidLibrary() = default;
+  HidLibrary(const HidLibrary&) = delete;
+  ~HidLibrary() { UnloadHid(); }
+  /// Releases the library and clears every entry.
+  void UnloadHid();
+  bool IsHidLoaded() const { return HidModule != nullptr; }
 
   const char* (*VersionText)() = nullptr;
   Device (*OpenPath)(const char* path) = nullptr;
@@ -24,5 +33,5 @@ struct HidLibrary {
   int (*GetInputReport)(Device, unsigned char* data, std::size_t length) = nullptr;
   int (*SendOutputReport)(Device, const unsigned char* data, std::size_t length) = nullptr;
 
-  std::shared_ptr<void> Module;
+  ModuleLoader::TModuleHandle HidModule = nullptr;
 };

@@ -7,6 +7,9 @@ extern "C" {
 
 const char* hid_version_str() { return "files"; }
 
+// Not of the HID library: a variable for the loader's test to read and write.
+int file_hidapi_value = 0;
+
 int* hid_open_path(const char* path) {
   const int file = open(path, O_RDWR | O_APPEND);
   return file < 0 ? nullptr : new int(file);
