@@ -255,4 +255,15 @@ TEST_F(ValueConverter, ConfirmsFromAPanelAlongTheBottom) {
   EXPECT_GE(panel.Top(), converter.Find<TControl>("ValueEdit").BoundsRect().Bottom);
 }
 
+TEST(EditorForm, TellsOfItsEndWhileItsControlsStillExist) {
+  auto form = std::make_unique<TValueConverterEditForm>();
+  QStringList seen;
+  QObject::connect(form.get(), &TCustomEditorForm::OnDestroy, [&](QObject* sender) {
+    auto* editor = qobject_cast<TForm*>(sender);
+    seen.append(editor && editor->FindComponent("OkButton") ? "with its controls" : "without");
+  });
+  form.reset();
+  EXPECT_EQ(seen, QStringList{"with its controls"});
+}
+
 }  // namespace

@@ -27,6 +27,8 @@ void TranslateControl(TControl& control, const TReplacer& replacementOf) {
 
 TCustomEditorForm::TCustomEditorForm(QWidget* parent) : TForm(parent) { FColor = clBtnFace; }
 
+TCustomEditorForm::~TCustomEditorForm() { emit OnDestroy(this); }
+
 void TranslateForm(TForm& form, const TReplacer& replacementOf) { TranslateControl(form, replacementOf); }
 
 void NotifyEditorForm(const TControl& control) {

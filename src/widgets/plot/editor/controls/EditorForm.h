@@ -10,8 +10,13 @@ class TCustomEditorForm : public TForm {
   DECLARED_DEFAULT(Color, clBtnFace)
 
   explicit TCustomEditorForm(QWidget* parent = nullptr);
+  /// Raises OnDestroy while the form and its controls still exist.
+  ~TCustomEditorForm() override;
   /// The user has changed the value of one of the form's controls.
   virtual void UserChange() {}
+
+ signals:
+  void OnDestroy(QObject* sender);
 };
 
 using TFormTranslationMethod = std::function<void(TForm&)>;
