@@ -4,13 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "platform/Errors.h"
 
 namespace {
 
 [[noreturn]] void Fail(const char* action, const QString& path, const QString& reason) {
-  throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason));
+  throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason), reason);
 }
 
 }  // namespace
@@ -36,7 +38,17 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
   if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) Fail("write", path, file.errorString());
 }
 
-void ReturnToProgramFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
+void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
+
+QString FolderForFiles(const QString& programFolder) {
+  // A file made and removed again is the only sure test: the administrator passes every permission check, and a
+  // folder of the system (such as /proc) or a read-only mount refuses files whatever its permissions say.
+  if (QTemporaryFile probe(QDir(programFolder).filePath("probe")); probe.open()) return programFolder;
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  QDir().mkpath(documents);
+  return documents;
+}
 
 QStringList ReadLines(const QString& path) {
   QByteArray bytes = ReadFile(path);
