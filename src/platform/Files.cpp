@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Errors.h"
 
@@ -13,6 +15,14 @@ namespace {
 
 [[noreturn]] void Fail(const char* action, const QString& path, const QString& reason) {
   throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason), reason);
+}
+
+/// Qt does not say why a write fell short, as when the file grew beyond what the system allows; the system's own code
+/// says it then.
+QString ReasonOf(const QFileDevice& file, int code) {
+  const QString said = file.errorString();
+  if (code == 0 || said != QCoreApplication::translate("QIODevice", "Unknown error")) return said;
+  return QString::fromLocal8Bit(std::strerror(code));
 }
 
 }  // namespace
@@ -35,7 +45,10 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) Fail("create", path, file.errorString());
   // commit() does not notice a failure of its own last flush.
-  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) Fail("write", path, file.errorString());
+  errno = 0;
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  const int code = errno;
+  if (!written || !file.commit()) Fail("write", path, ReasonOf(file, written ? errno : code));
 }
 
 void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }

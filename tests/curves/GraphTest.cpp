@@ -351,6 +351,26 @@ TEST_F(Graph, KeepsEveryParameterTextClearOfTheHandlesAndTheOtherTexts) {
   EXPECT_EQ(graph.ParameterTexts()[0].At, (TPoint{graph.GetBlockPos(0).X - 20, graph.GetBlockPos(0).Y - 69}));
 }
 
+TEST_F(Graph, DrawsEveryHandleWholeAtTheEndsOfItsRange) {
+  // The plot area ends at 20 Hz and 20 kHz, and at the top and the bottom of the gain axis.
+  graph.SetXYMinMax(PointOfFrequency(20), PointOfFrequency(20000), -18, 18);
+  const std::pair<double, float> corners[] = {{20, 18}, {20000, 18}, {20, -18}, {20000, -18}};
+  for (int band = 0; band < 4; ++band) SetBand(band, ptPeak, corners[band].first, corners[band].second, 1.41);
+  const TRect area = TRect::Bounds(0, 0, graph.GetPlotWidth(), graph.GetPlotHeight());
+  const std::vector<TRect> marks = graph.HandleRects();
+  ASSERT_EQ(marks.size(), 8u);
+  for (const TRect& rect : marks)
+    EXPECT_EQ(rect.Intersected(area), rect)
+        << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom;
+  // Where it is drawn, just inside the corner, and painted there.
+  const TBitmap picture = Render(graph);
+  for (int band = 0; band < 4; ++band) {
+    const TPoint centre = graph.HandleCentre(band);
+    EXPECT_LE(std::abs(centre.X - graph.GetBlockPos(band).X), 8) << band;
+    EXPECT_NE(picture.Pixel(graph.PlotRect().Left + centre.X, graph.PlotRect().Top + centre.Y), clWell) << band;
+  }
+}
+
 TEST_F(Graph, PaintsTheParameterTextsInTheirRectangles) {
   for (const auto& [band, frequency, gain] : {std::tuple(0, 1000, -6.f), {1, 1090, -6}, {2, 1190, -5}, {3, 800, 3}})
     SetBand(band, ptPeak, frequency, gain, 1.41);

@@ -203,6 +203,7 @@ TEST_F(Session, SavesThePresetUnderItsFinalName) {
   const QByteArray saved = ReadFile(folder.filePath("live.prs"));
   EXPECT_EQ(saved.size(), 1264);
   EXPECT_TRUE(saved.startsWith("*ZELKKORVEX44V12Default PresetIn1") && saved.endsWith("\r\n"));
+  EXPECT_EQ(model.SerializePreset() + "\r\n", saved);
 
   model.SetGain(0, 1);
   QString question;
