@@ -224,6 +224,12 @@ TEST_F(Session, AFailedSaveNamesTheFileAndTheReasonInTheChosenLanguage) {
   EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); }),
             "The file \"live.prs\" could not be saved: " + reason);
 
+  // A long name is shortened in its middle, so that the message keeps to its lines.
+  const QString longName = QString("Sunday service, main hall, ") + "with the choir and the band";
+  const auto sheet = When([&] { return information.isVisible(); }, [&] { SaveSheet(information, "save-error-en"); });
+  EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/" + longName); }),
+            "The file \"Sunday service, main\u2026ir and the band.prs\" could not be saved: " + reason);
+
   texts.SetLanguage(TLanguage::ChineseGB);
   const QString chinese = MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); });
   EXPECT_TRUE(chinese.startsWith("无法保存文件“live.prs”：")) << chinese.toStdString();
