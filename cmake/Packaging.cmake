@@ -13,6 +13,15 @@ add_custom_target(package-changelog DEPENDS changelog.gz)
 add_dependencies(korvex44-editor package-changelog)  # so that the program's build is enough to install it
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${doc_folder})
 
+# Every program in /usr/bin has its manual page, compressed in the same way.
+add_custom_command(OUTPUT korvex44-editor.1.gz
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/korvex44-editor.1 korvex44-editor.1
+                   COMMAND gzip -9 -n -f korvex44-editor.1
+                   DEPENDS packaging/korvex44-editor.1 VERBATIM)
+add_custom_target(package-manual DEPENDS korvex44-editor.1.gz)
+add_dependencies(korvex44-editor package-manual)
+install(FILES ${CMAKE_BINARY_DIR}/korvex44-editor.1.gz DESTINATION share/man/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGE_CONTACT "The KORVEX44 editor's developers")

@@ -6,6 +6,7 @@
 #include "common/ConstantTexts.h"
 #include "platform/Application.h"
 #include "platform/Deferred.h"
+#include "platform/Dialogs.h"
 #include "platform/Font.h"
 #include "platform/Streaming.h"
 #include "widgets/faders/splash/StartupSplash.h"
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
   const std::jthread fonts = ReadFontConfigurationAhead();
   TApplication application(argc, argv);
   const std::jthread firstWindow = PrepareFirstWindow();
-  TApplication::setApplicationName(QString("%1 %2").arg(kProgramTitle, kProgramVersion));
+  // The application's name is the window class, as the desktop file's StartupWMClass gives it.
+  TApplication::setApplicationName("korvex44-editor");
   TApplication::setDesktopFileName("korvex44-editor");
+  SetProgramTitle(QString("%1 %2").arg(kProgramTitle, kProgramVersion));
   try {
     RunEditor();
   } catch (const std::exception& error) {

@@ -12,3 +12,8 @@ void TfmInformation::Inform(const QString& key) {
   lbMessage->SetCaption(LookupText(key));
   ShowModal();
 }
+
+void TfmInformation::Inform(const QString& key, const QString& first, const QString& second) {
+  lbMessage->SetCaption(LookupText(key).arg(first, second));
+  ShowModal();
+}

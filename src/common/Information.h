@@ -11,6 +11,8 @@ class TfmInformation : public TDialog {
 
   /// Shows the text of `key`, modally. A box that is already open only changes its message.
   void Inform(const QString& key);
+  /// The same with the places %1 and %2 of the text filled, in one pass, with two texts that are shown as they stand.
+  void Inform(const QString& key, const QString& first, const QString& second);
   QString Message() const { return lbMessage->Caption(); }
 
  private:

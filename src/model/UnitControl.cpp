@@ -3,6 +3,7 @@
 #include "link/protocol/Commands.h"
 #include "model/Names.h"
 #include "model/ParameterCommands.h"
+#include "model/files/FileFormats.h"
 
 namespace {
 
@@ -265,6 +266,8 @@ void LUnitControl::CopyChannel(ChannelIndex source, ChannelIndex target) {
   for (ChannelBits* bits : {&image.MuteBits, &image.EqBypassBits})
     SetBits(bits->WordOf(target), ChannelBit(target), bits->IsSet(source));
 }
+
+QByteArray LUnitControl::SerializePreset() const { return ::SerializePreset(image).chopped(2); }
 
 void LUnitControl::LoadPresetBody(ByteSpan body) {
   Q_ASSERT(body.size() == kPresetBodySize);

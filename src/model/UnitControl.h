@@ -118,6 +118,9 @@ class LUnitControl : public QObject {
   /// Within a half. The target keeps its name, its link mask and its routing.
   void CopyChannel(ChannelIndex source, ChannelIndex target);
 
+  /// The preset file's header followed by the body of the present setting, every byte kept: the file without the line
+  /// end that closes it.
+  QByteArray SerializePreset() const;
   /// Replaces all that a preset body holds and raises a command for every parameter, suppressed or not.
   void LoadPresetBody(ByteSpan body);
 

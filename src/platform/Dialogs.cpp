@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTreeView>
 
 namespace {
@@ -42,6 +44,8 @@ class TLocalDates : public QIdentityProxyModel {
 
 void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
+  // The current folder, and not the one that the last dialog showed, which Qt would otherwise take.
+  dialog.setDirectory(QDir::currentPath());
   dialog.setProxyModel(new TLocalDates(&dialog));
   // Wide enough for a whole date, however long the locale writes it.
   if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
@@ -50,6 +54,14 @@ void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
     QHeaderView& header = *details->header();
     header.resizeSection(kModifiedColumn, std::max(header.sectionSize(kModifiedColumn),
                                                    details->fontMetrics().horizontalAdvance(longest) + kRoom));
+  }
+  // Qt starts its side bar narrower than the names of its places, and cuts them ("Computer" among them).
+  if (auto* places = dialog.findChild<QListView*>("sidebar")) {
+    const int room =
+        2 * places->frameWidth() + places->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, places);
+    // A place with a very long name is cut still, so that the list of files keeps most of the room.
+    constexpr int kWidest = 240;
+    places->setMinimumWidth(std::max(places->minimumWidth(), std::min(places->sizeHintForColumn(0) + room, kWidest)));
   }
   if (!options.Title.isEmpty()) dialog.setWindowTitle(options.Title);
   if (!options.Filter.isEmpty()) dialog.setNameFilter(options.Filter);
@@ -67,8 +79,20 @@ QString WithEnding(const QString& path, const QString& filter, const TFileDialog
 
 }  // namespace
 
+namespace {
+
+QString& ProgramTitle() {
+  static QString title;
+  return title;
+}
+
+}  // namespace
+
+void SetProgramTitle(const QString& title) { ProgramTitle() = title; }
+
 void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind) {
-  const std::pair<QMessageBox::Icon, QString> kKinds[] = {{QMessageBox::NoIcon, QApplication::applicationName()},
+  const QString plainTitle = ProgramTitle().isEmpty() ? QApplication::applicationName() : ProgramTitle();
+  const std::pair<QMessageBox::Icon, QString> kKinds[] = {{QMessageBox::NoIcon, plainTitle},
                                                           {QMessageBox::Information, "Information"},
                                                           {QMessageBox::Warning, "Warning"},
                                                           {QMessageBox::Critical, "Error"}};

@@ -8,7 +8,11 @@ class QWidget;
 
 enum class TMessageKind { Plain, Information, Warning, Error };
 
+/// A plain message is titled with the program's title, or with the application's name until a title is set.
 void ShowMessage(QWidget* parent, const QString& text, TMessageKind kind = TMessageKind::Plain);
+/// The application's name is the window class by which the desktop groups the program's windows with its launcher,
+/// so the name and version that a plain message shows are set apart.
+void SetProgramTitle(const QString& title);
 /// True when no such file exists or the user agrees to replace it. Asked in Qt's words, so in the language of Qt's
 /// translations.
 bool MayOverwrite(QWidget* parent, const QString& path);

@@ -22,7 +22,14 @@ class EReadError : public EException {
 
 /// A file that cannot be opened, read or written.
 class EFileError : public EException {
+ public:
   using EException::EException;
+  EFileError(const QString& message, const QString& reason) : EException(message), reason(reason) {}
+  /// The system's own words for what went wrong, in English, where the message was made from them.
+  const QString& Reason() const { return reason; }
+
+ private:
+  QString reason;
 };
 
 /// An object taken for one of a class that it is not.

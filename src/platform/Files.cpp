@@ -4,13 +4,25 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Errors.h"
 
 namespace {
 
 [[noreturn]] void Fail(const char* action, const QString& path, const QString& reason) {
-  throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason));
+  throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason), reason);
+}
+
+/// Qt does not say why a write fell short, as when the file grew beyond what the system allows; the system's own code
+/// says it then.
+QString ReasonOf(const QFileDevice& file, int code) {
+  const QString said = file.errorString();
+  if (code == 0 || said != QCoreApplication::translate("QIODevice", "Unknown error")) return said;
+  return QString::fromLocal8Bit(std::strerror(code));
 }
 
 }  // namespace
@@ -33,10 +45,23 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) Fail("create", path, file.errorString());
   // commit() does not notice a failure of its own last flush.
-  if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) Fail("write", path, file.errorString());
+  errno = 0;
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  const int code = errno;
+  if (!written || !file.commit()) Fail("write", path, ReasonOf(file, written ? errno : code));
 }
 
-void ReturnToProgramFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
+void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
+
+QString FolderForFiles(const QString& programFolder) {
+  // A file made and removed again is the only sure test: the administrator passes every permission check, and a
+  // folder of the system (such as /proc) or a read-only mount refuses files whatever its permissions say.
+  if (QTemporaryFile probe(QDir(programFolder).filePath("probe")); probe.open()) return programFolder;
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  QDir().mkpath(documents);
+  return documents;
+}
 
 QStringList ReadLines(const QString& path) {
   QByteArray bytes = ReadFile(path);

@@ -9,8 +9,13 @@ QByteArray ReadFile(const QString& path, qint64 limit = qint64{1} << 30);
 /// Leaves an existing file whole unless the new one was written completely.
 void SaveFile(const QString& path, const QByteArray& bytes);
 
-/// Makes the folder of the program's own file the current folder again. Never throws.
+/// Makes the folder of the program's own file the current folder again, so that the file dialogs start there. Never
+/// throws.
 void ReturnToProgramFolder();
+/// The folder that stands for `programFolder` as the place for files: that folder itself where a file can be made in
+/// it, otherwise the user's documents folder, made if it is missing. An installed program lives in a system folder that
+/// only the administrator may write, and a dialog that starts there would offer a place where no file can be saved.
+QString FolderForFiles(const QString& programFolder);
 
 /// UTF-8 text. Reading accepts CR LF, LF and CR; writing ends every line with CR LF.
 QStringList ReadLines(const QString& path);

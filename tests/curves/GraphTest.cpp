@@ -351,6 +351,7 @@ TEST_F(Graph, KeepsEveryParameterTextClearOfTheHandlesAndTheOtherTexts) {
   };
   const std::pair<const char*, std::array<Band, 4>> cases[] = {
       {"the same frequency", {{{1000, 4}, {1000, -4}, {1000, 0}, {1000, 9}}}},
+      {"the second at the first's frequency, the first raised", {{{160, 6}, {160, -5.5}, {1400, 0}, {7000, 3}}}},
       {"neighbouring frequencies", {{{1000, -6}, {1090, -6}, {1190, -5}, {1300, -6}}}},
       {"neighbours at 0 dB and just below", {{{300.8, 0}, {353.6, -5.5}, {400, 0}, {450, -2}}}},
       {"the top at both ends", {{{20, 18}, {23, 18}, {12000, 17.5}, {12500, 18}}}},
@@ -366,6 +367,7 @@ TEST_F(Graph, KeepsEveryParameterTextClearOfTheHandlesAndTheOtherTexts) {
         const std::string what = std::string(name) + (all ? ", all shown" : "") + ", band " + std::to_string(selected);
         EXPECT_EQ(graph.Readouts().size(), (all ? 3 : 0) + (selected >= 0)) << what;
         EXPECT_EQ(FirstCoveredReadout(graph), "") << what;
+        EXPECT_EQ(FirstStrayReadout(graph), "") << what;
       }
     }
   }
@@ -378,6 +380,26 @@ TEST_F(Graph, KeepsEveryParameterTextClearOfTheHandlesAndTheOtherTexts) {
   EXPECT_EQ(graph.ParameterTexts()[0].At, (TPoint{graph.GetBlockPos(0).X - 20, graph.GetBlockPos(0).Y - 69}));
 }
 
+TEST_F(Graph, DrawsEveryHandleWholeAtTheEndsOfItsRange) {
+  // The plot area ends at 20 Hz and 20 kHz, and at the top and the bottom of the gain axis.
+  graph.SetXYMinMax(PointOfFrequency(20), PointOfFrequency(20000), -18, 18);
+  const std::pair<double, float> corners[] = {{20, 18}, {20000, 18}, {20, -18}, {20000, -18}};
+  for (int band = 0; band < 4; ++band) SetBand(band, ptPeak, corners[band].first, corners[band].second, 1.41);
+  const TRect area = TRect::Bounds(0, 0, graph.GetPlotWidth(), graph.GetPlotHeight());
+  const std::vector<TRect> marks = graph.HandleRects();
+  ASSERT_EQ(marks.size(), 8u);
+  for (const TRect& rect : marks)
+    EXPECT_EQ(rect.Intersected(area), rect)
+        << rect.Left << ", " << rect.Top << ", " << rect.Right << ", " << rect.Bottom;
+  // Where it is drawn, just inside the corner, and painted there.
+  const TBitmap picture = Render(graph);
+  for (int band = 0; band < 4; ++band) {
+    const TPoint centre = graph.HandleCentre(band);
+    EXPECT_LE(std::abs(centre.X - graph.GetBlockPos(band).X), 8) << band;
+    EXPECT_NE(picture.Pixel(graph.PlotRect().Left + centre.X, graph.PlotRect().Top + centre.Y), clWell) << band;
+  }
+}
+
 TEST_F(Graph, PaintsTheParameterTextsInTheirRectangles) {
   for (const auto& [band, frequency, gain] : {std::tuple(0, 1000, -6.f), {1, 1090, -6}, {2, 1190, -5}, {3, 800, 3}})
     SetBand(band, ptPeak, frequency, gain, 1.41);
@@ -388,14 +410,25 @@ TEST_F(Graph, PaintsTheParameterTextsInTheirRectangles) {
   const std::vector<TCustomFFTDraw::TReadout> readouts = graph.Readouts();
   ASSERT_EQ(readouts.size(), 4);
 
-  // Only the texts of the other bands are new, and each of them was painted.
+  // Only the texts of the other bands are new, with the lines that join them to their handles, and each text was
+  // painted.
   const TPoint origin = graph.PlotRect().TopLeft();
+  const auto onLeader = [](const TCustomFFTDraw::TReadout& readout, TPoint at) {
+    if (!readout.Leader) return false;
+    const auto [from, to] = *readout.Leader;
+    const QLineF line(from.X, from.Y, to.X, to.Y);
+    const double along = std::clamp(QPointF::dotProduct(QPointF(at.X, at.Y) - line.p1(), line.p2() - line.p1()) /
+                                        std::max(line.length() * line.length(), 1.0),
+                                    0.0, 1.0);
+    return QLineF(line.pointAt(along), QPointF(at.X, at.Y)).length() <= 1.5;
+  };
   std::vector<int> changed(readouts.size());
   for (int y = 0; y < all.Height(); ++y)
     for (int x = 0; x < all.Width(); ++x) {
       if (all.Pixel(x, y) == selectedOnly.Pixel(x, y)) continue;
+      const TPoint at{x - origin.X, y - origin.Y};
       const auto within = std::ranges::find_if(
-          readouts, [&](const auto& readout) { return readout.Rect.Contains(x - origin.X, y - origin.Y); });
+          readouts, [&](const auto& readout) { return readout.Rect.Contains(at.X, at.Y) || onLeader(readout, at); });
       ASSERT_NE(within, readouts.end()) << x << ", " << y;
       ++changed[within - readouts.begin()];
     }

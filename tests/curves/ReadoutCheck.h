@@ -26,3 +26,30 @@ inline std::string FirstCoveredReadout(const TCustomFFTDraw& graph) {
   }
   return {};
 }
+
+/// The first parameter text that lies as near another band's handle as its own, or nearer, and has no line to its own;
+/// empty when each one can be told by its place or its line.
+inline std::string FirstStrayReadout(const TCustomFFTDraw& graph) {
+  const auto distance = [](const TRect& rect, TPoint at) {
+    const long long dx = at.X - std::clamp(at.X, rect.Left, rect.Right - 1);
+    const long long dy = at.Y - std::clamp(at.Y, rect.Top, rect.Bottom - 1);
+    return dx * dx + dy * dy;
+  };
+  const std::vector<TPoint> centres = graph.HandleCentres();
+  for (const TCustomFFTDraw::TReadout& readout : graph.Readouts()) {
+    const std::string text = "the text of " + readout.Lines.back().Text.toStdString();
+    if (std::ranges::find(centres, readout.Anchor) == centres.end()) return text + " has no handle of its own";
+    if (readout.Leader) {
+      const auto [from, to] = *readout.Leader;
+      if (distance(TRect::Bounds(readout.Anchor.X - 7, readout.Anchor.Y - 7, 15, 15), from) > 0 ||
+          distance(readout.Rect, to) > 0)
+        return text + " has a line that does not join it to its handle";
+      continue;
+    }
+    for (const TPoint centre : centres)
+      if (centre != readout.Anchor && distance(readout.Rect, centre) <= distance(readout.Rect, readout.Anchor))
+        return text + " lies as near the handle at (" + std::to_string(centre.X) + ", " + std::to_string(centre.Y) +
+               ") as its own";
+  }
+  return {};
+}

@@ -459,6 +459,7 @@ TEST_F(Equaliser, EveryBandsValuesCanBeReadOnTheGraph) {
     for (const char* button : {"btnEq1Out1", "btnEq2Out1", "btnEq3Out1", "btnEq7Out1"}) {
       Click(button);
       EXPECT_EQ(FirstCoveredReadout(Graph(kOut1)), "") << button << (all ? ", all shown" : "");
+      EXPECT_EQ(FirstStrayReadout(Graph(kOut1)), "") << button << (all ? ", all shown" : "");
       EXPECT_EQ(Graph(kOut1).Readouts().size(), all ? 7 : 1) << button;
     }
     // The low cut's handle, which shows a text of its own once it is dragged.
@@ -472,6 +473,7 @@ TEST_F(Equaliser, EveryBandsValuesCanBeReadOnTheGraph) {
     }));
     lastCut = Graph(kOut1).Readouts()[0].Lines[0].Text;
     EXPECT_EQ(FirstCoveredReadout(Graph(kOut1)), "") << (all ? "all shown" : "");
+    EXPECT_EQ(FirstStrayReadout(Graph(kOut1)), "") << (all ? "all shown" : "");
   }
   Click("btnEq2Out1");
   EXPECT_THAT(Graph(kOut1).Readouts()[0].Lines, testing::Contains(testing::Field(&TGraphText::Text, "-5.5dB")));

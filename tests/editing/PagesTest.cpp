@@ -277,6 +277,30 @@ TEST_F(Pages, TypedCompressorValuesAreSentOnceAndDrawn) {
   EXPECT_TRUE(Curve("ipComp").startsWith("20,-30 "));
 }
 
+TEST_F(Pages, TheThresholdMarkerIsDrawnWholeAtBothEndsOfItsRange) {
+  Connect();
+  const auto markerPixels = [&](const char* plot) {
+    Get<TXYPlot>(plot).grab();  // the first paint lays the plot out for its size
+    const QImage image = Get<TXYPlot>(plot).grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == QColor(0xFF, 0x80, 0x80);
+    return count;
+  };
+  for (const auto& [page, fader, plot] :
+       {std::tuple{pgComp, "isCompThresholdOut1", "ipComp"}, {pgGate, "isGateThresholdInA", "ipGate"}}) {
+    OpenPage(page);
+    TFader& threshold = Fader(fader);
+    threshold.SetPosition(-60);
+    const int whole = markerPixels(plot);
+    ASSERT_GT(whole, 30) << plot;
+    for (const int end : {threshold.Min(), threshold.Max()}) {
+      threshold.SetPosition(end);
+      EXPECT_EQ(markerPixels(plot), whole) << plot << " at " << end;
+    }
+  }
+}
+
 TEST_F(Pages, PressingAColumnShowsItsCurveAndSendsNothing) {
   PresetDevice([](ParameterImage& image) { image.Inputs[7].Gate.Threshold = 100; });
   Connect();

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "common/Information.h"
@@ -201,6 +203,7 @@ TEST_F(Session, SavesThePresetUnderItsFinalName) {
   const QByteArray saved = ReadFile(folder.filePath("live.prs"));
   EXPECT_EQ(saved.size(), 1264);
   EXPECT_TRUE(saved.startsWith("*ZELKKORVEX44V12Default PresetIn1") && saved.endsWith("\r\n"));
+  EXPECT_EQ(model.SerializePreset() + "\r\n", saved);
 
   model.SetGain(0, 1);
   QString question;
@@ -208,8 +211,71 @@ TEST_F(Session, SavesThePresetUnderItsFinalName) {
   WithFile(&UnitSession::SaveClick, folder.filePath("live"));
   EXPECT_TRUE(question.startsWith("live.prs"));
   EXPECT_NE(ReadFile(folder.filePath("live.prs")), saved);
+}
 
-  EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); }), "Open File Error !!");
+TEST_F(Session, AFailedSaveNamesTheFileAndTheReasonInTheChosenLanguage) {
+  // No file can be made in /proc, whoever asks. The reason is the system's, in Qt's words for it.
+  const QString reason = [] {
+    QSaveFile probe("/proc/live.prs");
+    EXPECT_FALSE(probe.open(QIODevice::WriteOnly));
+    return probe.errorString();
+  }();
+  ASSERT_FALSE(reason.isEmpty());
+  EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); }),
+            "The file \"live.prs\" could not be saved: " + reason);
+
+  // A long name is shortened in its middle, so that the message keeps to its lines.
+  const QString longName = QString("Sunday service, main hall, ") + "with the choir and the band";
+  const auto sheet = When([&] { return information.isVisible(); }, [&] { SaveSheet(information, "save-error-en"); });
+  EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/" + longName); }),
+            "The file \"Sunday service, main\u2026ir and the band.prs\" could not be saved: " + reason);
+
+  texts.SetLanguage(TLanguage::ChineseGB);
+  const QString chinese = MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); });
+  EXPECT_TRUE(chinese.startsWith("无法保存文件“live.prs”：")) << chinese.toStdString();
+  EXPECT_TRUE(chinese.endsWith(QCoreApplication::translate("QIODevice", reason.toUtf8().constData())));
+  texts.SetLanguage(TLanguage::English);
+
+  // An upload that cannot be saved says the same, once the presets have been read.
+  StockDevice();
+  Connect();
+  QString uploaded;
+  const auto chooser = AnswerFileDialog("/proc/unit");
+  const auto reader = When([&] { return information.isVisible(); },
+                           [&] {
+                             uploaded = information.Message();
+                             information.Close();
+                           });
+  session.UploadClick();
+  ASSERT_TRUE(WaitFor([&] { return !uploaded.isEmpty(); }));
+  EXPECT_EQ(uploaded, "The file \"unit.unt\" could not be saved: " + reason);
+  EXPECT_FALSE(QFile::exists("/proc/live.prs") || QFile::exists("/proc/unit.unt"));
+}
+
+TEST_F(Session, TheDialogsStartInTheDocumentsFolderWhereTheProgramFolderTakesNoFile) {
+  // A home of the test's own, so that its documents folder is made there.
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder.path().toUtf8());
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(documents.startsWith(folder.path())) << documents.toStdString();
+
+  EXPECT_EQ(FolderForFiles(folder.path()), folder.path()) << "a folder that takes files stays the place for them";
+  EXPECT_EQ(FolderForFiles("/proc"), documents);
+  EXPECT_TRUE(QFileInfo(documents).isDir()) << "a missing documents folder is made";
+
+  const QString started = QDir::currentPath();
+  QDir::setCurrent(FolderForFiles("/proc"));
+  QString shown;
+  const auto chooser = When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                            [&] {
+                              auto& dialog = *qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                              shown = dialog.directory().path();
+                              dialog.reject();
+                            });
+  session.SaveClick();
+  EXPECT_EQ(shown, documents);
+  QDir::setCurrent(started);
+  qputenv("HOME", home);
 }
 
 TEST_F(Session, SavingOverAFileAsksInTheChosenLanguageAndReturnsToTheProgramFolder) {

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +59,12 @@ TEST(QtDialogs, TheOverwriteQuestionHasTheProgramsButtonsAndIcon) {
 TEST(QtDialogs, TheFileDialogHasTheProgramsButtonsAndHeaders) {
   const QTemporaryDir folder;
   SaveFile(folder.filePath("live.prs"), "old");
+  // A home folder with a long name, which the side bar lists among its places.
+  const QByteArray home = qgetenv("HOME");
+  const QString longHome = folder.filePath("Somebody with a long name");
+  ASSERT_TRUE(QDir().mkpath(longHome));
+  qputenv("HOME", longHome.toUtf8());
+  const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
   const auto look = When(Shown<QFileDialog>, [&] {
     QFileDialog& dialog = *Shown<QFileDialog>();
     EXPECT_EQ(dialog.palette().color(QPalette::Window), ToQColor(clDesk));
@@ -70,6 +77,13 @@ TEST(QtDialogs, TheFileDialogHasTheProgramsButtonsAndHeaders) {
     const QImage strip = header.grab().toImage();
     EXPECT_EQ(strip.pixelColor(1, 1), ToQColor(clCard));
     EXPECT_EQ(strip.pixelColor(1, strip.height() - 1), ToQColor(clCardEdge));
+    // The side bar's places are named whole.
+    const auto& places = *dialog.findChild<QListView*>("sidebar");
+    for (int row = 0; row < places.model()->rowCount(); ++row) {
+      const QModelIndex place = places.model()->index(row, 0);
+      EXPECT_GE(places.viewport()->width(), places.sizeHintForIndex(place).width())
+          << place.data().toString().toStdString();
+    }
     dialog.reject();
   });
   EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("live.prs")}), std::nullopt);

@@ -81,6 +81,38 @@ class Photographer {
     }
   }
 
+  /// The transfer curves with their thresholds at both ends of the range, and the first output's equaliser with its
+  /// second band at the first one's frequency, the first one raised, with and without every band's values.
+  void Extremes(const QString& series) {
+    for (const auto& [page, fader] : {std::pair{pgComp, "isCompThresholdOut1"}, {pgGate, "isGateThresholdInA"}}) {
+      editor.OpenPage(page);
+      auto& threshold = editor.Find<TFader>(fader);
+      const int before = threshold.Position();
+      const QString name = series + "-page-" + editor.Find(PageNavigator::PageButtonName(page)).Caption();
+      for (const auto& [position, end] : {std::pair{threshold.Max(), "top"}, {threshold.Min(), "lowest"}}) {
+        threshold.SetPosition(position);
+        Save(editor.Main(), name + "-threshold-" + end);
+      }
+      threshold.SetPosition(before);
+    }
+    const ChannelIndex output = 8;
+    const PeqBandRecord first = editor.Model().GetPeqBand(output, 0), second = editor.Model().GetPeqBand(output, 1);
+    editor.Model().SetPeqBand(output, 0, {180, first.Frequency, first.Q, first.Type}, false);
+    editor.Model().SetPeqBand(output, 1, {second.Gain, first.Frequency, second.Q, second.Type}, false);
+    editor.Main().Editors().RefreshFromModel();
+    editor.OpenPage(output);
+    editor.Click("btnEq2" + ChannelSuffix(output));
+    editor.Click("btnEq1" + ChannelSuffix(output));
+    const QString name = series + "-page-" + ChannelShownName(output) + "-bands-together";
+    Save(editor.Main(), name);
+    editor.Click("ledEqShowAll" + ChannelSuffix(output));
+    Save(editor.Main(), name + "-show-all-eq");
+    editor.Click("ledEqShowAll" + ChannelSuffix(output));
+    editor.Model().SetPeqBand(output, 0, first, false);
+    editor.Model().SetPeqBand(output, 1, second, false);
+    editor.Main().Editors().RefreshFromModel();
+  }
+
   /// The main window as it is.
   void Window(const QString& name) { Save(editor.Main(), name); }
 
@@ -188,6 +220,7 @@ int main(int argc, char** argv) try {
     photographer.Pages(series + "-large", kEnlargedSize);
     photographer.Pages(series, MainLayout::kDesignSize);
     photographer.AllBandValues(series);
+    photographer.Extremes(series);
     photographer.Pages(series + "-small", kSmallSize);
     photographer.Windows(series);
     photographer.QtDialogs(series);

@@ -204,7 +204,9 @@ TEST_F(HostileFiles, AFullDiskOrAReadOnlyFolderGivesAMessageAndLeavesTheOldFile)
           MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command.first); }), path); });
       obstacle.reset();
 
-      EXPECT_EQ(message, "Open File Error !!");
+      // The system's reason: a file beyond the size allowed, or a folder that may not be written.
+      const QString reason = obstruct == FillDisk ? "File too large" : "Permission denied";
+      EXPECT_EQ(message, QString("The file \"%1\" could not be saved: %2").arg(command.second, reason));
       EXPECT_EQ(ReadFile(path), old);
       EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre(command.second));
       EXPECT_TRUE(rig.IsUnblocked());

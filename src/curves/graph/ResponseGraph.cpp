@@ -47,6 +47,10 @@ TPoint TCustomFFTDraw::GetBlockPos(int position) const {
   return IsHandle(position) ? handles[position].ScreenPoint : TPoint{};
 }
 
+TPoint TCustomFFTDraw::HandleCentre(int position) const {
+  return IsHandle(position) ? CentreOf(handles[position]) : TPoint{};
+}
+
 void TCustomFFTDraw::PagesResized() {
   for (int i = 0; i < kHandleCount; ++i) SetBlockPosition(ScreenX(handles[i].Parameters.X), ScreenY(handles[i].Y), i);
 }
@@ -78,12 +82,45 @@ std::vector<TCustomFFTDraw::TReadout> TCustomFFTDraw::Readouts() const {
   const std::vector<TRect> obstacles = HandleRects();
   const std::vector<TRect> placed =
       PlaceClear(wanted, obstacles, TRect::Bounds(0, 0, GetPlotWidth(), GetPlotHeight()), kReadoutGap);
+  const std::vector<TPoint> centres = HandleCentres();
   for (std::size_t i = 0; i < readouts.size(); ++i) {
     const int dx = placed[i].Left - wanted[i].Left, dy = placed[i].Top - wanted[i].Top;
     readouts[i].Rect = placed[i];
     for (TGraphText& line : readouts[i].Lines) line.At = {line.At.X + dx, line.At.Y + dy};
+    JoinToHandle(readouts[i], centres);
   }
   return readouts;
+}
+
+namespace {
+
+/// The point of a rectangle, with its exclusive edges, that lies nearest to `at`.
+TPoint NearestPointOf(const TRect& rect, TPoint at) {
+  return {std::clamp(at.X, rect.Left, rect.Right - 1), std::clamp(at.Y, rect.Top, rect.Bottom - 1)};
+}
+
+long long SquaredDistance(TPoint a, TPoint b) {
+  const long long dx = a.X - b.X, dy = a.Y - b.Y;
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+void TCustomFFTDraw::JoinToHandle(TReadout& readout, const std::vector<TPoint>& centres) const {
+  const TPoint own = readout.Anchor;
+  const TPoint end = NearestPointOf(readout.Rect, own);
+  const long long ownDistance = SquaredDistance(end, own);
+  // A handle drawn on the same spot as its own is no other place that the text could be taken for.
+  const bool astray = std::ranges::any_of(centres, [&](TPoint centre) {
+    return centre != own && SquaredDistance(NearestPointOf(readout.Rect, centre), centre) <= ownDistance;
+  });
+  if (!astray) return;
+  // From the edge of the handle's mark, so that the line does not cross it.
+  const double length = std::sqrt(static_cast<double>(ownDistance));
+  const double edge = std::min(kHandleRadius + 1, length);
+  const TPoint start{own.X + Trunc((end.X - own.X) * edge / std::max(length, 1.0)),
+                     own.Y + Trunc((end.Y - own.Y) * edge / std::max(length, 1.0))};
+  readout.Leader = std::pair{start, end};
 }
 
 std::vector<TGraphText> TCustomFFTDraw::ParameterTexts() const {
@@ -105,7 +142,11 @@ std::optional<TCustomFFTDraw::TReadout> TCustomFFTDraw::ReadoutOf(const Band& ba
   const int offset = band.Gain > 0 ? 20 : -30 - kLineSpacing * linesAbove;
   const TFont font = OverlayFont(kTextSize, color);
   TReadout readout;
-  TPoint at{Trunc(ScreenX(band.X) - 20), Trunc(ScreenY(band.Gain) + offset)};
+  // Beside the handle where it is drawn, which at an end of the range is just inside the plot area.
+  const TPoint place{Trunc(ScreenX(band.X)), Trunc(ScreenY(band.Gain))};
+  readout.Anchor = Inward(place, static_cast<int>(kHandleRadius) + 1);
+  TPoint at{Trunc(ScreenX(band.X) - 20) + readout.Anchor.X - place.X,
+            Trunc(ScreenY(band.Gain) + offset) + readout.Anchor.Y - place.Y};
   int width = 0;
   for (const QString& line : lines) {
     readout.Lines.push_back({line, at, font});
@@ -133,6 +174,13 @@ std::vector<TRect> TCustomFFTDraw::HandleRects() const {
   return rects;
 }
 
+std::vector<TPoint> TCustomFFTDraw::HandleCentres() const {
+  std::vector<TPoint> centres;
+  for (const Handle& handle : handles)
+    if (handle.Shown && IsPainted(handle)) centres.push_back(CentreOf(handle));
+  return centres;
+}
+
 bool TCustomFFTDraw::IsPainted(const Handle& handle) const {
   const TPoint centre = CentreOf(handle);
   const int reach = static_cast<int>(kHandleRadius);
@@ -141,15 +189,32 @@ bool TCustomFFTDraw::IsPainted(const Handle& handle) const {
 }
 
 TPoint TCustomFFTDraw::CentreOf(const Handle& handle) const {
-  return {Trunc(ScreenX(handle.Parameters.X)), Trunc(ScreenY(handle.Y))};
+  return Inward({Trunc(ScreenX(handle.Parameters.X)), Trunc(ScreenY(handle.Y))}, static_cast<int>(kHandleRadius) + 1);
+}
+
+TPoint TCustomFFTDraw::Inward(TPoint at, int reach) const {
+  // Only a point on the plot area, or on its edge, is at an end of the range; one beyond it is drawn as it lies.
+  const int width = GetPlotWidth(), height = GetPlotHeight();
+  if (at.X < -1 || at.X > width || at.Y < -1 || at.Y > height || width <= 2 * reach || height <= 2 * reach) return at;
+  return {std::clamp(at.X, reach, width - 1 - reach), std::clamp(at.Y, reach, height - 1 - reach)};
 }
 
 TGraphText TCustomFFTDraw::LabelOf(int position) const {
   const Handle& handle = handles[position];
   const auto [x, y] = CentreOf(handle);
-  if (handle.Style == THandleStyle::LowPass || handle.Style == THandleStyle::HighPass)
-    return {handle.Style == THandleStyle::LowPass ? "LPF" : "HPF", {x - 8, y - 20}, OverlayFont(kTextSize, clWhite)};
-  return {QString::number(position + 1), {x - 3, y - 23}, OverlayFont(kNumberSize, clWhite)};
+  const bool cut = handle.Style == THandleStyle::LowPass || handle.Style == THandleStyle::HighPass;
+  TGraphText label =
+      cut ? TGraphText{handle.Style == THandleStyle::LowPass ? "LPF" : "HPF",
+                       {x - 8, y - 20},
+                       OverlayFont(kTextSize, clWhite)}
+          : TGraphText{QString::number(position + 1), {x - 3, y - 23}, OverlayFont(kNumberSize, clWhite)};
+  // At the top of the range the number goes beneath its handle, and at the sides it keeps within the plot area, so
+  // that it is read whole.
+  if (label.At.Y < 0 && y >= 0) label.At.Y = y + static_cast<int>(kHandleRadius) + 2;
+  const int width = label.Font.TextWidth(label.Text);
+  if (x >= 0 && x <= GetPlotWidth() && width < GetPlotWidth())
+    label.At.X = std::clamp(label.At.X, 0, GetPlotWidth() - width);
+  return label;
 }
 
 void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
@@ -158,10 +223,17 @@ void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
   TCurveGraph::PaintPlotArea(canvas);
   if (marker) PaintMarker(canvas);
   if (!textOverlay.Text.isEmpty()) DrawTexts(canvas, {textOverlay});
+  // The lines that join texts to their handles lie beneath the handles, which they leave at their edges.
+  const std::vector<TReadout> readouts = Readouts();
+  for (const TReadout& readout : readouts)
+    if (readout.Leader) {
+      canvas.Pen = {readout.Lines.front().Font.Color, psSolid, 1};
+      canvas.Line(readout.Leader->first.X, readout.Leader->first.Y, readout.Leader->second.X, readout.Leader->second.Y);
+    }
   for (int position = 0; position < kHandleCount; ++position)
     if (handles[position].Shown && IsPainted(handles[position])) PaintHandle(canvas, position);
   // Last: the texts are placed clear of the handles, and where there is no room for that they stay readable.
-  for (const TReadout& readout : Readouts())
+  for (const TReadout& readout : readouts)
     for (const TGraphText& line : readout.Lines) PaintLabel(canvas, line);
 }
 
@@ -209,7 +281,11 @@ void TCustomFFTDraw::PaintHandle(TCanvas& canvas, int position) const {
 }
 
 void TCustomFFTDraw::PaintMarker(TCanvas& canvas) const {
-  const int x = Trunc(ScreenX(marker->X));
+  // Its box is 9 pixels wide, and is drawn whole at the ends of the range too.
+  constexpr int kBoxReach = 4;
+  const int width = GetPlotWidth();
+  int x = Trunc(ScreenX(marker->X));
+  if (x >= -1 && x <= width && width > 2 * kBoxReach) x = std::clamp(x, kBoxReach, width - 1 - kBoxReach);
   canvas.Pen = {clRed, psDot, 1};
   canvas.Line(x, 0, x, GetPlotHeight());
   if (!marker->Box) return;

@@ -22,6 +22,9 @@ class TCustomFFTDraw : public TCurveGraph {
   void SetBlockPosition(double screenX, double screenY, int position);
   /// Where the handle lay within the plot area when it was last placed or laid out.
   TPoint GetBlockPos(int position) const;
+  /// Where the handle is drawn now: at its place, or just inside the plot area at an end of the range, so that it is
+  /// drawn whole there.
+  TPoint HandleCentre(int position) const;
   /// Whether every band's handle carries its parameter text, or only the selected one.
   void SetParameterDisplay(bool on) { showAllParameters = on; }
 
@@ -38,19 +41,25 @@ class TCustomFFTDraw : public TCurveGraph {
   /// A red vertical line at the value x, with a box at -3 dB if asked.
   void DrawLine(double x, bool box) { marker = Marker{x, box}; }
 
-  /// A parameter text as it is painted: its lines, and the rectangle that they and their rim fill.
+  /// A parameter text as it is painted: its lines, the rectangle that they and their rim fill, where its band's handle
+  /// is drawn, and the thin line in its colour from that handle's edge to the text, where it has one.
   struct TReadout {
     std::vector<TGraphText> Lines;
     TRect Rect;
+    TPoint Anchor;
+    std::optional<std::pair<TPoint, TPoint>> Leader;
   };
   /// The parameter texts that are shown, the selected band's first. Each starts beside its handle, on the side that
   /// faces 0 dB, and is moved only as far as it must go to keep clear of every handle, every handle's number or name
-  /// and every text before it, within the plot area.
+  /// and every text before it, within the plot area. A text that ends up no nearer its own handle than another one is
+  /// joined to its own by a line, so that it cannot be read as the other band's.
   std::vector<TReadout> Readouts() const;
   /// Their lines, in the same order.
   std::vector<TGraphText> ParameterTexts() const;
   /// What the handles that are shown cover within the plot area: each one's mark and its number or name.
   std::vector<TRect> HandleRects() const;
+  /// Where the handles that are shown are drawn, in the same order.
+  std::vector<TPoint> HandleCentres() const;
 
  protected:
   /// The lines of a parameter text.
@@ -86,6 +95,8 @@ class TCustomFFTDraw : public TCurveGraph {
   TFont OverlayFont(int size, TColor color) const { return {FAxisLabelFont.Name, size, color}; }
   bool IsPainted(const Handle& handle) const;
   TPoint CentreOf(const Handle& handle) const;
+  TPoint Inward(TPoint at, int reach) const;
+  void JoinToHandle(TReadout& readout, const std::vector<TPoint>& centres) const;
   TGraphText LabelOf(int position) const;
   std::optional<TReadout> ReadoutOf(const Band& band, TColor color) const;
   void PaintFill(TCanvas& canvas) const;

@@ -23,8 +23,12 @@ double GainAt(const LMyFFTDrawPhase& graph, double depth, double presentGain) {
 std::optional<int> HandleAt(const EqChannel& eq, TPoint point, double strictness = 1) {
   const LMyFFTDrawPhase& graph = eq.Graph;
   const auto isAt = [&](int handle, double gain) {
+    // At an end of the range a handle is drawn just inside the plot area, and it can be taken where it is drawn too.
+    const auto acrossFrom = [&](int x) {
+      return Trunc(strictness * (point.X - graph.PlotRect().Left)) - Trunc(strictness * x);
+    };
     const int across =
-        Trunc(strictness * (point.X - graph.PlotRect().Left)) - Trunc(strictness * graph.GetBlockPos(handle).X);
+        std::min(std::abs(acrossFrom(graph.GetBlockPos(handle).X)), std::abs(acrossFrom(graph.HandleCentre(handle).X)));
     const double up = GainAt(graph, std::trunc(DepthOf(graph, point.Y)), gain) - gain;
     return std::abs(across) < kReachPixels && std::abs(up) < kReachDecibels;
   };
