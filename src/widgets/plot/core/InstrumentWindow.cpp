@@ -28,6 +28,9 @@ QByteArray Encode(const TBitmap& picture, const char* format, const std::functio
 
 TInstrumentWindow::TInstrumentWindow(QWidget* parent) : TInstrument(parent) {
   connect(&opcItems, &TOPCItemManager::OnNewData, this, &TInstrumentWindow::OPCNewData);
+  opcItems.OnGetType = [this](const QString& name, std::optional<TPropertyKind>& kind) {
+    kind = PropertyTypeByName(name);
+  };
 }
 
 void TInstrumentWindow::TimerStart(int firstDelay, int interval) {

@@ -1,19 +1,25 @@
 // The bindings between published properties and the items of an OPC server.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Component.h"
+#include "platform/Properties.h"
 #include "widgets/plot/opc/OPCBridge.h"
 
 class TInstrument;
 class TOPCItemManager;
 
+/// Answers the kind of the property that a dotted name gives, or leaves `kind` empty when there is none.
+using TOPCItemGetDataTypeEvent = std::function<void(const QString& propertyName, std::optional<TPropertyKind>& kind)>;
+
 /// One subscription. Without a client library it never becomes active; with one, the library's errors are thrown as
 /// EException. Changing what it subscribes to subscribes an active item again.
 class TOPCItem : public TPersistent, private TOPCSignalListener {
   Q_OBJECT
-  PUBLISHED_THEN(QString, PropertyName, , {})  // a dotted path from the control
+  PUBLISHED_THEN(QString, PropertyName, AskPropertyType(), {})  // a dotted path from the control
   PUBLISHED(QString, GroupName, {})
   PUBLISHED(QString, ComputerName, "Local")
   PUBLISHED(QString, ServerName, {})
@@ -46,6 +52,8 @@ class TOPCItem : public TPersistent, private TOPCSignalListener {
   TDateTime TimeStamp() const { return timeStamp; }
   quint16 Quality() const { return quality; }
   bool QualityGood() const;
+  /// The kind of the bound property, as the manager's OnGetType gave it when PropertyName was set.
+  std::optional<TPropertyKind> PropertyType() const { return propertyType; }
 
   /// Connects if AutoConnect says so, and reports no failure.
   void Loaded() override;
@@ -56,8 +64,10 @@ class TOPCItem : public TPersistent, private TOPCSignalListener {
   void Subscribe(bool suspended);
   void ReadValue();
   void UpdateErrorDisplay();
+  void AskPropertyType();
 
   TOPCItemManager& owner;
+  std::optional<TPropertyKind> propertyType;
   int signalHandle = 0;
   QVariant data;
   TDateTime timeStamp = 0;
@@ -83,6 +93,8 @@ class TOPCItemManager : public QObject {
   void Delete(int index);
   void Clear() { items.clear(); }
   bool IsDesigning();
+  /// Asked for the kind of a property that an item binds; a control's manager asks the control.
+  TOPCItemGetDataTypeEvent OnGetType;
 
   TValue WriteToStream() const;
   /// A value that is no collection leaves the manager empty.
