@@ -1,10 +1,11 @@
 #include "widgets/plot/core/Instrument.h"
 
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QTimerEvent>
 
 #include "platform/Files.h"
+#include "widgets/plot/core/PlotClasses.h"
 #include "widgets/plot/core/PlotDrawing.h"
 #include "widgets/plot/core/PropertyText.h"
 
@@ -23,6 +24,10 @@ void PrefixingErrors(const QString& prefix, const std::function<void()>& action)
   }
 }
 
+TInstrument::TInstrument(QWidget* parent) : TControl(parent) { TPlotUpdateObject::Instance().AddUpdateControl(*this); }
+
+TInstrument::~TInstrument() { TPlotUpdateObject::Instance().RemoveUpdateControl(*this); }
+
 void TInstrument::EndUpdate() {
   updateActive = false;
   if (needsRepaint) InvalidateIfDue();
@@ -38,26 +43,23 @@ void TInstrument::InvalidateChange() {
   if (!updateActive) InvalidateIfDue();
 }
 
-void TInstrument::InvalidateIfDue() {
+TInstrument::Clock::time_point TInstrument::NextUpdateDue() const {
   using namespace std::chrono;
+  return FUpdateFrameRate > 0 ? lastUpdate + duration_cast<Clock::duration>(nanoseconds(1s) / FUpdateFrameRate)
+                              : lastUpdate;
+}
+
+void TInstrument::InvalidateIfDue() {
   if (!FAutoFrameRate || FUpdateFrameRate <= 0) return InvalidateNow();
-  const auto wait = lastUpdate + nanoseconds(1s) / FUpdateFrameRate - Clock::now();
-  if (wait < 0ns) return InvalidateNow();
-  if (!frameTimer.isActive())
-    frameTimer.start(static_cast<int>(ceil<milliseconds>(wait).count()), Qt::PreciseTimer, this);
+  if (Clock::now() > NextUpdateDue()) return InvalidateNow();
+  // Held back: the update timer lets it through when it falls due.
+  TPlotUpdateObject::Instance().TickBy(NextUpdateDue());
 }
 
 void TInstrument::InvalidateNow() {
   needsRepaint = false;
   lastUpdate = Clock::now();
-  frameTimer.stop();
   Invalidate();
-}
-
-void TInstrument::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != frameTimer.timerId()) return TControl::timerEvent(event);
-  frameTimer.stop();
-  if (!updateActive) InvalidateIfDue();
 }
 
 void TInstrument::ApplyChangeKind(TPlotChangeKind kind) {
@@ -72,7 +74,7 @@ void TInstrument::SetErrorText(const QString& value) { SetStringProperty(value, 
 void TInstrument::SetErrorBackGroundColor(TColor value) { SetColorProperty(value, errorBackGroundColor, ipckRepaint); }
 
 void TInstrument::SetErrorFont(const TFont& value) {
-  if (std::exchange(errorFont, value) != value) InvalidateChange();
+  if (std::exchange(errorFont, value) != value) InvalidateChangeEvent(this);
 }
 
 void TInstrument::SetCachedDrawing(bool value) {
@@ -220,6 +222,19 @@ void TInstrument::iDoKillFocus() {
 
 void TInstrument::FocusChanged(bool focused) {
   AsUserQuietly([&] { focused ? iDoSetFocus() : iDoKillFocus(); });
+}
+
+bool TInstrument::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    bool wanted = false;
+    iWantSpecialKey(key, wanted);
+    if (wanted) {
+      event->accept();
+      return true;
+    }
+  }
+  return TControl::event(event);
 }
 
 void TInstrument::CaptureLost() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -19,7 +18,9 @@ class TInstrument : public TControl {
   PUBLISHED(TColor, BackGroundColor, clBtnFace)
   PUBLISHED(TPlotBevelStyle, BorderStyle, ibsNone)
 
-  explicit TInstrument(QWidget* parent = nullptr) : TControl(parent) {}
+  /// Registers the control with the timer that finishes its held-back repaints, for its lifetime.
+  explicit TInstrument(QWidget* parent = nullptr);
+  ~TInstrument() override;
 
   /// Draws the whole control onto any canvas.
   virtual void DrawToCanvas(TCanvas& canvas) = 0;
@@ -31,6 +32,8 @@ class TInstrument : public TControl {
   bool UpdateActive() const { return updateActive; }
   /// True while a batch or the frame rate holds a repaint back.
   bool NeedsRepaint() const { return needsRepaint; }
+  /// When the frame rate lets the next repaint through: a frame after the last one.
+  std::chrono::steady_clock::time_point NextUpdateDue() const;
   virtual void RepaintAll() { BackGroundChange(); }
   /// Asks for a repaint, as soon as the batch and the frame rate allow.
   void InvalidateChange();
@@ -39,6 +42,10 @@ class TInstrument : public TControl {
   /// Asks for a repaint whatever the batch and the frame rate.
   void InvalidateNow();
   void RepaintNow() { InvalidateNow(); }
+  // The same three for signals and owned objects that report their sender, such as a manager's change notice.
+  void BackGroundChangeEvent(QObject* /*sender*/) { BackGroundChange(); }
+  void InvalidateChangeEvent(QObject* /*sender*/) { InvalidateChange(); }
+  void RepaintNowEvent(QObject* /*sender*/) { RepaintNow(); }
   /// InvalidateChange for ipckRepaint, BackGroundChange for ipckBackGround, nothing for another value.
   void ApplyChangeKind(TPlotChangeKind kind);
 
@@ -114,6 +121,9 @@ class TInstrument : public TControl {
   // capture calls iMouseUp, so that no drag outlives it.
   virtual void iDoSetFocus();
   virtual void iDoKillFocus();
+  /// Asked about a key that would otherwise go to a shortcut of the window, such as an arrow key of a menu; setting
+  /// `wanted` keeps it for the control.
+  virtual void iWantSpecialKey(int& /*key*/, bool& /*wanted*/) {}
   virtual void iKeyDown(int& /*key*/, TShiftState) {}
   virtual void iKeyUp(int& /*key*/, TShiftState) {}
   virtual void iKeyPress(QChar&) {}
@@ -138,7 +148,7 @@ class TInstrument : public TControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void CaptureLost() override;
-  void timerEvent(QTimerEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -158,7 +168,6 @@ class TInstrument : public TControl {
 
   std::recursive_mutex dataLock;
   Clock::time_point lastUpdate = Clock::now();
-  QBasicTimer frameTimer;  // runs only while the frame rate holds a repaint back
   bool updateActive = false;
   bool needsRepaint = false;
   bool backGroundChanged = true;
