@@ -16,9 +16,7 @@ std::pair<int, int> SideKey(const TPlotLayoutObject* object) {
 }  // namespace
 
 TPlotLayoutManager::TPlotLayoutManager(TPlotComponent& plot)
-    : DataViewHorz(plot, TPlotObjectKind::DataViewMarker),
-      DataViewVert(plot, TPlotObjectKind::DataViewMarker),
-      objects{&DataViewHorz, &DataViewVert} {
+    : DataViewHorz(plot), DataViewVert(plot), objects{&DataViewHorz, &DataViewVert} {
   DataViewHorz.SetHorizontal(true);
   for (TPlotLayoutObject* marker : objects) {
     marker->SetName("Data View");
@@ -32,7 +30,10 @@ void TPlotLayoutManager::SetEnabled(bool value) {
 }
 
 void TPlotLayoutManager::SetXYAxesReverse(bool value) {
-  if (std::exchange(xyAxesReverse, value) == value) return;
+  if (std::exchange(xyAxesReverse, value) != value) ReorientAxes();
+}
+
+void TPlotLayoutManager::ReorientAxes() {
   TObjects axes;
   std::ranges::copy_if(objects, std::back_inserter(axes), &TPlotObject::IsAxis);
   std::ranges::stable_sort(axes, {}, &TPlotLayoutObject::ZOrder);
@@ -103,7 +104,7 @@ void TPlotLayoutManager::Rebuild() {
   sides = {};
   for (TPlotLayoutObject* object : objects) {
     if (IsDataView(*object) || object->Kind() == TPlotObjectKind::DataViewMarker) continue;
-    object->ReverseSide = object->ZOrder() > (object->IsHorz() ? DataViewHorz : DataViewVert).ZOrder();
+    object->ReverseSide = object->ZOrder() > (object->IsHorz() ? DataViewHorz.ZOrder() : DataViewVert.ZOrder());
     const bool reverse = object->ReverseSide;
     TObjects& side = sides[object->IsHorz() ? (reverse ? iqsTop : iqsBottom) : (reverse ? iqsRight : iqsLeft)];
     // Among equals, the later object comes first.

@@ -34,7 +34,8 @@ class TPlotButton : public TPlotObject {
   void EnabledChanged() override;
 
  private:
-  void RepeatClick();
+  /// Each tick of the held button: a click, at 500 ms and then every 50 ms.
+  void DoClickTimer();
   void Release();
 
   TTimer repeatTimer;

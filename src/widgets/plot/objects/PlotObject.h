@@ -133,17 +133,21 @@ class TPlotObject : public TPersistent {
   void SetShiftState(TShiftState shift) { shiftState = shift; }
   bool UserSelected() const { return userSelected; }
   void SetUserSelected(bool value);
-  bool XYAxesReversed() const;
+  /// Whether the plot has exchanged its X and Y axes, as the master manager last told the object.
+  bool XYAxesReversed() const { return xyAxesReversed; }
+  virtual void SetXYAxesReversed(bool value) { xyAxesReversed = value; }
   bool UserCanEdit = true;
 
   QString TranslateString(const QString& text) const;
   void DoChange() { emit OnChange(this); }
   void DoInvalidateNow() { emit OnInvalidateNow(this); }
+  /// What the "Edit..." item of the pop-up menu does: asks the plot for the property editor at this object.
+  void DoEditMenuItemClick() { emit OnEdit(this); }
 
   /// Gives an object that came without a name the defaults of its kind; it has just been named.
   virtual void ApplyKindDefaults() {}
-  /// The object has joined its manager.
-  virtual void Inserted() {}
+  /// Called once, when the object has joined its manager and the plot has announced it.
+  virtual void DoInsert() {}
   /// Another object has left the plot.
   virtual void NotificationRemove(TPlotObject& /*sender*/) {}
   void NotificationRename(const TPlotObject& sender);
@@ -170,12 +174,16 @@ class TPlotObject : public TPersistent {
   virtual void DoMouseUp(const TPlotMouseData&) {}
   virtual bool DoMouseWheel(int /*wheelDelta*/, const TPlotMouseData&) { return false; }
   virtual void DoMouseNotOver() {}
+  /// Nothing calls it; a subclass may use it as it likes.
+  virtual void ReservedHook() {}
   /// The part that takes input at this point, such as a button.
   virtual TPlotObject* GetMouseObject(int /*x*/, int /*y*/) { return this; }
   /// The shape that the object asks for, after the plot's event had its say.
   virtual TCursor GetMouseCursor(TPoint point);
   /// Fills the emptied pop-up menu. The base offers "Edit...".
   virtual void AddMenuItems(TPopupMenu& menu);
+  /// Appends "Edit..." unless the user may not edit the object.
+  void AddEditMenuItem(TPopupMenu& menu);
 
  signals:
   void OnLayoutChange(QObject* sender);
@@ -223,6 +231,7 @@ class TPlotObject : public TPersistent {
   bool userSelected = false;
   bool mouseDown = false;
   bool mouseDownPopup = false;
+  bool xyAxesReversed = false;
 };
 
 /// An object that one of the plot's managers owns; only the buttons inside other objects are not.
