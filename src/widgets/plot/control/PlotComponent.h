@@ -243,6 +243,12 @@ class TPlotComponent : public TPlotEvents {
   }
   /// Hides the plot's hint at once.
   void HideHint() { input.HideHint(); }
+  /// The tick of the hint's timer: it shows a pending hint, or hides a shown one.
+  void DoHintTimer() { input.DoHintTimer(); }
+  /// The object under the mouse, or the part of it such as a button; null where there is none.
+  TPlotObject* FindMouseObject(const TPlotMouseData& mouse) const { return input.FindMouseObject(mouse); }
+  /// Another window has taken the mouse: the hint goes, and the object under the mouse hears that it has left.
+  void WMCaptureChanged() { input.MouseLeave(); }
   // An axis that leads the user's input hands it to every other axis of its direction; what they hand on in turn
   // goes no further.
   void MasterAxisMouseLeft(const TPlotAxis& axis, const TPlotMouseData& mouse);
@@ -274,6 +280,10 @@ class TPlotComponent : public TPlotEvents {
     wanted = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
   }
   void MouseLeave() override;
+  void CaptureLost() override {
+    TPlotEvents::CaptureLost();
+    WMCaptureChanged();
+  }
 
  private:
   TPlotLabel* Title() const { return master.LabelManager.First(); }

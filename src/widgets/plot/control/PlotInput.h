@@ -24,6 +24,7 @@ class TPlotInput {
   void MirrorAxisInput(const TPlotAxis& source, const std::function<void(TPlotAxis&)>& input);
   const TPlotHints& Hints() const { return hints; }
   void HideHint() { hints.Hide(); }
+  void DoHintTimer() { hints.DoHintTimer(); }
   void NotificationRemove(const TPlotObject& object);
 
  private:

@@ -143,7 +143,7 @@ void TInstrumentWindow::ApplyScheme(int categoryIndex, int schemeIndex) {
 void TInstrumentWindow::DefineProperties(TFiler& filer) {
   filer.DefineProperty(
       "OPCItems", [this](const TValue& value) { opcItems.ReadFromStream(value); },
-      [this] { return opcItems.WriteToStream(); }, opcItems.Count() > 0);
+      [this] { return opcItems.WriteToStream(); }, opcItems.DoWriteToStream());
 }
 
 void TInstrumentWindow::OPCNewData(TOPCItem* item) {

@@ -201,6 +201,26 @@ class TPlotObject : public TPersistent {
   /// Where the menu key opens the pop-up menu; nothing keeps it closed.
   virtual std::optional<TPoint> KeyboardMenuPoint() const { return std::nullopt; }
 
+  // The shared setters: each stores a value that differs from the field and then runs `notice`, when one is given,
+  // such as &TPlotObject::DoChange. An equal value does nothing. Answers whether the value changed.
+  bool SetBooleanProperty(bool value, bool& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  bool SetIntegerProperty(int value, int& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  bool SetDoubleProperty(double value, double& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  bool SetStringProperty(const QString& value, QString& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  /// Fills the mouse's coordinates along the X and the Y axis, which exchanged axes exchange.
+  void GetXYPixels(TPlotMouseData& mouse) const {
+    mouse.XAxisPixels = xyAxesReversed ? mouse.Y : mouse.X;
+    mouse.YAxisPixels = xyAxesReversed ? mouse.X : mouse.Y;
+  }
+
   /// For setters that adjust their value first: stores it and reports a change.
   template <class T>
   void Store(T& field, const T& value) {
@@ -219,6 +239,13 @@ class TPlotObject : public TPersistent {
   friend class TPlotLinkBase;
   friend class TPlotObjectManagerCustom;
 
+  template <class T>
+  bool SetProperty(const T& value, T& field, void (TPlotObject::*notice)()) {
+    if (field == value) return false;
+    field = value;
+    if (notice) (this->*notice)();
+    return true;
+  }
   void ShowPopupMenu(TPoint reportedAt, std::optional<TPoint> screenPosition);
   void DoRename();
 

@@ -96,6 +96,8 @@ class TOPCItemManager : public QObject {
   /// Asked for the kind of a property that an item binds; a control's manager asks the control.
   TOPCItemGetDataTypeEvent OnGetType;
 
+  /// True when the items are worth a place in the control's form data.
+  bool DoWriteToStream() const { return Count() > 0; }
   TValue WriteToStream() const;
   /// A value that is no collection leaves the manager empty.
   void ReadFromStream(const TValue& value);
