@@ -1,5 +1,7 @@
 #include "widgets/plot/core/Instrument.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -15,6 +17,27 @@ void IgnoringErrors(const std::function<void()>& action) {
   } catch (const EException&) {
   }
 }
+
+QByteArray EncodeImage(const TBitmap& picture, const char* format, const std::function<void(QImageWriter&)>& setUp) {
+  QBuffer buffer;
+  QImageWriter writer(&buffer, format);
+  if (setUp) setUp(writer);
+  if (!writer.write(picture.Image().convertToFormat(QImage::Format_RGB32))) throw EException(writer.errorString());
+  return buffer.data();
+}
+
+TBitmap TInstrument::CreateBitmap() {
+  const std::scoped_lock lock(dataLock);
+  TBitmap picture(Width(), Height());
+  {
+    TCanvas canvas(picture);
+    canvas.FillRect(ClientRect(), FBackGroundColor);
+    DrawToCanvas(canvas);
+  }
+  return picture;
+}
+
+void TInstrument::SaveImageToBitmap(const QString& fileName) { SaveFile(fileName, EncodeImage(CreateBitmap(), "bmp")); }
 
 void PrefixingErrors(const QString& prefix, const std::function<void()>& action) {
   try {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/Control.h"
+
+class QImageWriter;
 #include "platform/Properties.h"
 #include "widgets/plot/core/PlotTypes.h"
 
@@ -24,6 +26,10 @@ class TInstrument : public TControl {
 
   /// Draws the whole control onto any canvas.
   virtual void DrawToCanvas(TCanvas& canvas) = 0;
+  // The control's one timer, which the window layer supplies.
+  virtual bool TimerRunning() const = 0;
+  virtual void TimerStart(int firstDelay, int interval) = 0;
+  virtual void TimerStop() = 0;
   virtual TPoint GetCenterPoint() const { return {Width() / 2, Height() / 2}; }
 
   /// Holds repaints back until EndUpdate. Batches do not nest.
@@ -41,6 +47,8 @@ class TInstrument : public TControl {
   void BackGroundChange();
   /// Asks for a repaint whatever the batch and the frame rate.
   void InvalidateNow();
+  /// The same, unless the frame rate holds it back; then the update timer lets it through when it falls due.
+  void InvalidateIfDue();
   void RepaintNow() { InvalidateNow(); }
   // The same three for signals and owned objects that report their sender, such as a manager's change notice.
   void BackGroundChangeEvent(QObject* /*sender*/) { BackGroundChange(); }
@@ -93,6 +101,10 @@ class TInstrument : public TControl {
   /// False unless a handler of OnGetDesigning says otherwise.
   bool GetDesigning();
 
+  /// The control on its background colour, one pixel for each of its own.
+  TBitmap CreateBitmap();
+  void SaveImageToBitmap(const QString& fileName);
+
   /// Both throw EException, with "Error Saving Properties - " or "Error Loading Properties - " before the reason.
   virtual void SavePropertiesToFile(const QString& fileName);
   virtual void LoadPropertiesFromFile(const QString& fileName);
@@ -110,6 +122,9 @@ class TInstrument : public TControl {
   void OnGetDesigning(QObject* sender, bool& designing);
 
  protected:
+  /// For setters: hands a new value to the OPC items bound to the property. True when one took it; without the
+  /// window layer, none does.
+  virtual bool OPCPropertyChanged(const QString& /*propertyName*/, const QVariant& /*value*/) { return false; }
   /// Fills the control with `color` and draws the border.
   virtual void PaintBackGround(TCanvas& canvas, TColor color);
   virtual void PaintBorder(TCanvas& canvas);
@@ -159,7 +174,6 @@ class TInstrument : public TControl {
     field = value;
     ApplyChangeKind(kind);
   }
-  void InvalidateIfDue();
   void PaintFailure(TCanvas& canvas, const QString& message);
   void PaintError(TCanvas& canvas);
   void PaintBackGroundOnto(TCanvas& canvas, TColor color);
@@ -184,6 +198,9 @@ class TInstrument : public TControl {
   bool holdsFocus = false;
 };
 
+/// The picture in a file format such as "bmp" or "png", which `setUp` may tune; a failure throws EException.
+QByteArray EncodeImage(const TBitmap& picture, const char* format,
+                       const std::function<void(QImageWriter&)>& setUp = {});
 /// Runs `action` and drops an EException from it, where there is nobody to tell.
 void IgnoringErrors(const std::function<void()>& action);
 /// Runs `action` and puts `prefix` before the message of an EException from it.

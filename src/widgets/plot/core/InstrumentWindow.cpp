@@ -16,14 +16,6 @@ void CheckCompression(int compression, int lowest, int highest) {
     throw EException(QString("Compression must be in the range of %1-%2").arg(lowest).arg(highest));
 }
 
-QByteArray Encode(const TBitmap& picture, const char* format, const std::function<void(QImageWriter&)>& setUp = {}) {
-  QBuffer buffer;
-  QImageWriter writer(&buffer, format);
-  if (setUp) setUp(writer);
-  if (!writer.write(picture.Image().convertToFormat(QImage::Format_RGB32))) throw EException(writer.errorString());
-  return buffer.data();
-}
-
 }  // namespace
 
 TInstrumentWindow::TInstrumentWindow(QWidget* parent) : TInstrument(parent) {
@@ -69,17 +61,6 @@ void TInstrumentWindow::iPaintToDC(int x, int y, QPainter& painter, bool transpa
   IgnoringErrors([&] { DrawToCanvas(canvas); });
 }
 
-TBitmap TInstrumentWindow::CreateBitmap() {
-  const std::scoped_lock lock(DataLock());
-  TBitmap picture(Width(), Height());
-  {
-    TCanvas canvas(picture);
-    canvas.FillRect(ClientRect(), FBackGroundColor);
-    DrawToCanvas(canvas);
-  }
-  return picture;
-}
-
 QByteArray TInstrumentWindow::GetBytesJPEG(int compression, bool progressive) {
   CheckCompression(compression, 1, 100);
   return TJPEGImage(CreateBitmap().Image(), compression, progressive, jpBestSpeed).Bytes();
@@ -93,7 +74,7 @@ std::unique_ptr<TJPEGImage> TInstrumentWindow::CreateJPEGImage(int compression, 
 QByteArray TInstrumentWindow::GetBytesPNG(int compression) {
   CheckCompression(compression, 0, 9);
   // Qt takes 0 to 100 and makes zlib's level of it by multiplying with 9/91.
-  return Encode(CreateBitmap(), "png", [&](QImageWriter& writer) { writer.setCompression(compression * 11); });
+  return EncodeImage(CreateBitmap(), "png", [&](QImageWriter& writer) { writer.setCompression(compression * 11); });
 }
 
 QByteArray TInstrumentWindow::GetBytesMetaFile() {
@@ -101,10 +82,6 @@ QByteArray TInstrumentWindow::GetBytesMetaFile() {
 }
 
 void TInstrumentWindow::SaveImageToMetaFile(const QString& fileName) { SaveFile(fileName, GetBytesMetaFile()); }
-
-void TInstrumentWindow::SaveImageToBitmap(const QString& fileName) {
-  SaveFile(fileName, Encode(CreateBitmap(), "bmp"));
-}
 
 void TInstrumentWindow::SaveImageToJPEG(const QString& fileName, int compression, bool progressive) {
   SaveFile(fileName, GetBytesJPEG(compression, progressive));

@@ -16,22 +16,19 @@ class TInstrumentWindow : public TInstrument {
   explicit TInstrumentWindow(QWidget* parent = nullptr);
 
   /// Raises OnInternalTimer after `firstDelay` ms (if not 0) and then every `interval` ms. Ignored while it runs.
-  void TimerStart(int firstDelay, int interval);
-  void TimerStop();
-  bool TimerRunning() const { return timer && timer->Enabled(); }
+  void TimerStart(int firstDelay, int interval) override;
+  void TimerStop() override;
+  bool TimerRunning() const override { return timer && timer->Enabled(); }
 
   /// Paints the control at (x, y) of somebody else's surface; when `transparent`, without its background.
   void iPaintToDC(int x, int y, QPainter& painter, bool transparent);
 
-  /// The control on its background colour, one pixel for each of its own.
-  TBitmap CreateBitmap();
   /// `compression` is the quality, 1 to 100, for JPEG and the level, 0 to 9, for PNG; another throws EException.
   QByteArray GetBytesJPEG(int compression, bool progressive);
   /// The control as a JPEG picture for the caller to keep.
   std::unique_ptr<TJPEGImage> CreateJPEGImage(int compression, bool progressive);
   QByteArray GetBytesPNG(int compression);
   QByteArray GetBytesMetaFile();
-  void SaveImageToBitmap(const QString& fileName);
   void SaveImageToMetaFile(const QString& fileName);
   void SaveImageToJPEG(const QString& fileName, int compression, bool progressive);
   void SaveImageToPNG(const QString& fileName, int compression);
@@ -86,7 +83,7 @@ class TInstrumentWindow : public TInstrument {
   void PaintBackGround(TCanvas& canvas, TColor color) override;
   /// For setters: sends a new value to the active items bound to that property, unless it has just come from one.
   /// True when an item took it.
-  bool OPCPropertyChanged(const QString& propertyName, const QVariant& value);
+  bool OPCPropertyChanged(const QString& propertyName, const QVariant& value) override;
   /// True when the control has dealt with an incoming value itself.
   virtual bool OPCIncomingHook(const QString& /*propertyName*/, const QVariant& /*value*/) { return false; }
 
