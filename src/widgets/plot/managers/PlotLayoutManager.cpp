@@ -53,8 +53,10 @@ int TPlotLayoutManager::UniqueCount(TPlotQuadSide side) const {
   return static_cast<int>(rows.size() - std::ranges::unique(rows, {}, &TPlotLayoutObject::ZOrder).size());
 }
 
-int TPlotLayoutManager::VisibleCount(TPlotQuadSide side) const {
-  return static_cast<int>(std::ranges::count_if(sides[side], &TPlotObject::Visible));
+int TPlotLayoutManager::VisibleCount(TPlotQuadSide side) const { return VisibleCount(sides[side]); }
+
+int TPlotLayoutManager::VisibleCount(const TObjects& list) {
+  return static_cast<int>(std::ranges::count_if(list, &TPlotObject::Visible));
 }
 
 void TPlotLayoutManager::NotificationInsert(TPlotLayoutObject& object) {
@@ -66,6 +68,10 @@ void TPlotLayoutManager::NotificationInsert(TPlotLayoutObject& object) {
 }
 
 void TPlotLayoutManager::NotificationRemove(TPlotLayoutObject& object) {
+  if (std::ranges::find(objects, &object) != objects.end()) ObjectRemoved(object);
+}
+
+void TPlotLayoutManager::ObjectRemoved(TPlotLayoutObject& object) {
   std::erase(objects, &object);
   for (TObjects& side : sides) std::erase(side, &object);
   if (enabled && !IsDataView(object)) RemoveZOrder(object);

@@ -75,9 +75,14 @@ class TPlotLayoutManager {
   int LeftUniqueCount() const { return UniqueCount(iqsLeft); }
   int RightUniqueCount() const { return UniqueCount(iqsRight); }
   int VisibleCount(TPlotQuadSide side) const;
+  /// The visible objects of a side list.
+  static int VisibleCount(const TObjects& list);
 
   void NotificationInsert(TPlotLayoutObject& object);
+  /// An object leaves the plot; one that the manager holds leaves its row too (ObjectRemoved).
   void NotificationRemove(TPlotLayoutObject& object);
+  void ObjectRemoved(TPlotLayoutObject& object);
+  QString GetBaseName() const { return QStringLiteral("Layout Object"); }
   /// Puts the object into a row, or into a new row below or above it. Merging opens a new row when spans collide.
   void InsertZOrder(TPlotLayoutObject& object, int desiredZOrder, TPlotInsertDirection direction);
   /// Closes the object's row unless another object shares it.

@@ -26,7 +26,6 @@ class TPlotLayoutObject : public TPlotManagerObject {
   virtual bool GetIsVert() const { return !FHorizontal; }
   /// Stores both ends as they are.
   void SetPercents(double stop, double start);
-  void DoLayoutChange();
 
   /// The thickness that the object needs across its side.
   virtual int GetRequiredWidth(TCanvas&) { return 0; }

@@ -141,6 +141,11 @@ class TPlotObject : public TPersistent {
   QString TranslateString(const QString& text) const;
   void DoChange() { emit OnChange(this); }
   void DoInvalidateNow() { emit OnInvalidateNow(this); }
+  /// A change that may move the object or others: the layout hears of it first, then the plot.
+  virtual void DoLayoutChange() {
+    emit OnLayoutChange(this);
+    DoChange();
+  }
   /// What the "Edit..." item of the pop-up menu does: asks the plot for the property editor at this object.
   void DoEditMenuItemClick() { emit OnEdit(this); }
 
