@@ -47,8 +47,15 @@ class TOPCItem : public TPersistent, private TOPCSignalListener {
   const QVariant& Data() const { return data; }
   /// Sends a value to the server.
   void SetData(const QVariant& value);
-  /// Asks the server at once and answers its value unscaled.
+  /// Asks the server at once and answers its value unscaled, and its quality.
   QVariant GetDataNow();
+  QVariant GetDataNow(quint16& valueQuality) {
+    QVariant value = GetDataNow();
+    valueQuality = quality;
+    return value;
+  }
+  /// The manager that holds the item.
+  TOPCItemManager& Owner() const { return owner; }
   TDateTime TimeStamp() const { return timeStamp; }
   quint16 Quality() const { return quality; }
   bool QualityGood() const;
@@ -84,6 +91,7 @@ class TOPCItemManager : public QObject {
 
   /// The control whose properties the items name; null for a channel's items.
   TInstrument* Control() const { return control; }
+  TInstrument* Owner() const { return control; }
   int Count() const { return static_cast<int>(items.size()); }
   /// Answers the index of the new item.
   int Add();
