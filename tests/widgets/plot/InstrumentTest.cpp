@@ -391,6 +391,10 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   led.ApplyScheme(0, 1);
   EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_TRUE(led.Active());
+  led.SetPropertyByPath(led, "Lamp", "false", "lamp.active");
+  led.SetPropertyByPath(led, "Lamp", "12", "Constraints.MaxWidth");
+  EXPECT_FALSE(led.Active());
+  EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_THROW(led.ApplyScheme(0, 2), EException);
 
   const std::tuple<const char*, const char*, const char*> damages[] = {

@@ -109,11 +109,18 @@ bool TInstrumentWindow::GetThemeCategorySchemeIsUser(int categoryIndex, int sche
   return themes.Scheme(categoryIndex, schemeIndex).IsUser();
 }
 
+void TInstrumentWindow::SetPropertyByPath(QObject& instance, const QString& prefix, const QVariant& value,
+                                          const QString& path) {
+  const QString head = prefix.trimmed();
+  if (head.isEmpty()) return ::SetPropertyByPath(instance, path, value);
+  if (path.startsWith(head + '.', Qt::CaseInsensitive)) ::SetPropertyByPath(instance, path.mid(head.size() + 1), value);
+}
+
 void TInstrumentWindow::ApplyScheme(int categoryIndex, int schemeIndex) {
   for (const QString& line : *themes.Scheme(categoryIndex, schemeIndex).Lines) {
     QString path, value;
     SplitSchemeLine(line, path, value);
-    if (!path.isEmpty()) SetPropertyByPath(*this, path, value);
+    if (!path.isEmpty()) SetPropertyByPath(*this, {}, value, path);
   }
 }
 
@@ -131,7 +138,7 @@ void TInstrumentWindow::OPCNewData(TOPCItem* item) {
   QVariant value = item->Data();
   emit OnBeforeNewOPCData(this, index, value);
   const QScopedValueRollback incoming(opcIncoming, true);
-  if (good && !OPCIncomingHook(path, value)) SetPropertyByPath(*this, path, value);
+  if (good && !OPCIncomingHook(path, value)) SetPropertyByPath(*this, {}, value, path);
   emit OnNewOPCData(this, index);
 }
 

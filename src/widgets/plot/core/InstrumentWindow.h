@@ -43,6 +43,9 @@ class TInstrumentWindow : public TInstrument {
   bool GetThemeCategorySchemeIsUser(int categoryIndex, int schemeIndex) const;
   /// Sets the properties that the scheme's lines name, in their order.
   void ApplyScheme(int categoryIndex, int schemeIndex);
+  /// Sets the published property of `instance` whose dotted name, after `prefix` and a dot when there is a prefix, is
+  /// `path`, from the text of `value`. A path outside the prefix sets nothing.
+  void SetPropertyByPath(QObject& instance, const QString& prefix, const QVariant& value, const QString& path);
 
   TOPCItemManager& OPCItems() { return opcItems; }
   // The items that bind properties of the control, by index; a bad index throws EException.
