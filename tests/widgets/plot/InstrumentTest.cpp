@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "support/ui/Input.h"
+#include "widgets/plot/core/PlotClasses.h"
 #include "widgets/plot/core/PlotDrawing.h"
 #include "widgets/plot/core/PlotXmlStream.h"
 #include "widgets/plot/leds/Led.h"
@@ -139,6 +140,18 @@ TEST_F(InstrumentTest, ARepaintHeldByTheFrameRateFollowsByItselfAndLeavesNoTimer
   EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&led).isEmpty());
   led.SetUpdateFrameRate(0);
   EXPECT_FALSE(led.NeedsRepaint());
+}
+
+TEST_F(InstrumentTest, TheUpdateTimerRunsWhileAnyControlExists) {
+  TPlotUpdateObject& updates = TPlotUpdateObject::Instance();
+  const int before = updates.Count();
+  {
+    TLedRectangle other;
+    EXPECT_EQ(updates.Count(), before + 1);
+    EXPECT_TRUE(updates.Enabled());
+  }
+  EXPECT_EQ(updates.Count(), before);
+  EXPECT_EQ(updates.Enabled(), updates.Count() > 0);
 }
 
 TEST_F(InstrumentTest, LampsShowTheirColoursOnWhatLiesBehind) {
@@ -378,6 +391,10 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   led.ApplyScheme(0, 1);
   EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_TRUE(led.Active());
+  led.SetPropertyByPath(led, "Lamp", "false", "lamp.active");
+  led.SetPropertyByPath(led, "Lamp", "12", "Constraints.MaxWidth");
+  EXPECT_FALSE(led.Active());
+  EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_THROW(led.ApplyScheme(0, 2), EException);
 
   const std::tuple<const char*, const char*, const char*> damages[] = {

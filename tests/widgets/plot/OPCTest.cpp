@@ -1,6 +1,7 @@
 // OPC items and groups over a fake client library.
 #include <QTreeWidget>
 
+#include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "support/ui/Input.h"
 #include "widgets/plot/TimePlot.h"
@@ -195,6 +196,41 @@ TEST_F(OPCTest, ItemsAndGroupsSurviveTheStreamAndConnectOnceLoaded) {
   EXPECT_EQ(client.Groups.size(), 2u);
   EXPECT_EQ(group.Name + group.ComputerName + group.ServerName + QString::number(group.UpdateRate),
             "LevelsDeskServer250");
+}
+
+TEST_F(OPCTest, AnItemAsksItsManagerForTheKindOfItsProperty) {
+  TOPCItemManager manager;
+  QStringList asked;
+  manager.OnGetType = [&](const QString& name, std::optional<TPropertyKind>& kind) {
+    asked << name;
+    kind = TPropertyKind::String;
+  };
+  TOPCItem& item = manager.Item(manager.Add());
+  item.SetPropertyName("Data");
+  item.SetServerName("Server");
+  item.SetItemName("Item");
+  item.Activate();
+  EXPECT_EQ(asked, QStringList{"Data"});
+  EXPECT_EQ(item.PropertyType(), TPropertyKind::String);
+  EXPECT_TRUE(LastSignal().AsText);
+
+  // A control's items ask the control.
+  TLedRectangle led;
+  EXPECT_EQ(Bind(led, "CenterLabelFont.Size").PropertyType(), TPropertyKind::Integer);
+  EXPECT_EQ(Bind(led, "CenterLabelText").PropertyType(), TPropertyKind::String);
+  EXPECT_EQ(Bind(led, "Nothing").PropertyType(), std::nullopt);
+}
+
+TEST_F(OPCTest, AGroupKeepsTheNameAndServerThatItWasDeclaredWith) {
+  TOPCManager manager;
+  TOPCGroupObject& group = manager.Group(manager.GroupAdd("Levels", "Desk", "Server", 250));
+  TOPCGroupStream stored;
+  for (const QString name : {"Name", "ComputerName", "OPCServerName", "UpdateRate"}) {
+    ASSERT_TRUE(TProperty::Find(group, name)) << name.toStdString();
+    EXPECT_EQ(TProperty::Find(group, name)->IsWritable(), name == "UpdateRate") << name.toStdString();
+    EXPECT_TRUE(TProperty::Find(stored, name)->IsWritable()) << name.toStdString();
+  }
+  EXPECT_EQ(group.Name() + group.ComputerName() + group.OPCServerName(), "LevelsDeskServer");
 }
 
 TEST_F(OPCTest, AManagerNamesUpdatedGroupsAndWithdrawsThem) {

@@ -153,6 +153,50 @@ TEST_F(PlotObjects, SortKeysArePaddedAndTheShiftStateReachesEveryObject) {
   EXPECT_FALSE(y.ShiftState().Contains(ssShift));
 }
 
+TEST_F(PlotObjects, EveryObjectKnowsWhetherTheAxesAreExchanged) {
+  plot.SetXYAxesReverse(true);
+  TPlotLimit& limit = plot.GetLimit(plot.AddLimit());
+  for (const TPlotObject* object : plot.Master().Objects())
+    EXPECT_TRUE(object->XYAxesReversed()) << object->Name().toStdString();
+  plot.SetXYAxesReverse(false);
+  EXPECT_FALSE(limit.XYAxesReversed());
+  EXPECT_FALSE(plot.GetDataCursor(0).XYAxesReversed());
+}
+
+TEST_F(PlotObjects, ThePlotKeepsTheArrowKeysFromTheWindowsShortcuts) {
+  const std::pair<int, bool> cases[] = {{Qt::Key_Left, true}, {Qt::Key_Up, true},   {Qt::Key_Right, true},
+                                        {Qt::Key_Down, true}, {Qt::Key_Tab, false}, {Qt::Key_Return, false},
+                                        {Qt::Key_A, false}};
+  for (const auto& [key, wanted] : cases) {
+    QKeyEvent event(QEvent::ShortcutOverride, key, Qt::NoModifier);
+    event.ignore();
+    QApplication::sendEvent(&plot, &event);
+    EXPECT_EQ(event.isAccepted(), wanted) << key;
+  }
+}
+
+/// Notes what the master manager tells it.
+struct NotedPlot : TXYPlot {
+  void NotifyObjectInsert(TPlotObject& object) override {
+    Notes << "insert " + object.Name();
+    TXYPlot::NotifyObjectInsert(object);
+  }
+  void NotifyObjectRemove(TPlotObject& object) override {
+    Notes << "remove " + object.Name();
+    TXYPlot::NotifyObjectRemove(object);
+  }
+  QStringList Notes;
+};
+
+TEST(PlotNotices, TheMasterManagerTellsThePlotOfEachObjectThatComesAndGoes) {
+  NotedPlot plot;
+  const SignalCounter added(plot, &TPlotEvents::OnAddLimit), removed(plot, &TPlotEvents::OnRemoveLimit);
+  plot.GetLimit(plot.AddLimit()).SetName("Floor");
+  plot.DeleteLimit(0);
+  EXPECT_EQ(plot.Notes.join('|'), "insert Limit 1|remove Floor");
+  EXPECT_EQ(std::pair(added.Count, removed.Count), std::pair(1, 1));
+}
+
 TEST_F(PlotLayout, SpansStayInsideTheSideAndNeverClose) {
   const SignalCounter changes(x, &TPlotObject::OnChange), rowChanges(x, &TPlotObject::OnLayoutChange);
   x.SetStartPercent(99.5);

@@ -118,6 +118,8 @@ TEST_F(PlotFiles, PropertiesBringBackEveryObjectAndThePicture) {
     TestForm otherForm;
     auto& copy = otherForm.Add<TTimePlot>(plot.BoundsRect());
     copy.AddAnnotation();
+    // A file leaves the toolbars as they are.
+    copy.AddToolBar();
     const SignalCounter before(copy, &TPlotEvents::OnBeforeLoadProperties);
     const SignalCounter after(copy, &TPlotEvents::OnAfterLoadProperties);
     copy.LoadPropertiesFromFile(path);
@@ -130,6 +132,32 @@ TEST_F(PlotFiles, PropertiesBringBackEveryObjectAndThePicture) {
     EXPECT_EQ(copy.CreateBitmap().Image(), plot.CreateBitmap().Image()) << differential;
   }
   EXPECT_EQ(saved.Count, 2);
+}
+
+TEST_F(PlotFiles, ToolBarSectionsNeitherAddNorRemoveToolBars) {
+  plot.GetToolBar(0).SetZoomInOutFactor(3);
+  plot.GetToolBar(plot.AddToolBar()).SetZoomInOutFactor(5);
+  plot.SavePropertiesToFile(path);
+
+  // Each section goes to the toolbar of its own number; one that the plot lacks is dropped.
+  TTimePlot fewer;
+  fewer.LoadPropertiesFromFile(path);
+  ASSERT_EQ(fewer.ToolBarCount(), 1);
+  EXPECT_EQ(fewer.GetToolBar(0).ZoomInOutFactor(), 3);
+
+  TTimePlot more;
+  more.AddToolBar();
+  more.GetToolBar(more.AddToolBar()).SetZoomInOutFactor(7);
+  more.LoadPropertiesFromFile(path);
+  ASSERT_EQ(more.ToolBarCount(), 3);
+  EXPECT_EQ(more.GetToolBar(0).ZoomInOutFactor(), 3);
+  EXPECT_EQ(more.GetToolBar(1).ZoomInOutFactor(), 5);
+  EXPECT_EQ(more.GetToolBar(2).ZoomInOutFactor(), 7);
+
+  TTimePlot none;
+  none.RemoveAllToolBars();
+  none.LoadPropertiesFromFile(path);
+  EXPECT_EQ(none.ToolBarCount(), 0);
 }
 
 /// A file that skips defaults must not lose a value that a new object starts without.

@@ -11,7 +11,7 @@ TOPCPlotChannel::TOPCPlotChannel(TPlotComponent& plot) : TPlotChannelCustom(plot
 
 TOPCPlotChannel::~TOPCPlotChannel() = default;
 
-void TOPCPlotChannel::Inserted() {
+void TOPCPlotChannel::DoInsert() {
   if (OPCAutoConnect() && !OPCItemName().trimmed().isEmpty()) OPCActivate();
 }
 

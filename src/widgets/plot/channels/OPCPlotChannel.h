@@ -34,7 +34,7 @@ class TOPCPlotChannel : public TPlotChannelCustom {
   void OPCActivate();
   void OPCDeactivate();
 
-  void Inserted() override;
+  void DoInsert() override;
 
  protected:
   explicit TOPCPlotChannel(TPlotComponent& plot);

@@ -14,13 +14,15 @@ void MarkStacking(const std::vector<TPlotLayoutObject*>& side) {
   TPlotLayoutObject* previous = nullptr;
   int rowZ = -1;
   for (TPlotLayoutObject* object : side) {
-    object->StartStacked = object->StopStacked = false;
+    object->SetStartStacked(false);
+    object->SetStopStacked(false);
     if (object->IsCartesian()) continue;
     if (object->ForcesStacking()) {
-      object->StartStacked = object->StopStacked = true;
+      object->SetStartStacked(true);
+      object->SetStopStacked(true);
     } else if (object->ZOrder() == rowZ) {
-      if (previous) previous->StopStacked = true;
-      object->StartStacked = true;
+      if (previous) previous->SetStopStacked(true);
+      object->SetStartStacked(true);
     } else {
       rowZ = object->ZOrder();
     }
@@ -46,7 +48,7 @@ void TPlotArranger::LayoutObjects(TPlotDataView& view) {
   for (TPlotLayoutObject* object : plot.Master().LayoutManager.Objects()) PlaceSpan(*object, box);
   PlaceCartesianAxes(box);
   AlignAxes();
-  view.DrawRect = ScalesBox(box);
+  view.SetDrawRect(ScalesBox(box));
 }
 
 TPlotArranger::Side TPlotArranger::Measure(TPlotQuadSide which) const {
@@ -135,7 +137,7 @@ void TPlotArranger::PlaceCartesianAxes(const TRect& box) const {
   const std::vector<TPlotAxis*> axes = plot.Axes();
   for (TPlotAxis* axis : axes)
     if (axis->IsCartesian())
-      axis->DrawRect = LineAcross(box, axis->IsHorz(), axis->IsHorz() ? box.Center().Y : box.Center().X);
+      axis->SetDrawRect(LineAcross(box, axis->IsHorz(), axis->IsHorz() ? box.Center().Y : box.Center().X));
   for (TPlotAxis* axis : axes) {
     if (axis->CartesianStyle() != ipcsChild) continue;
     TPlotAxis* reference = axis->GetCartesianRefAxis();
@@ -152,8 +154,8 @@ void TPlotArranger::AlignAxes() const {
       const TRect own = axis->DrawRect, other = reference->DrawRect;
       axis->DrawRect = axis->IsHorz() ? TRect{other.Left, own.Top, other.Right, own.Bottom}
                                       : TRect{own.Left, other.Top, own.Right, other.Bottom};
-      axis->StartStacked = reference->StartStacked;
-      axis->StopStacked = reference->StopStacked;
+      axis->SetStartStacked(reference->StartStacked);
+      axis->SetStopStacked(reference->StopStacked);
     }
     axis->CalcScaleRect(canvas);
   }

@@ -33,14 +33,36 @@ TPlotComponent::TPlotComponent(QWidget* parent, TPlotObjectManagerCustom::TFacto
     list.SetWidth(kImageSize);
     list.SetHeight(kImageSize);
   }
-  connect(&master, &TPlotMasterManager::OnChange, this, &TPlotComponent::InvalidateChange);
-  connect(&master, &TPlotMasterManager::OnInvalidateNow, this, &TPlotComponent::InvalidateNow);
+  connect(&master, &TPlotMasterManager::OnChange, this, [this] { NotifyObjectChange(); });
+  connect(&master, &TPlotMasterManager::OnInvalidateNow, this, &TPlotComponent::RepaintNow);
   connect(&master, &TPlotMasterManager::OnEdit, this, [this](const TPlotObject* object) { editor.Open(object); });
-  connect(&master, &TPlotMasterManager::OnInsert, this, &TPlotComponent::DoAddEvent);
-  connect(&master, &TPlotMasterManager::OnRemove, this, [this](TPlotObject& object) {
-    input.NotificationRemove(object);
-    DoRemoveEvent(object);
-  });
+  connect(&master, &TPlotMasterManager::OnInsert, this, [this](TPlotObject& object) { NotifyObjectInsert(object); });
+  connect(&master, &TPlotMasterManager::OnRemove, this, [this](TPlotObject& object) { NotifyObjectRemove(object); });
+}
+
+void TPlotComponent::MasterAxisMouseLeft(const TPlotAxis& axis, const TPlotMouseData& mouse) {
+  input.MirrorAxisInput(axis, [&](TPlotObject& other) { other.DoMouseLeft(mouse); });
+}
+
+void TPlotComponent::MasterAxisMouseMove(const TPlotAxis& axis, const TPlotMouseData& mouse) {
+  input.MirrorAxisInput(axis, [&](TPlotObject& other) { other.DoMouseMove(mouse); });
+}
+
+void TPlotComponent::MasterAxisMouseUp(const TPlotAxis& axis, const TPlotMouseData& mouse) {
+  input.MirrorAxisInput(axis, [&](TPlotObject& other) { other.DoMouseUp(mouse); });
+}
+
+void TPlotComponent::MasterAxisMouseWheel(const TPlotAxis& axis, int wheelDelta, const TPlotMouseData& mouse) {
+  input.MirrorAxisInput(axis, [&](TPlotObject& other) { other.DoMouseWheel(wheelDelta, mouse); });
+}
+
+void TPlotComponent::MasterAxisKeyDown(const TPlotAxis& axis, int key, TShiftState shift) {
+  input.MirrorAxisInput(axis, [&](TPlotObject& other) { other.iKeyDown(key, shift); });
+}
+
+void TPlotComponent::NotifyObjectRemove(TPlotObject& object) {
+  input.NotificationRemove(object);
+  DoRemoveEvent(object);
 }
 
 void TPlotComponent::AddDefaultObjects() {

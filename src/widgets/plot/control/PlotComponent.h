@@ -237,6 +237,33 @@ class TPlotComponent : public TPlotEvents {
 
   void DefineProperties(TFiler& filer) override;
 
+  /// Fills the coordinates along the X and the Y axis, which the exchanged axes exchange.
+  void SetMouseDataAxisPixels(TPlotMouseData& mouse) const {
+    mouse.XAxisPixels = FXYAxesReverse ? mouse.Y : mouse.X;
+    mouse.YAxisPixels = FXYAxesReverse ? mouse.X : mouse.Y;
+  }
+  /// Hides the plot's hint at once.
+  void HideHint() { input.HideHint(); }
+  /// The tick of the hint's timer: it shows a pending hint, or hides a shown one.
+  void DoHintTimer() { input.DoHintTimer(); }
+  /// The object under the mouse, or the part of it such as a button; null where there is none.
+  TPlotObject* FindMouseObject(const TPlotMouseData& mouse) const { return input.FindMouseObject(mouse); }
+  /// Another window has taken the mouse: the hint goes, and the object under the mouse hears that it has left.
+  void WMCaptureChanged() { input.MouseLeave(); }
+  // An axis that leads the user's input hands it to every other axis of its direction; what they hand on in turn
+  // goes no further.
+  void MasterAxisMouseLeft(const TPlotAxis& axis, const TPlotMouseData& mouse);
+  void MasterAxisMouseMove(const TPlotAxis& axis, const TPlotMouseData& mouse);
+  void MasterAxisMouseUp(const TPlotAxis& axis, const TPlotMouseData& mouse);
+  void MasterAxisMouseWheel(const TPlotAxis& axis, int wheelDelta, const TPlotMouseData& mouse);
+  void MasterAxisKeyDown(const TPlotAxis& axis, int key, TShiftState shift);
+
+  // The master manager's notices. An object has joined the plot: its family's OnAdd event. An object is about to
+  // leave: the input forgets it, then its family's OnRemove event. An object has changed: a repaint.
+  virtual void NotifyObjectInsert(TPlotObject& object) { DoAddEvent(object); }
+  virtual void NotifyObjectRemove(TPlotObject& object);
+  virtual void NotifyObjectChange() { InvalidateChange(); }
+
  protected:
   TPlotComponent(QWidget* parent, TPlotObjectManagerCustom::TFactory makeChannel);
   /// For the constructors of the concrete plots: one object of each kind that a plot needs, and the title.
@@ -249,7 +276,15 @@ class TPlotComponent : public TPlotEvents {
   void iDoubleClick() override { DblClickActive = true; }
   bool iMouseWheel(int wheelDelta, TShiftState shift, TPoint screenPosition) override;
   void iKeyDown(int& key, TShiftState shift) override;
+  /// The arrow keys, which the selected objects take.
+  void iWantSpecialKey(int& key, bool& wanted) override {
+    wanted = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+  }
   void MouseLeave() override;
+  void CaptureLost() override {
+    TPlotEvents::CaptureLost();
+    WMCaptureChanged();
+  }
 
  private:
   TPlotLabel* Title() const { return master.LabelManager.First(); }

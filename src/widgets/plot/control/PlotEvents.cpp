@@ -96,6 +96,33 @@ QString TPlotEvents::DoAxisCustomizeLabel(const TPlotAxis& axis, double value, Q
   return label;
 }
 
+void TPlotEvents::DoAxisMinChange(const TPlotAxis& axis, double oldValue, double newValue) {
+  Raise(axis.IsXAxis() ? &E::OnXAxisMinChange : &E::OnYAxisMinChange, axis, oldValue, newValue);
+}
+
+void TPlotEvents::DoAxisSpanChange(const TPlotAxis& axis, double oldValue, double newValue) {
+  Raise(axis.IsXAxis() ? &E::OnXAxisSpanChange : &E::OnYAxisSpanChange, axis, oldValue, newValue);
+}
+
+void TPlotEvents::DoAxisMinSpanChange(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin,
+                                      double newSpan) {
+  Raise(axis.IsXAxis() ? &E::OnXAxisMinSpanChange : &E::OnYAxisMinSpanChange, axis, oldMin, oldSpan, newMin, newSpan);
+}
+
+void TPlotEvents::DoAxisMinSpanChangeFinished(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin,
+                                              double newSpan) {
+  Raise(axis.IsXAxis() ? &E::OnXAxisMinSpanChangeFinished : &E::OnYAxisMinSpanChangeFinished, axis, oldMin, oldSpan,
+        newMin, newSpan);
+}
+
+void TPlotEvents::DoXAxisCustomizeHint(const TPlotAxis& axis, QString& text) {
+  Raise(&E::OnXAxisCustomizeHint, axis, text);
+}
+
+void TPlotEvents::DoYAxisCustomizeHint(const TPlotAxis& axis, QString& text) {
+  Raise(&E::OnYAxisCustomizeHint, axis, text);
+}
+
 void TPlotEvents::SetCustomizeLabelText(const QString& text) {
   if (labelBeingMade) *labelBeingMade = text;
 }

@@ -57,6 +57,63 @@ class TPlotEvents : public TCustomInstrument {
   /// Inside a CustomizeLabel event: the same as changing its label.
   void SetCustomizeLabelText(const QString& text);
 
+  // The single events, each raised for the object that it concerns. Those of axes go to the X or the Y event.
+  void DoAxisMinChange(const TPlotAxis& axis, double oldValue, double newValue);
+  void DoAxisSpanChange(const TPlotAxis& axis, double oldValue, double newValue);
+  void DoAxisMinSpanChange(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin, double newSpan);
+  void DoAxisMinSpanChangeFinished(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin, double newSpan);
+  void DoXAxisCustomizeHint(const TPlotAxis& axis, QString& text);
+  void DoYAxisCustomizeHint(const TPlotAxis& axis, QString& text);
+  void DoDataCursorCustomizeHint(const TPlotObject& cursor, QString& text) {
+    Raise(&TPlotEvents::OnDataCursorCustomizeHint, cursor, text);
+  }
+  void DoBeforeDataCursorUpdate(const TPlotObject& cursor) { Raise(&TPlotEvents::OnBeforeDataCursorUpdate, cursor); }
+  /// Also while the plot is loading.
+  void DoDataCursorChange(const TPlotObject& cursor) {
+    if (cursor.IsInserted()) emit OnDataCursorChange(this, cursor.Index());
+  }
+  void DoDataPointCustomizeHint(const TPlotObject& channel, int dataPointIndex, QString& text) {
+    Raise(&TPlotEvents::OnDataPointCustomizeHint, channel, dataPointIndex, text);
+  }
+  void DoMouseDownDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
+    Raise(&TPlotEvents::OnMouseDownDataPoint, channel, dataIndex, mouse.Button, mouse.Shift, mouse.X, mouse.Y);
+  }
+  void DoMouseMoveDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
+    Raise(&TPlotEvents::OnMouseMoveDataPoint, channel, dataIndex, mouse.Shift, mouse.X, mouse.Y);
+  }
+  void DoMouseUpDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
+    Raise(&TPlotEvents::OnMouseUpDataPoint, channel, dataIndex, mouse.Button, mouse.Shift, mouse.X, mouse.Y);
+  }
+  void DoDataPointMovedEvent(const TPlotObject& channel, int dataIndex, double oldX, double oldY, double newX,
+                             double newY) {
+    Raise(&TPlotEvents::OnDataPointMoved, channel, dataIndex, oldX, oldY, newX, newY);
+  }
+  void DoToolBarCustomizeHint(const TPlotObject& toolBar, TPlotHintData& hint) {
+    Raise(&TPlotEvents::OnToolBarCustomizeHint, toolBar, hint);
+  }
+  void DoBeforeToolBarButtonClick(const TPlotObject& toolBar, TPlotToolBarButtonType buttonType, bool& cancel) {
+    Raise(&TPlotEvents::OnBeforeToolBarButtonClick, toolBar, buttonType, cancel);
+  }
+  void DoToolBarButtonClick(const TPlotObject& toolBar, TPlotToolBarButtonType buttonType) {
+    Raise(&TPlotEvents::OnToolBarButtonClick, toolBar, buttonType);
+  }
+  void DoAnnotationCoordinatesChange(const TPlotObject& annotation) {
+    Raise(&TPlotEvents::OnAnnotationCoordinatesChange, annotation);
+  }
+  void DoAnnotationCoordinatesChangeFinished(const TPlotObject& annotation) {
+    Raise(&TPlotEvents::OnAnnotationCoordinatesChangeFinished, annotation);
+  }
+  void DoAnnotationMoveUser(const TPlotObject& annotation) { Raise(&TPlotEvents::OnAnnotationMoveUser, annotation); }
+  void DoAnnotationResizeUser(const TPlotObject& annotation) {
+    Raise(&TPlotEvents::OnAnnotationResizeUser, annotation);
+  }
+  void DoLimitLine1PositionChange(const TPlotObject& limit, double oldValue, double newValue) {
+    Raise(&TPlotEvents::OnLimitLine1PositionChange, limit, oldValue, newValue);
+  }
+  void DoLimitLine2PositionChange(const TPlotObject& limit, double oldValue, double newValue) {
+    Raise(&TPlotEvents::OnLimitLine2PositionChange, limit, oldValue, newValue);
+  }
+
   virtual bool IsTimePlot() const { return false; }
   /// From the second press of a double click until its release.
   bool DblClickActive = false;

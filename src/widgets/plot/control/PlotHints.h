@@ -14,9 +14,10 @@ class TPlotHints {
   /// Hides the hint, and lets the same object show it again.
   void Forget();
   void Draw(TCanvas& canvas) const;
+  /// Shows the pending hint, or hides the shown one.
+  void DoHintTimer();
 
  private:
-  void DoHintTimer();
   void RestartTimer(int milliseconds);
 
   TPlotComponent& plot;

@@ -19,8 +19,9 @@ TPlotMouseData TPlotInput::MouseDataAt(TPoint point, TShiftState shift, TMouseBu
   shiftState = shift;
   plot.Master().SetShiftState(shift);
   const QPoint screen = plot.mapToGlobal(point.ToQt());
-  const TPoint alongAxes = plot.XYAxesReverse() ? TPoint{point.Y, point.X} : point;
-  return {point.X, point.Y, screen.x(), screen.y(), alongAxes.X, alongAxes.Y, shift, button, plot.DblClickActive};
+  TPlotMouseData mouse{point.X, point.Y, screen.x(), screen.y(), 0, 0, shift, button, plot.DblClickActive};
+  plot.SetMouseDataAxisPixels(mouse);
+  return mouse;
 }
 
 TPlotObject* TPlotInput::FindMouseObject(const TPlotMouseData& mouse) const {

@@ -23,6 +23,8 @@ class TPlotInput {
   /// Runs `input` on every other axis of the same direction; what they mirror in turn is dropped.
   void MirrorAxisInput(const TPlotAxis& source, const std::function<void(TPlotAxis&)>& input);
   const TPlotHints& Hints() const { return hints; }
+  void HideHint() { hints.Hide(); }
+  void DoHintTimer() { hints.DoHintTimer(); }
   void NotificationRemove(const TPlotObject& object);
 
  private:

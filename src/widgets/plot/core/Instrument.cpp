@@ -1,10 +1,13 @@
 #include "widgets/plot/core/Instrument.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QTimerEvent>
 
 #include "platform/Files.h"
+#include "widgets/plot/core/PlotClasses.h"
 #include "widgets/plot/core/PlotDrawing.h"
 #include "widgets/plot/core/PropertyText.h"
 
@@ -15,6 +18,27 @@ void IgnoringErrors(const std::function<void()>& action) {
   }
 }
 
+QByteArray EncodeImage(const TBitmap& picture, const char* format, const std::function<void(QImageWriter&)>& setUp) {
+  QBuffer buffer;
+  QImageWriter writer(&buffer, format);
+  if (setUp) setUp(writer);
+  if (!writer.write(picture.Image().convertToFormat(QImage::Format_RGB32))) throw EException(writer.errorString());
+  return buffer.data();
+}
+
+TBitmap TInstrument::CreateBitmap() {
+  const std::scoped_lock lock(dataLock);
+  TBitmap picture(Width(), Height());
+  {
+    TCanvas canvas(picture);
+    canvas.FillRect(ClientRect(), FBackGroundColor);
+    DrawToCanvas(canvas);
+  }
+  return picture;
+}
+
+void TInstrument::SaveImageToBitmap(const QString& fileName) { SaveFile(fileName, EncodeImage(CreateBitmap(), "bmp")); }
+
 void PrefixingErrors(const QString& prefix, const std::function<void()>& action) {
   try {
     action();
@@ -22,6 +46,10 @@ void PrefixingErrors(const QString& prefix, const std::function<void()>& action)
     throw EException(prefix + error.Message());
   }
 }
+
+TInstrument::TInstrument(QWidget* parent) : TControl(parent) { TPlotUpdateObject::Instance().AddUpdateControl(*this); }
+
+TInstrument::~TInstrument() { TPlotUpdateObject::Instance().RemoveUpdateControl(*this); }
 
 void TInstrument::EndUpdate() {
   updateActive = false;
@@ -38,26 +66,23 @@ void TInstrument::InvalidateChange() {
   if (!updateActive) InvalidateIfDue();
 }
 
-void TInstrument::InvalidateIfDue() {
+TInstrument::Clock::time_point TInstrument::NextUpdateDue() const {
   using namespace std::chrono;
+  return FUpdateFrameRate > 0 ? lastUpdate + duration_cast<Clock::duration>(nanoseconds(1s) / FUpdateFrameRate)
+                              : lastUpdate;
+}
+
+void TInstrument::InvalidateIfDue() {
   if (!FAutoFrameRate || FUpdateFrameRate <= 0) return InvalidateNow();
-  const auto wait = lastUpdate + nanoseconds(1s) / FUpdateFrameRate - Clock::now();
-  if (wait < 0ns) return InvalidateNow();
-  if (!frameTimer.isActive())
-    frameTimer.start(static_cast<int>(ceil<milliseconds>(wait).count()), Qt::PreciseTimer, this);
+  if (Clock::now() > NextUpdateDue()) return InvalidateNow();
+  // Held back: the update timer lets it through when it falls due.
+  TPlotUpdateObject::Instance().TickBy(NextUpdateDue());
 }
 
 void TInstrument::InvalidateNow() {
   needsRepaint = false;
   lastUpdate = Clock::now();
-  frameTimer.stop();
   Invalidate();
-}
-
-void TInstrument::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != frameTimer.timerId()) return TControl::timerEvent(event);
-  frameTimer.stop();
-  if (!updateActive) InvalidateIfDue();
 }
 
 void TInstrument::ApplyChangeKind(TPlotChangeKind kind) {
@@ -72,7 +97,7 @@ void TInstrument::SetErrorText(const QString& value) { SetStringProperty(value, 
 void TInstrument::SetErrorBackGroundColor(TColor value) { SetColorProperty(value, errorBackGroundColor, ipckRepaint); }
 
 void TInstrument::SetErrorFont(const TFont& value) {
-  if (std::exchange(errorFont, value) != value) InvalidateChange();
+  if (std::exchange(errorFont, value) != value) InvalidateChangeEvent(this);
 }
 
 void TInstrument::SetCachedDrawing(bool value) {
@@ -220,6 +245,19 @@ void TInstrument::iDoKillFocus() {
 
 void TInstrument::FocusChanged(bool focused) {
   AsUserQuietly([&] { focused ? iDoSetFocus() : iDoKillFocus(); });
+}
+
+bool TInstrument::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    bool wanted = false;
+    iWantSpecialKey(key, wanted);
+    if (wanted) {
+      event->accept();
+      return true;
+    }
+  }
+  return TControl::event(event);
 }
 
 void TInstrument::CaptureLost() {

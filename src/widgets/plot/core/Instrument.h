@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <chrono>
 #include <mutex>
 #include <optional>
 
 #include "platform/Control.h"
+
+class QImageWriter;
 #include "platform/Properties.h"
 #include "widgets/plot/core/PlotTypes.h"
 
@@ -21,10 +22,16 @@ class TInstrument : public TControl {
   PUBLISHED(TColor, BackGroundColor, clBtnFace)
   PUBLISHED(TPlotBevelStyle, BorderStyle, ibsNone)
 
-  explicit TInstrument(QWidget* parent = nullptr) : TControl(parent) {}
+  /// Registers the control with the timer that finishes its held-back repaints, for its lifetime.
+  explicit TInstrument(QWidget* parent = nullptr);
+  ~TInstrument() override;
 
   /// Draws the whole control onto any canvas.
   virtual void DrawToCanvas(TCanvas& canvas) = 0;
+  // The control's one timer, which the window layer supplies.
+  virtual bool TimerRunning() const = 0;
+  virtual void TimerStart(int firstDelay, int interval) = 0;
+  virtual void TimerStop() = 0;
   virtual TPoint GetCenterPoint() const { return {Width() / 2, Height() / 2}; }
 
   /// Holds repaints back until EndUpdate. Batches do not nest.
@@ -33,6 +40,8 @@ class TInstrument : public TControl {
   bool UpdateActive() const { return updateActive; }
   /// True while a batch or the frame rate holds a repaint back.
   bool NeedsRepaint() const { return needsRepaint; }
+  /// When the frame rate lets the next repaint through: a frame after the last one.
+  std::chrono::steady_clock::time_point NextUpdateDue() const;
   virtual void RepaintAll() { BackGroundChange(); }
   /// Asks for a repaint, as soon as the batch and the frame rate allow.
   void InvalidateChange();
@@ -40,7 +49,13 @@ class TInstrument : public TControl {
   void BackGroundChange();
   /// Asks for a repaint whatever the batch and the frame rate.
   void InvalidateNow();
+  /// The same, unless the frame rate holds it back; then the update timer lets it through when it falls due.
+  void InvalidateIfDue();
   void RepaintNow() { InvalidateNow(); }
+  // The same three for signals and owned objects that report their sender, such as a manager's change notice.
+  void BackGroundChangeEvent(QObject* /*sender*/) { BackGroundChange(); }
+  void InvalidateChangeEvent(QObject* /*sender*/) { InvalidateChange(); }
+  void RepaintNowEvent(QObject* /*sender*/) { RepaintNow(); }
   /// InvalidateChange for ipckRepaint, BackGroundChange for ipckBackGround, nothing for another value.
   void ApplyChangeKind(TPlotChangeKind kind);
 
@@ -88,6 +103,10 @@ class TInstrument : public TControl {
   /// False unless a handler of OnGetDesigning says otherwise.
   bool GetDesigning();
 
+  /// The control on its background colour, one pixel for each of its own.
+  TBitmap CreateBitmap();
+  void SaveImageToBitmap(const QString& fileName);
+
   /// Both throw EException, with "Error Saving Properties - " or "Error Loading Properties - " before the reason.
   virtual void SavePropertiesToFile(const QString& fileName);
   virtual void LoadPropertiesFromFile(const QString& fileName);
@@ -105,6 +124,9 @@ class TInstrument : public TControl {
   void OnGetDesigning(QObject* sender, bool& designing);
 
  protected:
+  /// For setters: hands a new value to the OPC items bound to the property. True when one took it; without the
+  /// window layer, none does.
+  virtual bool OPCPropertyChanged(const QString& /*propertyName*/, const QVariant& /*value*/) { return false; }
   /// Fills the control with `color` and draws the border.
   virtual void PaintBackGround(TCanvas& canvas, TColor color);
   virtual void PaintBorder(TCanvas& canvas);
@@ -116,6 +138,9 @@ class TInstrument : public TControl {
   // capture calls iMouseUp, so that no drag outlives it.
   virtual void iDoSetFocus();
   virtual void iDoKillFocus();
+  /// Asked about a key that would otherwise go to a shortcut of the window, such as an arrow key of a menu; setting
+  /// `wanted` keeps it for the control.
+  virtual void iWantSpecialKey(int& /*key*/, bool& /*wanted*/) {}
   virtual void iKeyDown(int& /*key*/, TShiftState) {}
   virtual void iKeyUp(int& /*key*/, TShiftState) {}
   virtual void iKeyPress(QChar&) {}
@@ -140,7 +165,7 @@ class TInstrument : public TControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void CaptureLost() override;
-  void timerEvent(QTimerEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -151,7 +176,6 @@ class TInstrument : public TControl {
     field = value;
     ApplyChangeKind(kind);
   }
-  void InvalidateIfDue();
   void PaintFailure(TCanvas& canvas, const QString& message);
   void PaintError(TCanvas& canvas);
   void PaintBackGroundOnto(TCanvas& canvas, TColor color);
@@ -160,7 +184,6 @@ class TInstrument : public TControl {
 
   std::recursive_mutex dataLock;
   Clock::time_point lastUpdate = Clock::now();
-  QBasicTimer frameTimer;  // runs only while the frame rate holds a repaint back
   bool updateActive = false;
   bool needsRepaint = false;
   bool backGroundChanged = true;
@@ -177,6 +200,9 @@ class TInstrument : public TControl {
   bool holdsFocus = false;
 };
 
+/// The picture in a file format such as "bmp" or "png", which `setUp` may tune; a failure throws EException.
+QByteArray EncodeImage(const TBitmap& picture, const char* format,
+                       const std::function<void(QImageWriter&)>& setUp = {});
 /// Runs `action` and drops an EException from it, where there is nobody to tell.
 void IgnoringErrors(const std::function<void()>& action);
 /// Runs `action` and puts `prefix` before the message of an EException from it.

@@ -16,18 +16,13 @@ void CheckCompression(int compression, int lowest, int highest) {
     throw EException(QString("Compression must be in the range of %1-%2").arg(lowest).arg(highest));
 }
 
-QByteArray Encode(const TBitmap& picture, const char* format, const std::function<void(QImageWriter&)>& setUp = {}) {
-  QBuffer buffer;
-  QImageWriter writer(&buffer, format);
-  if (setUp) setUp(writer);
-  if (!writer.write(picture.Image().convertToFormat(QImage::Format_RGB32))) throw EException(writer.errorString());
-  return buffer.data();
-}
-
 }  // namespace
 
 TInstrumentWindow::TInstrumentWindow(QWidget* parent) : TInstrument(parent) {
   connect(&opcItems, &TOPCItemManager::OnNewData, this, &TInstrumentWindow::OPCNewData);
+  opcItems.OnGetType = [this](const QString& name, std::optional<TPropertyKind>& kind) {
+    kind = PropertyTypeByName(name);
+  };
 }
 
 void TInstrumentWindow::TimerStart(int firstDelay, int interval) {
@@ -66,17 +61,6 @@ void TInstrumentWindow::iPaintToDC(int x, int y, QPainter& painter, bool transpa
   IgnoringErrors([&] { DrawToCanvas(canvas); });
 }
 
-TBitmap TInstrumentWindow::CreateBitmap() {
-  const std::scoped_lock lock(DataLock());
-  TBitmap picture(Width(), Height());
-  {
-    TCanvas canvas(picture);
-    canvas.FillRect(ClientRect(), FBackGroundColor);
-    DrawToCanvas(canvas);
-  }
-  return picture;
-}
-
 QByteArray TInstrumentWindow::GetBytesJPEG(int compression, bool progressive) {
   CheckCompression(compression, 1, 100);
   return TJPEGImage(CreateBitmap().Image(), compression, progressive, jpBestSpeed).Bytes();
@@ -90,7 +74,7 @@ std::unique_ptr<TJPEGImage> TInstrumentWindow::CreateJPEGImage(int compression, 
 QByteArray TInstrumentWindow::GetBytesPNG(int compression) {
   CheckCompression(compression, 0, 9);
   // Qt takes 0 to 100 and makes zlib's level of it by multiplying with 9/91.
-  return Encode(CreateBitmap(), "png", [&](QImageWriter& writer) { writer.setCompression(compression * 11); });
+  return EncodeImage(CreateBitmap(), "png", [&](QImageWriter& writer) { writer.setCompression(compression * 11); });
 }
 
 QByteArray TInstrumentWindow::GetBytesMetaFile() {
@@ -98,10 +82,6 @@ QByteArray TInstrumentWindow::GetBytesMetaFile() {
 }
 
 void TInstrumentWindow::SaveImageToMetaFile(const QString& fileName) { SaveFile(fileName, GetBytesMetaFile()); }
-
-void TInstrumentWindow::SaveImageToBitmap(const QString& fileName) {
-  SaveFile(fileName, Encode(CreateBitmap(), "bmp"));
-}
 
 void TInstrumentWindow::SaveImageToJPEG(const QString& fileName, int compression, bool progressive) {
   SaveFile(fileName, GetBytesJPEG(compression, progressive));
@@ -129,18 +109,25 @@ bool TInstrumentWindow::GetThemeCategorySchemeIsUser(int categoryIndex, int sche
   return themes.Scheme(categoryIndex, schemeIndex).IsUser();
 }
 
+void TInstrumentWindow::SetPropertyByPath(QObject& instance, const QString& prefix, const QVariant& value,
+                                          const QString& path) {
+  const QString head = prefix.trimmed();
+  if (head.isEmpty()) return ::SetPropertyByPath(instance, path, value);
+  if (path.startsWith(head + '.', Qt::CaseInsensitive)) ::SetPropertyByPath(instance, path.mid(head.size() + 1), value);
+}
+
 void TInstrumentWindow::ApplyScheme(int categoryIndex, int schemeIndex) {
   for (const QString& line : *themes.Scheme(categoryIndex, schemeIndex).Lines) {
     QString path, value;
     SplitSchemeLine(line, path, value);
-    if (!path.isEmpty()) SetPropertyByPath(*this, path, value);
+    if (!path.isEmpty()) SetPropertyByPath(*this, {}, value, path);
   }
 }
 
 void TInstrumentWindow::DefineProperties(TFiler& filer) {
   filer.DefineProperty(
       "OPCItems", [this](const TValue& value) { opcItems.ReadFromStream(value); },
-      [this] { return opcItems.WriteToStream(); }, opcItems.Count() > 0);
+      [this] { return opcItems.WriteToStream(); }, opcItems.DoWriteToStream());
 }
 
 void TInstrumentWindow::OPCNewData(TOPCItem* item) {
@@ -151,7 +138,7 @@ void TInstrumentWindow::OPCNewData(TOPCItem* item) {
   QVariant value = item->Data();
   emit OnBeforeNewOPCData(this, index, value);
   const QScopedValueRollback incoming(opcIncoming, true);
-  if (good && !OPCIncomingHook(path, value)) SetPropertyByPath(*this, path, value);
+  if (good && !OPCIncomingHook(path, value)) SetPropertyByPath(*this, {}, value, path);
   emit OnNewOPCData(this, index);
 }
 

@@ -17,22 +17,19 @@ class TInstrumentWindow : public TInstrument {
   explicit TInstrumentWindow(QWidget* parent = nullptr);
 
   /// Raises OnInternalTimer after `firstDelay` ms (if not 0) and then every `interval` ms. Ignored while it runs.
-  void TimerStart(int firstDelay, int interval);
-  void TimerStop();
-  bool TimerRunning() const { return timer && timer->Enabled(); }
+  void TimerStart(int firstDelay, int interval) override;
+  void TimerStop() override;
+  bool TimerRunning() const override { return timer && timer->Enabled(); }
 
   /// Paints the control at (x, y) of somebody else's surface; when `transparent`, without its background.
   void iPaintToDC(int x, int y, QPainter& painter, bool transparent);
 
-  /// The control on its background colour, one pixel for each of its own.
-  TBitmap CreateBitmap();
   /// `compression` is the quality, 1 to 100, for JPEG and the level, 0 to 9, for PNG; another throws EException.
   QByteArray GetBytesJPEG(int compression, bool progressive);
   /// The control as a JPEG picture for the caller to keep.
   std::unique_ptr<TJPEGImage> CreateJPEGImage(int compression, bool progressive);
   QByteArray GetBytesPNG(int compression);
   QByteArray GetBytesMetaFile();
-  void SaveImageToBitmap(const QString& fileName);
   void SaveImageToMetaFile(const QString& fileName);
   void SaveImageToJPEG(const QString& fileName, int compression, bool progressive);
   void SaveImageToPNG(const QString& fileName, int compression);
@@ -47,6 +44,9 @@ class TInstrumentWindow : public TInstrument {
   bool GetThemeCategorySchemeIsUser(int categoryIndex, int schemeIndex) const;
   /// Sets the properties that the scheme's lines name, in their order.
   void ApplyScheme(int categoryIndex, int schemeIndex);
+  /// Sets the published property of `instance` whose dotted name, after `prefix` and a dot when there is a prefix, is
+  /// `path`, from the text of `value`. A path outside the prefix sets nothing.
+  void SetPropertyByPath(QObject& instance, const QString& prefix, const QVariant& value, const QString& path);
 
   TOPCItemManager& OPCItems() { return opcItems; }
   // The items that bind properties of the control, by index; a bad index throws EException.
@@ -87,7 +87,7 @@ class TInstrumentWindow : public TInstrument {
   void PaintBackGround(TCanvas& canvas, TColor color) override;
   /// For setters: sends a new value to the active items bound to that property, unless it has just come from one.
   /// True when an item took it.
-  bool OPCPropertyChanged(const QString& propertyName, const QVariant& value);
+  bool OPCPropertyChanged(const QString& propertyName, const QVariant& value) override;
   /// True when the control has dealt with an incoming value itself.
   virtual bool OPCIncomingHook(const QString& /*propertyName*/, const QVariant& /*value*/) { return false; }
 

@@ -1,6 +1,50 @@
 #include "widgets/plot/core/PlotClasses.h"
 
 #include "platform/Errors.h"
+#include "widgets/plot/core/Instrument.h"
+
+TPlotUpdateObject& TPlotUpdateObject::Instance() {
+  static TPlotUpdateObject instance;
+  return instance;
+}
+
+TPlotUpdateObject::TPlotUpdateObject() {
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+}
+
+void TPlotUpdateObject::AddUpdateControl(TInstrument& control) {
+  controls.push_back(&control);
+  if (controls.size() == 1) timer.start(kInterval);
+}
+
+void TPlotUpdateObject::RemoveUpdateControl(TInstrument& control) {
+  std::erase(controls, &control);
+  if (controls.empty()) timer.stop();
+}
+
+void TPlotUpdateObject::TickBy(std::chrono::steady_clock::time_point due) {
+  using namespace std::chrono;
+  if (!timer.isActive()) return;
+  const auto wait = ceil<milliseconds>(due - steady_clock::now()).count();
+  if (wait < timer.remainingTime()) timer.start(static_cast<int>(std::max<std::int64_t>(wait, 0)));
+}
+
+void TPlotUpdateObject::Tick() {
+  using namespace std::chrono;
+  if (timer.interval() != kInterval) timer.start(kInterval);
+  // A repaint may make or destroy controls.
+  const std::vector<TInstrument*> registered = controls;
+  for (TInstrument* control : registered) {
+    if (std::ranges::find(controls, control) == controls.end()) continue;
+    if (control->UpdateActive() || !control->NeedsRepaint()) continue;
+    if (control->UpdateFrameRate() <= 0 || steady_clock::now() >= control->NextUpdateDue()) {
+      control->InvalidateNow();
+    } else {
+      TickBy(control->NextUpdateDue());
+    }
+  }
+}
 
 void TPlotMinMaxPoint::Clear() {
   const TPlotMinMaxPoint fresh;

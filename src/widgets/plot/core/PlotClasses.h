@@ -1,8 +1,37 @@
-// Small accumulators that channels and limits use while they draw.
+// Small accumulators that channels and limits use while they draw, and the timer that finishes held-back repaints.
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <vector>
+
+class TInstrument;
+
+/// The one timer that finishes the repaints that a control's frame rate held back. It runs while any control exists,
+/// ticks every second, and also at the moment that a held repaint falls due, so that the last change of a quick run
+/// is not shown late.
+class TPlotUpdateObject {
+ public:
+  static TPlotUpdateObject& Instance();
+
+  /// Every control registers for its lifetime; the first one starts the timer and the last one stops it.
+  void AddUpdateControl(TInstrument& control);
+  void RemoveUpdateControl(TInstrument& control);
+  int Count() const { return static_cast<int>(controls.size()); }
+  bool Enabled() const { return timer.isActive(); }
+  /// Ticks no later than `due`.
+  void TickBy(std::chrono::steady_clock::time_point due);
+
+ private:
+  static constexpr int kInterval = 1000;  // ms
+
+  TPlotUpdateObject();
+  void Tick();
+
+  std::vector<TInstrument*> controls;
+  QTimer timer;
+};
 
 /// What many points that fall into one pixel column come down to.
 struct TPlotMinMaxPoint {

@@ -1,6 +1,10 @@
 // The enumerations and small values that the plots and the indicators share.
 #pragma once
 
+#include <QString>
+#include <QVariant>
+#include <functional>
+
 #include "platform/Published.h"
 
 PUBLISHED_ENUM(TPlotOrientation, ioVertical, ioHorizontal);
@@ -18,6 +22,13 @@ PUBLISHED_ENUM(TPlotBevelStyle, ibsNone, ibsRaised, ibsLowered);
 PUBLISHED_ENUM(TPlotAlignmentVertical, iavCenter, iavTop, iavBottom);
 PUBLISHED_ENUM(TPlotAlignmentHorizontal, iahCenter, iahLeft, iahRight);
 PUBLISHED_ENUM(TPlotPrecisionStyle, ipsSignificantDigits, ipsFixedDecimalPoints);
+
+// The handlers of the controls' own events, in the shape that their signals carry: the sender first.
+using TRequestEditEvent = std::function<void(QObject* sender, const QString& propertyName, bool& canEdit)>;
+using TChangePropertyEvent = std::function<void(QObject* sender, const QString& propertyName)>;
+using TGetDesigningEvent = std::function<void(QObject* sender, bool& designing)>;
+using TIndexObjectEvent = std::function<void(QObject* sender, int index)>;
+using TBeforeOPCNewDataEvent = std::function<void(QObject* sender, int index, QVariant& data)>;
 
 /// What a changed property asks of its control: a repaint, or a repaint of the background too.
 enum TPlotChangeKind { ipckRepaint, ipckBackGround };

@@ -16,7 +16,7 @@ TLayoutDiagram::TLayoutDiagram(const TPlotLayoutManager& layout, const TRect& vi
       cell(cellWidth),
       dataView{view.Left + layout.UniqueCount(iqsLeft) * cell, view.Top + layout.UniqueCount(iqsTop) * cell,
                view.Right - layout.UniqueCount(iqsRight) * cell, view.Bottom - layout.UniqueCount(iqsBottom) * cell} {
-  for (TPlotLayoutObject* object : layout.Objects()) object->LayoutRect = BlockOf(*object);
+  for (TPlotLayoutObject* object : layout.Objects()) object->SetLayoutRect(BlockOf(*object));
 }
 
 TRect TLayoutDiagram::Row(bool horizontal, int distance) const {
@@ -30,7 +30,8 @@ TRect TLayoutDiagram::Row(bool horizontal, int distance) const {
 
 TRect TLayoutDiagram::BlockOf(const TPlotLayoutObject& object) const {
   if (object.Kind() == TPlotObjectKind::DataView || object.Kind() == TPlotObjectKind::DataViewMarker) return dataView;
-  const TPlotLayoutObject& marker = object.IsHorz() ? layout.DataViewHorz : layout.DataViewVert;
+  const TPlotLayoutObject& marker =
+      object.IsHorz() ? static_cast<const TPlotLayoutObject&>(layout.DataViewHorz) : layout.DataViewVert;
   const TRect row = Row(object.IsHorz(), object.ZOrder() - marker.ZOrder());
   const TRect& side = object.IsAxis() ? dataView : row;
   const int length = object.IsHorz() ? side.Width() : side.Height();

@@ -79,6 +79,9 @@ void LoadSection(TPlotComponent& plot, const TSection& section, std::int64_t cou
   for (int i = 0; i < count; ++i) {
     const QString prefix = section.Word + QString::number(i);
     QStringList own = TakeObjectLines(prefix, lines);
+    // The toolbars are the plot's own: a file neither adds nor removes them, and one toolbar's settings never go to
+    // another, so those of a toolbar that the plot lacks are dropped.
+    if (section.ObjectKind == Kind::ToolBar && i >= manager.Count()) continue;
     // The toolbars and the title are still there.
     TPlotObject& object = i < manager.Count() ? manager.ObjectAt(i) : AddObject(manager, prefix, own);
     iLoadPropertiesFromStrings(object, prefix, own);

@@ -11,7 +11,16 @@ REGISTER_CLASS(TLedRectangle);
 TLed::TLed(QWidget* parent) : TCustomInstrument(parent) { SetSize(20, 20); }
 
 void TLed::SetActive(bool value) {
-  if (StoreActive(value)) emit OnChange(this);
+  if (StoreActive(value)) DoChange();
+}
+
+void TLed::SetActiveNoEvent(bool value) {
+  if (StoreActive(value)) emit OnChangeProtected(this, QStringLiteral("Active"));
+}
+
+void TLed::DoChange() {
+  emit OnChangeProtected(this, QStringLiteral("Active"));
+  emit OnChange(this);
 }
 
 bool TLed::StoreActive(bool value) {
@@ -21,7 +30,6 @@ bool TLed::StoreActive(bool value) {
   if (!canEdit) return false;
   FActive = value;
   BackGroundChange();
-  emit OnChangeProtected(this, QStringLiteral("Active"));
   return true;
 }
 

@@ -18,13 +18,15 @@ class TLed : public TCustomInstrument {
 
   explicit TLed(QWidget* parent = nullptr);
   /// As SetActive, without OnChange.
-  void SetActiveNoEvent(bool value) { StoreActive(value); }
+  void SetActiveNoEvent(bool value);
 
  signals:
   void OnChange(QObject* sender);
 
  protected:
   TColor LampColor() const;
+  /// Reports a change of Active: OnChangeProtected, then OnChange.
+  void DoChange();
 
  private:
   bool StoreActive(bool value);

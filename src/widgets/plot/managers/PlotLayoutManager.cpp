@@ -16,9 +16,7 @@ std::pair<int, int> SideKey(const TPlotLayoutObject* object) {
 }  // namespace
 
 TPlotLayoutManager::TPlotLayoutManager(TPlotComponent& plot)
-    : DataViewHorz(plot, TPlotObjectKind::DataViewMarker),
-      DataViewVert(plot, TPlotObjectKind::DataViewMarker),
-      objects{&DataViewHorz, &DataViewVert} {
+    : DataViewHorz(plot), DataViewVert(plot), objects{&DataViewHorz, &DataViewVert} {
   DataViewHorz.SetHorizontal(true);
   for (TPlotLayoutObject* marker : objects) {
     marker->SetName("Data View");
@@ -32,7 +30,10 @@ void TPlotLayoutManager::SetEnabled(bool value) {
 }
 
 void TPlotLayoutManager::SetXYAxesReverse(bool value) {
-  if (std::exchange(xyAxesReverse, value) == value) return;
+  if (std::exchange(xyAxesReverse, value) != value) ReorientAxes();
+}
+
+void TPlotLayoutManager::ReorientAxes() {
   TObjects axes;
   std::ranges::copy_if(objects, std::back_inserter(axes), &TPlotObject::IsAxis);
   std::ranges::stable_sort(axes, {}, &TPlotLayoutObject::ZOrder);
@@ -52,8 +53,10 @@ int TPlotLayoutManager::UniqueCount(TPlotQuadSide side) const {
   return static_cast<int>(rows.size() - std::ranges::unique(rows, {}, &TPlotLayoutObject::ZOrder).size());
 }
 
-int TPlotLayoutManager::VisibleCount(TPlotQuadSide side) const {
-  return static_cast<int>(std::ranges::count_if(sides[side], &TPlotObject::Visible));
+int TPlotLayoutManager::VisibleCount(TPlotQuadSide side) const { return VisibleCount(sides[side]); }
+
+int TPlotLayoutManager::VisibleCount(const TObjects& list) {
+  return static_cast<int>(std::ranges::count_if(list, &TPlotObject::Visible));
 }
 
 void TPlotLayoutManager::NotificationInsert(TPlotLayoutObject& object) {
@@ -65,6 +68,10 @@ void TPlotLayoutManager::NotificationInsert(TPlotLayoutObject& object) {
 }
 
 void TPlotLayoutManager::NotificationRemove(TPlotLayoutObject& object) {
+  if (std::ranges::find(objects, &object) != objects.end()) ObjectRemoved(object);
+}
+
+void TPlotLayoutManager::ObjectRemoved(TPlotLayoutObject& object) {
   std::erase(objects, &object);
   for (TObjects& side : sides) std::erase(side, &object);
   if (enabled && !IsDataView(object)) RemoveZOrder(object);
@@ -103,7 +110,7 @@ void TPlotLayoutManager::Rebuild() {
   sides = {};
   for (TPlotLayoutObject* object : objects) {
     if (IsDataView(*object) || object->Kind() == TPlotObjectKind::DataViewMarker) continue;
-    object->ReverseSide = object->ZOrder() > (object->IsHorz() ? DataViewHorz : DataViewVert).ZOrder();
+    object->ReverseSide = object->ZOrder() > (object->IsHorz() ? DataViewHorz.ZOrder() : DataViewVert.ZOrder());
     const bool reverse = object->ReverseSide;
     TObjects& side = sides[object->IsHorz() ? (reverse ? iqsTop : iqsBottom) : (reverse ? iqsRight : iqsLeft)];
     // Among equals, the later object comes first.

@@ -21,6 +21,7 @@ void TPlotMasterManager::SetUserCanEditObjects(bool value) {
 
 void TPlotMasterManager::SetXYAxesReverse(bool value) {
   LayoutManager.SetXYAxesReverse(value);
+  for (TPlotObject* object : objects) object->SetXYAxesReversed(value);
   emit OnInvalidateNow();
 }
 
@@ -42,6 +43,7 @@ void TPlotMasterManager::DeSelectAll() {
 void TPlotMasterManager::ObjectInserted(TPlotObject& object) {
   objects.push_back(&object);
   object.UserCanEdit = userCanEditObjects;
+  object.SetXYAxesReversed(LayoutManager.XYAxesReverse());
   if (auto* layoutObject = qobject_cast<TPlotLayoutObject*>(&object)) LayoutManager.NotificationInsert(*layoutObject);
   connect(&object, &TPlotObject::OnChange, this, &TPlotMasterManager::OnChange);
   connect(&object, &TPlotObject::OnInvalidateNow, this, &TPlotMasterManager::OnInvalidateNow);
@@ -50,7 +52,7 @@ void TPlotMasterManager::ObjectInserted(TPlotObject& object) {
   connect(&object, &TPlotObject::OnEdit, this, [this, &object] { EditProperties(&object); });
   emit OnChange();
   emit OnInsert(object);
-  object.Inserted();
+  object.DoInsert();
 }
 
 void TPlotMasterManager::ObjectRemoved(std::unique_ptr<TPlotObject> removed) {

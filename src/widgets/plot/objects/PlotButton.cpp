@@ -8,7 +8,7 @@ constexpr int kRepeatMs = 50;
 }  // namespace
 
 TPlotButton::TPlotButton(TPlotComponent& plot, TPlotObjectKind kind) : TPlotObject(plot, kind) {
-  connect(&repeatTimer, &TTimer::OnTimer, this, &TPlotButton::RepeatClick);
+  connect(&repeatTimer, &TTimer::OnTimer, this, &TPlotButton::DoClickTimer);
 }
 
 void TPlotButton::SetDown(bool value) {
@@ -41,7 +41,7 @@ void TPlotButton::EnabledChanged() {
   TPlotObject::EnabledChanged();
 }
 
-void TPlotButton::RepeatClick() {
+void TPlotButton::DoClickTimer() {
   repeatTimer.SetInterval(kRepeatMs);
   emit OnClick(this);
   emit OnInvalidate(this);

@@ -11,6 +11,13 @@ class TPlotButton : public TPlotObject {
   explicit TPlotButton(TPlotComponent& plot, TPlotObjectKind kind = TPlotObjectKind::Button);
 
   TRect DrawRect;
+  // Its edges and size, those of DrawRect.
+  int Left() const { return DrawRect.Left; }
+  int Top() const { return DrawRect.Top; }
+  int Right() const { return DrawRect.Right; }
+  int Bottom() const { return DrawRect.Bottom; }
+  int Width() const { return DrawRect.Width(); }
+  int Height() const { return DrawRect.Height(); }
   /// Holding the button repeats its click.
   bool TimerEnabled = false;
   /// Other than 0, a click raises OnGroupClick first.
@@ -34,7 +41,8 @@ class TPlotButton : public TPlotObject {
   void EnabledChanged() override;
 
  private:
-  void RepeatClick();
+  /// Each tick of the held button: a click, at 500 ms and then every 50 ms.
+  void DoClickTimer();
   void Release();
 
   TTimer repeatTimer;

@@ -89,8 +89,7 @@ void TPlotDataCursor::Update() {
 void TPlotDataCursor::Report(const TPlotCursorReading& newReading, const QString& text) {
   displayText = text;
   // Unlike the plot's other events, this one is raised while the plot loads too.
-  if (std::exchange(reading, newReading) != newReading && IsInserted())
-    emit Plot().OnDataCursorChange(&Plot(), Index());
+  if (std::exchange(reading, newReading) != newReading && IsInserted()) Plot().DoDataCursorChange(*this);
 }
 
 double TPlotDataCursor::PercentAt(const TPlotAxis& axis, double value) const {

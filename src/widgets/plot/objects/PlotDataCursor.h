@@ -71,6 +71,12 @@ class TPlotDataCursor : public TPlotManagerObject {
   void ApplyKindDefaults() override;
   /// A selected cursor follows the selected channel.
   void NotificationSetFocus(TPlotObject& sender) override;
+  /// Every pointer turns with the axes, so the cursor is drawn anew.
+  void SetXYAxesReversed(bool value) override {
+    if (value == XYAxesReversed()) return;
+    TPlotManagerObject::SetXYAxesReversed(value);
+    DoChange();
+  }
   void Draw(TCanvas& canvas, TColor backGroundColor) override;
   bool iMouseHitTest(const TPlotMouseData& mouse) override { return PartAt(mouse.Point()).has_value(); }
   void DoMouseLeft(const TPlotMouseData& mouse) override;

@@ -27,8 +27,3 @@ void TPlotLayoutObject::SetPercents(double stop, double start) {
   FStartPercent = start;
   DoLayoutChange();
 }
-
-void TPlotLayoutObject::DoLayoutChange() {
-  emit OnLayoutChange(this);
-  DoChange();
-}

@@ -15,16 +15,17 @@ class TPlotLayoutObject : public TPlotManagerObject {
 
   using TPlotManagerObject::TPlotManagerObject;
 
-  bool IsHorz() const { return FHorizontal; }
+  bool IsHorz() const { return GetIsHorz(); }
   /// Sort keys with leading zeros: the row in three digits, and the start of the span, rounded half to even.
   QString GetZOrderSortKey() const { return QString("%1").arg(FZOrder, 3, 10, QChar('0')); }
   QString GetStartPercentSortKey() const {
     return QString("%1").arg(static_cast<int>(std::nearbyint(FStartPercent)), 3, 10, QChar('0'));
   }
-  bool IsVert() const { return !FHorizontal; }
+  bool IsVert() const { return GetIsVert(); }
+  virtual bool GetIsHorz() const { return FHorizontal; }
+  virtual bool GetIsVert() const { return !FHorizontal; }
   /// Stores both ends as they are.
   void SetPercents(double stop, double start);
-  void DoLayoutChange();
 
   /// The thickness that the object needs across its side.
   virtual int GetRequiredWidth(TCanvas&) { return 0; }
@@ -35,6 +36,11 @@ class TPlotLayoutObject : public TPlotManagerObject {
   /// True when it lies across the data view and takes no room at the side.
   virtual bool IsCartesian() const { return false; }
   bool iMouseHitTest(const TPlotMouseData& mouse) override { return DrawRect.Contains(mouse.Point()); }
+  /// Once it has joined, its row is laid out anew.
+  void DoInsert() override {
+    TPlotManagerObject::DoInsert();
+    emit OnLayoutChange(this);
+  }
 
   // Written by the layout.
   TRect DrawRect;
@@ -43,6 +49,16 @@ class TPlotLayoutObject : public TPlotManagerObject {
   bool StopStacked = false;
   /// Its place in a diagram of the layout.
   TRect LayoutRect;
+
+  // The sizes of the two rectangles, and setters for the layout that store without any notice.
+  int Width() const { return DrawRect.Width(); }
+  int Height() const { return DrawRect.Height(); }
+  int LayoutWidth() const { return LayoutRect.Width(); }
+  int LayoutHeight() const { return LayoutRect.Height(); }
+  void SetDrawRect(const TRect& rect) { DrawRect = rect; }
+  void SetLayoutRect(const TRect& rect) { LayoutRect = rect; }
+  void SetStartStacked(bool value) { StartStacked = value; }
+  void SetStopStacked(bool value) { StopStacked = value; }
 
  protected:
   std::optional<TPoint> KeyboardMenuPoint() const override { return DrawRect.Center(); }

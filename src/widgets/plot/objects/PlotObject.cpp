@@ -55,8 +55,6 @@ void TPlotObject::DoGotFocus() { plot.DoGotFocusEvent(*this); }
 
 void TPlotObject::DoLostFocus() { plot.DoLostFocusEvent(*this); }
 
-bool TPlotObject::XYAxesReversed() const { return plot.XYAxesReverse(); }
-
 QString TPlotObject::TranslateString(const QString& text) const {
   return plot.Master().TranslationManager.FindReplacement(text);
 }
@@ -111,8 +109,10 @@ void TPlotObject::ShowPopupMenu(TPoint reportedAt, std::optional<TPoint> screenP
 
 TCursor TPlotObject::GetMouseCursor(TPoint point) { return plot.DoGetMouseCursorEvent(*this, PreferredCursor(point)); }
 
-void TPlotObject::AddMenuItems(TPopupMenu& menu) {
-  if (UserCanEdit) AddMenuItem(menu, "Edit...", [this] { emit OnEdit(this); });
+void TPlotObject::AddMenuItems(TPopupMenu& menu) { AddEditMenuItem(menu); }
+
+void TPlotObject::AddEditMenuItem(TPopupMenu& menu) {
+  if (UserCanEdit) AddMenuItem(menu, "Edit...", [this] { DoEditMenuItemClick(); });
 }
 
 TMenuItem& TPlotObject::AddMenuItem(QObject& menu, const QString& caption, std::function<void()> action) {

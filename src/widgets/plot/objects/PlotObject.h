@@ -133,17 +133,26 @@ class TPlotObject : public TPersistent {
   void SetShiftState(TShiftState shift) { shiftState = shift; }
   bool UserSelected() const { return userSelected; }
   void SetUserSelected(bool value);
-  bool XYAxesReversed() const;
+  /// Whether the plot has exchanged its X and Y axes, as the master manager last told the object.
+  bool XYAxesReversed() const { return xyAxesReversed; }
+  virtual void SetXYAxesReversed(bool value) { xyAxesReversed = value; }
   bool UserCanEdit = true;
 
   QString TranslateString(const QString& text) const;
   void DoChange() { emit OnChange(this); }
   void DoInvalidateNow() { emit OnInvalidateNow(this); }
+  /// A change that may move the object or others: the layout hears of it first, then the plot.
+  virtual void DoLayoutChange() {
+    emit OnLayoutChange(this);
+    DoChange();
+  }
+  /// What the "Edit..." item of the pop-up menu does: asks the plot for the property editor at this object.
+  void DoEditMenuItemClick() { emit OnEdit(this); }
 
   /// Gives an object that came without a name the defaults of its kind; it has just been named.
   virtual void ApplyKindDefaults() {}
-  /// The object has joined its manager.
-  virtual void Inserted() {}
+  /// Called once, when the object has joined its manager and the plot has announced it.
+  virtual void DoInsert() {}
   /// Another object has left the plot.
   virtual void NotificationRemove(TPlotObject& /*sender*/) {}
   void NotificationRename(const TPlotObject& sender);
@@ -170,12 +179,16 @@ class TPlotObject : public TPersistent {
   virtual void DoMouseUp(const TPlotMouseData&) {}
   virtual bool DoMouseWheel(int /*wheelDelta*/, const TPlotMouseData&) { return false; }
   virtual void DoMouseNotOver() {}
+  /// Nothing calls it; a subclass may use it as it likes.
+  virtual void ReservedHook() {}
   /// The part that takes input at this point, such as a button.
   virtual TPlotObject* GetMouseObject(int /*x*/, int /*y*/) { return this; }
   /// The shape that the object asks for, after the plot's event had its say.
   virtual TCursor GetMouseCursor(TPoint point);
   /// Fills the emptied pop-up menu. The base offers "Edit...".
   virtual void AddMenuItems(TPopupMenu& menu);
+  /// Appends "Edit..." unless the user may not edit the object.
+  void AddEditMenuItem(TPopupMenu& menu);
 
  signals:
   void OnLayoutChange(QObject* sender);
@@ -192,6 +205,26 @@ class TPlotObject : public TPersistent {
   virtual TCursor PreferredCursor(TPoint) { return crDefault; }
   /// Where the menu key opens the pop-up menu; nothing keeps it closed.
   virtual std::optional<TPoint> KeyboardMenuPoint() const { return std::nullopt; }
+
+  // The shared setters: each stores a value that differs from the field and then runs `notice`, when one is given,
+  // such as &TPlotObject::DoChange. An equal value does nothing. Answers whether the value changed.
+  bool SetBooleanProperty(bool value, bool& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  bool SetIntegerProperty(int value, int& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  bool SetDoubleProperty(double value, double& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  bool SetStringProperty(const QString& value, QString& field, void (TPlotObject::*notice)() = nullptr) {
+    return SetProperty(value, field, notice);
+  }
+  /// Fills the mouse's coordinates along the X and the Y axis, which exchanged axes exchange.
+  void GetXYPixels(TPlotMouseData& mouse) const {
+    mouse.XAxisPixels = xyAxesReversed ? mouse.Y : mouse.X;
+    mouse.YAxisPixels = xyAxesReversed ? mouse.X : mouse.Y;
+  }
 
   /// For setters that adjust their value first: stores it and reports a change.
   template <class T>
@@ -211,6 +244,13 @@ class TPlotObject : public TPersistent {
   friend class TPlotLinkBase;
   friend class TPlotObjectManagerCustom;
 
+  template <class T>
+  bool SetProperty(const T& value, T& field, void (TPlotObject::*notice)()) {
+    if (field == value) return false;
+    field = value;
+    if (notice) (this->*notice)();
+    return true;
+  }
   void ShowPopupMenu(TPoint reportedAt, std::optional<TPoint> screenPosition);
   void DoRename();
 
@@ -223,6 +263,7 @@ class TPlotObject : public TPersistent {
   bool userSelected = false;
   bool mouseDown = false;
   bool mouseDownPopup = false;
+  bool xyAxesReversed = false;
 };
 
 /// An object that one of the plot's managers owns; only the buttons inside other objects are not.

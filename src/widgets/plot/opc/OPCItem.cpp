@@ -45,6 +45,11 @@ void TOPCItem::PropertyChanged() {
   if (Active()) Activate();
 }
 
+void TOPCItem::AskPropertyType() {
+  propertyType.reset();
+  if (owner.OnGetType) owner.OnGetType(FPropertyName, propertyType);
+}
+
 void TOPCItem::Loaded() {
   IgnoringErrors([this] {
     UpdateErrorDisplay();
@@ -57,8 +62,7 @@ void TOPCItem::Subscribe(bool suspended) {
   UpdateErrorDisplay();
   Deactivate();
   if (IsBlank(FPropertyName) || IsBlank(FItemName) || (IsBlank(FGroupName) && IsBlank(FServerName))) return;
-  const auto property = owner.Control() ? TProperty::Find(*owner.Control(), FPropertyName) : std::nullopt;
-  const bool asText = property && property->Kind() == TPropertyKind::String;
+  const bool asText = propertyType == TPropertyKind::String;
   signalHandle =
       opc::SignalAdd({FComputerName, FServerName, FItemName, FGroupName, FUpdateRate, suspended, asText, this});
 }

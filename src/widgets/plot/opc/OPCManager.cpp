@@ -10,6 +10,12 @@
 
 REGISTER_CLASS(TOPCManager);
 
+TOPCGroupObject::TOPCGroupObject(const QString& name, const QString& computerName, const QString& serverName,
+                                 int updateRate)
+    : name(name), computerName(computerName), serverName(serverName) {
+  FUpdateRate = updateRate;
+}
+
 TOPCGroupObject::~TOPCGroupObject() {
   if (handle != 0) IgnoringErrors([this] { opc::GroupDelete(handle); });
 }
@@ -43,11 +49,8 @@ TOPCGroupObject& TOPCManager::Group(int index) const {
 }
 
 int TOPCManager::GroupAdd(const QString& name, const QString& computerName, const QString& serverName, int updateRate) {
-  TOPCGroupObject& group = *groups.emplace_back(std::make_unique<TOPCGroupObject>());
-  group.SetName(name);
-  group.SetComputerName(computerName);
-  group.SetOPCServerName(serverName);
-  group.SetUpdateRate(updateRate);
+  TOPCGroupObject& group =
+      *groups.emplace_back(std::make_unique<TOPCGroupObject>(name, computerName, serverName, updateRate));
   if (!OPCLibraryMissing()) group.handle = opc::GroupAdd({name, computerName, serverName, updateRate, this});
   return GroupCount() - 1;
 }
@@ -96,7 +99,7 @@ void TOPCManager::DefineProperties(TFiler& filer) {
 void TOPCManager::ReadGroups(const TValue& value) {
   GroupClear();
   for (const TPropertyList& entry : value.AsCollection()) {
-    TOPCGroupObject stored;
+    TOPCGroupStream stored;
     ReadProperties(stored, entry);
     GroupAdd(stored.Name(), stored.ComputerName(), stored.OPCServerName(), stored.UpdateRate());
   }
@@ -104,7 +107,14 @@ void TOPCManager::ReadGroups(const TValue& value) {
 
 TValue TOPCManager::WriteGroups() const {
   std::vector<TPropertyList> entries;
-  for (const auto& group : groups) entries.push_back(iWriteObjectProperties(*group));
+  for (const auto& group : groups) {
+    TOPCGroupStream stored;
+    stored.SetName(group->Name());
+    stored.SetComputerName(group->ComputerName());
+    stored.SetOPCServerName(group->OPCServerName());
+    stored.SetUpdateRate(group->UpdateRate());
+    entries.push_back(iWriteObjectProperties(stored));
+  }
   return TValue::Collection(std::move(entries));
 }
 

@@ -4,14 +4,31 @@
 #include "platform/Control.h"
 #include "widgets/plot/opc/OPCBridge.h"
 
-class TOPCGroupObject : public TPersistent {
+/// A handler of a manager's group updates, given the group's name.
+using TGroupUpdateEvent = std::function<void(QObject* sender, const QString& groupName)>;
+
+/// One group as a form's "Groups" data holds it, with every value writable so that the stream can read it back.
+class TOPCGroupStream : public TPersistent {
   Q_OBJECT
   PUBLISHED_THEN(QString, Name, , {})
   PUBLISHED_THEN(QString, ComputerName, , {})
   PUBLISHED_THEN(QString, OPCServerName, , {})
+  PUBLISHED_THEN(int, UpdateRate, , 0)  // ms
+};
+
+/// A group that a manager has declared. What it is called and where its server is stay as it was declared with.
+class TOPCGroupObject : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(QString Name READ Name)
+  Q_PROPERTY(QString ComputerName READ ComputerName)
+  Q_PROPERTY(QString OPCServerName READ OPCServerName)
   PUBLISHED(int, UpdateRate, 0)  // ms; the only change that reaches a connected group
 
+  TOPCGroupObject(const QString& name, const QString& computerName, const QString& serverName, int updateRate);
   ~TOPCGroupObject() override;
+  const QString& Name() const { return name; }
+  const QString& ComputerName() const { return computerName; }
+  const QString& OPCServerName() const { return serverName; }
   void Resume() const;
   void Suspend() const;
 
@@ -20,6 +37,9 @@ class TOPCGroupObject : public TPersistent {
 
   void PropertyChanged() override;
 
+  QString name;
+  QString computerName;
+  QString serverName;
   int handle = 0;  // 0 without a client library
 };
 
