@@ -49,6 +49,13 @@ TEST_F(EditorControls, ARadioGroupClampsWrapsAndNeedsPressAndReleaseOnOneItem) {
   EXPECT_EQ(group.ItemIndex(), 2);
   KeyClick(group, Qt::Key_Right);
   EXPECT_EQ(group.ItemIndex(), 0);
+  // The arrows are kept from the window's shortcuts; other keys are not.
+  for (const auto& [key, wanted] : {std::pair{Qt::Key_Up, true}, {Qt::Key_Right, true}, {Qt::Key_Tab, false}}) {
+    QKeyEvent event(QEvent::ShortcutOverride, key, Qt::NoModifier);
+    event.ignore();
+    QApplication::sendEvent(&group, &event);
+    EXPECT_EQ(event.isAccepted(), wanted) << key;
+  }
 
   group.SetCaption("");
   group.SetBackGroundColor(clMaroon);

@@ -277,9 +277,7 @@ class TPlotComponent : public TPlotEvents {
   bool iMouseWheel(int wheelDelta, TShiftState shift, TPoint screenPosition) override;
   void iKeyDown(int& key, TShiftState shift) override;
   /// The arrow keys, which the selected objects take.
-  void iWantSpecialKey(int& key, bool& wanted) override {
-    wanted = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-  }
+  void iWantSpecialKey(int& key, bool& wanted) override { wanted = IsArrowKey(key); }
   void MouseLeave() override;
   void CaptureLost() override {
     TPlotEvents::CaptureLost();

@@ -141,6 +141,9 @@ class TInstrument : public TControl {
   /// Asked about a key that would otherwise go to a shortcut of the window, such as an arrow key of a menu; setting
   /// `wanted` keeps it for the control.
   virtual void iWantSpecialKey(int& /*key*/, bool& /*wanted*/) {}
+  static bool IsArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
+  }
   virtual void iKeyDown(int& /*key*/, TShiftState) {}
   virtual void iKeyUp(int& /*key*/, TShiftState) {}
   virtual void iKeyPress(QChar&) {}

@@ -29,6 +29,8 @@ class TPlotRadioGroup : public TCustomInstrument {
   virtual void DoChange();
 
   void iDoKillFocus() override;
+  /// The arrow keys, which move the selection.
+  void iWantSpecialKey(int& key, bool& wanted) override { wanted = IsArrowKey(key); }
   void iKeyDown(int& key, TShiftState shift) override;
   void iKeyUp(int& key, TShiftState shift) override;
   void iMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
