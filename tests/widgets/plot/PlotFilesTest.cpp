@@ -456,7 +456,9 @@ TEST_F(XYPlotFiles, AChannelLogThatFailedToCloseNeitherBlocksLoadsNorLeaksIntoTh
     channel.LogDeactivate();
     EXPECT_EQ(ReadFile(newLog), "5\t6\r\n");
     EXPECT_EQ(QFile::exists(oldLog), restored);
-    if (restored) EXPECT_EQ(ReadFile(oldLog), "1\t2\r\n");
+    if (restored) {
+      EXPECT_EQ(ReadFile(oldLog), "1\t2\r\n");
+    }
   }
 }
 

@@ -21,7 +21,7 @@ TObjectPage::TObjectPage(TPlotEditorForm& form, const TObjectPageInfo& info)
         (dynamic_cast<TEditorControl*>(control) || qobject_cast<TEditorButton*>(control)))
       controls.push_back(control);
 
-  TPlotObjectManagerCustom& manager = *form.Master().ManagerOf(Kind());
+  TPlotObjectOwnedManager& manager = *form.Master().ManagerOf(Kind());
   for (int i = 0; i < manager.Count(); ++i) list.AddObject({}, &manager.ObjectAt(i));
   list.SetItemIndex(0);
   ConnectList();

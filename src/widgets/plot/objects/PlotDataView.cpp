@@ -60,8 +60,9 @@ TPlotAxis* TPlotDataView::GetGridXAxis() const { return gridXAxis.Get(); }
 TPlotAxis* TPlotDataView::GetGridYAxis() const { return gridYAxis.Get(); }
 
 void TPlotDataView::ApplyKindDefaults() {
-  SetGridXAxisName(Plot().Master().XAxisManager.FirstName());
-  SetGridYAxisName(Plot().Master().YAxisManager.FirstName());
+  const TPlotDataViewManager& manager = Plot().Master().DataViewManager;
+  if (manager.XAxisManager) SetGridXAxisName(manager.XAxisManager->FirstName());
+  if (manager.YAxisManager) SetGridYAxisName(manager.YAxisManager->FirstName());
 }
 
 void TPlotDataView::FillBackground(TCanvas& canvas) const {
