@@ -9,8 +9,12 @@
 /// Holds the points in one flat array of records.
 template <class Record>
 class TPlotRecordList : public TPlotDataCustomList {
+ public:
+  ~TPlotRecordList() override { TPlotRecordList::FreeStorage(); }
+
  protected:
   explicit TPlotRecordList(int pointSize = sizeof(Record)) : TPlotDataCustomList(pointSize) {}
+  void FreeStorage() override { SetCapacity(0); }
   const Record& At(int index) const { return records[MapIndex(index)]; }
   Record& At(int index) { return records[MapIndex(index)]; }
 
