@@ -73,11 +73,6 @@ void DrawMarkerShape(TCanvas& canvas, const TPlotPointStyle& style, TPoint centr
 
 }  // namespace
 
-void TPlotChannelCustom::CalcDrawRange() {
-  startIndex = 0;
-  stopIndex = Count() - 1;
-}
-
 void TPlotChannelCustom::DrawSetup(TCanvas&) {
   canDraw = false;
   if (!XAxis() || !YAxis() || !FVisible || Count() == 0) return;
