@@ -148,8 +148,7 @@ void TPlotAxis::TickListClear() {
 }
 
 int TPlotAxis::GetMaxLabelWidth(TCanvas& canvas) {
-  const QString probe = GetLabelText(std::trunc(FMin / FSpan) * FSpan + FSpan);
-  if (FLabelsMinLengthAutoAdjust) FLabelsMinLength = std::max<double>(FLabelsMinLength, probe.size());
+  const QString probe = GetProbeLabelText(std::trunc(FMin / FSpan) * FSpan + FSpan);
   canvas.Font = FLabelsFont;
   int width = std::max(Round(canvas.TextWidth("0") * FLabelsMinLength), iTextWidthMultiLine(canvas, probe));
   for (const TPlotTickObject& tick : ticks) width = std::max(width, iTextWidthMultiLine(canvas, tick.Text));
@@ -211,6 +210,12 @@ void TPlotAxis::SetCustomizeLabelEventText(const QString& text) {
 }
 
 QString TPlotAxis::GetLabelText(double value) { return FormatValueText(LabelFormat(), value); }
+
+QString TPlotAxis::GetProbeLabelText(double value) {
+  const QString text = GetLabelText(value);
+  if (FLabelsMinLengthAutoAdjust) FLabelsMinLength = std::max<double>(FLabelsMinLength, text.size());
+  return text;
+}
 
 QString TPlotAxis::GetCursorText(double value) { return OnOneLine(FormatValueText(CursorFormat(), value)); }
 

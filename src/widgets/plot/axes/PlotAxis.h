@@ -124,6 +124,8 @@ class TPlotAxis : public TPlotLayoutObject {
   void UpdateTickPixels();
 
   QString GetLabelText(double value);
+  /// A label text that, with LabelsMinLengthAutoAdjust, widens LabelsMinLength to its own length.
+  QString GetProbeLabelText(double value);
   // These three give one line.
   QString GetCursorText(double value);
   QString GetCursorValueText(double value);
