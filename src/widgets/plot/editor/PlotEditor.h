@@ -27,6 +27,7 @@ class TPlotEditorForm : public TCustomEditorForm {
   bool IsClosing() const { return closing; }
 
   void UpdateAll();
+  TControlPage& ControlPage() const { return *controlPage; }
   /// Shows the page of the object's kind, if there is one, with the object selected.
   void OpenPageOf(const TPlotObject& object);
   bool IsTitle(const TPlotObject& object) const;

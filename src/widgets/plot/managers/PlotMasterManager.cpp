@@ -1,5 +1,9 @@
 #include "widgets/plot/managers/PlotMasterManager.h"
 
+#include "widgets/plot/control/PlotComponent.h"
+#include "widgets/plot/editor/FilePages.h"
+#include "widgets/plot/editor/PlotEditor.h"
+
 namespace {
 
 constexpr int kChannelColors[] = {clRed,    clYellow, clBlue,   clFuchsia, clAqua,   clLime,   clWhite,  clMaroon,
@@ -62,6 +66,11 @@ void TPlotMasterManager::ClearAllData() {
 void TPlotMasterManager::DeSelectAll() {
   const Delivery delivery(*this);
   ObjectManager.ClearAllUserSelections();
+}
+
+void TPlotMasterManager::BasicPropertyChanged() {
+  TPlotEditorForm* form = owner.EditorForm();
+  if (form && !form->IsClosing()) form->ControlPage().StoreAll();
 }
 
 void TPlotMasterManager::ObjectInserted(TPlotObject& object) {

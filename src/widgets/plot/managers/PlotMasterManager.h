@@ -148,6 +148,9 @@ class TPlotMasterManager : public QObject {
   void DeSelectAll();
   /// Asks for the property editor, at the page of `object` when one is given.
   void EditProperties(TPlotObject* object = nullptr) { emit OnEdit(object); }
+  /// A value of the editor's page of the plot itself has changed: while the editor is open, all of that page goes to
+  /// the plot.
+  void BasicPropertyChanged();
   /// An object asks to be edited: the editor opens at its page.
   void EditObject(TPlotObject& object) { EditProperties(&object); }
   /// An object has changed: the plot hears of it.
