@@ -143,7 +143,7 @@ int TPlotAxis::TickListAdd(const QString& text, TPlotTickType type, double posit
 }
 
 void TPlotAxis::TickListClear() {
-  ticks.clear();
+  FreeTicks();
   DoChange();
 }
 
@@ -165,7 +165,7 @@ int TPlotAxis::LabelSlots(TCanvas& canvas) {
 void TPlotAxis::BuildTickList(TCanvas& canvas) {
   CalcScaleRect(canvas);
   if (!TickListCustom) {
-    ticks.clear();
+    FreeTicks();
     const TPlotTickPlan plan({ScaleMin(), FSpan, LabelSlots(canvas), ScaleLength(), FMinorCount, FDesiredStart,
                               FDesiredIncrement, IsLog(), FLabelsVisible, FLabelsFormatStyle});
     if (plan.Min() != ScaleMin()) FMin = plan.Min();
@@ -210,6 +210,19 @@ void TPlotAxis::SetCustomizeLabelEventText(const QString& text) {
 }
 
 QString TPlotAxis::GetLabelText(double value) { return FormatValueText(LabelFormat(), value); }
+
+void TPlotAxis::DrawGridLines(TCanvas& canvas, const TRect& rect, const std::optional<TPen>& minor,
+                              const std::optional<TPen>& major, TColor backGroundColor) const {
+  if (!FGridLinesVisible) return;
+  for (const TPlotTickObject& tick : ticks) {
+    const std::optional<TPen>& pen = tick.TickType == ipttMajor ? major : minor;
+    if (!tick.Show || !pen) continue;
+    canvas.Pen = *pen;
+    const TPenGapsFilled gaps(canvas, backGroundColor);
+    const int at = tick.PositionPixels;
+    IsHorz() ? canvas.Line(at, rect.Top, at, rect.Bottom) : canvas.Line(rect.Left, at, rect.Right, at);
+  }
+}
 
 QString TPlotAxis::GetProbeLabelText(double value) {
   const QString text = GetLabelText(value);

@@ -184,7 +184,7 @@ void TPlotChannel::DrawLayers(TCanvas& canvas) {
 void TPlotChannel::SetPixelY(int pixel, double y) {
   const int entry = pixel - pixelListStart;
   if (entry < 0 || entry >= std::ssize(pixelList)) throw EException("Pixel List XPixel out of Range");
-  pixelList[entry] = y;
+  pixelList[entry] = {false, pixel, y};
 }
 
 void TPlotChannel::FillQuad(TCanvas& canvas, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4,

@@ -12,6 +12,13 @@ PUBLISHED_ENUM(TPlotDigitalReferenceStyle, ipdrScale, ipdrPercent);
 PUBLISHED_ENUM(TOPCXValueSourceStyle, iopcxvsOPCServerTimeStamp, iopcxvsSystemTimeStamp, iopcxvsElapsedTime,
                iopcxvsElapsedSeconds, iopcxvsOPCItem);
 
+/// What a curve was drawn at in one pixel column along the X axis.
+struct TPlotPixelPoint {
+  bool Null = true;  // nothing was drawn there
+  int XPixel = 0;
+  double YValue = 0;
+};
+
 /// A channel whose X values rise or fall throughout, so that it finds the visible points without reading the others.
 class TPlotChannel : public TOPCPlotChannel {
   Q_OBJECT
@@ -157,6 +164,6 @@ class TPlotChannel : public TOPCPlotChannel {
   TPlotCursorReading ReadStep(double x) const;
 
   /// The Y that a curve was drawn at, for each pixel along the X axis.
-  std::vector<std::optional<double>> pixelList;
+  std::vector<TPlotPixelPoint> pixelList;
   int pixelListStart = 0;
 };

@@ -82,7 +82,7 @@ std::vector<TPlotAxis*> TPlotComponent::Axes() const {
 
 int TPlotComponent::AddTranslation(const QString& original, const QString& replacement) {
   InvalidateChange();
-  return master.TranslationManager.Add(original, replacement);
+  return master.AddTranslation(original, replacement);
 }
 
 void TPlotComponent::DeleteTranslation(int index) {

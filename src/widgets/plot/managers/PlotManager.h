@@ -128,7 +128,7 @@ class TPlotManager : public TPlotObjectOwnedManager {
 
 /// Every object of the plot, of every kind, in the order of arrival. It hands the plot's input to the objects that the
 /// user has selected. It owns nothing and makes nothing.
-class TPlotObjectManager final : public TPlotObjectManagerCustom {
+class TPlotObjectManager : public TPlotObjectManagerCustom {
  public:
   explicit TPlotObjectManager(TPlotMasterManager& master) : TPlotObjectManagerCustom(master, "n/a") {}
 

@@ -15,28 +15,28 @@
 #include "widgets/plot/objects/PlotToolBar.h"
 
 // The managers of the kinds, each of which owns the objects of its class.
-class TPlotToolBarManager final : public TPlotManager<TPlotToolBar> {
+class TPlotToolBarManager : public TPlotManager<TPlotToolBar> {
  public:
   explicit TPlotToolBarManager(TPlotMasterManager& master) : TPlotManager(master, "Toolbar") {}
 };
 
-class TPlotLegendManager final : public TPlotManager<TPlotLegend> {
+class TPlotLegendManager : public TPlotManager<TPlotLegend> {
  public:
   explicit TPlotLegendManager(TPlotMasterManager& master) : TPlotManager(master, "Legend") {}
 };
 
-class TPlotXAxisManager final : public TPlotManager<TPlotXAxis> {
+class TPlotXAxisManager : public TPlotManager<TPlotXAxis> {
  public:
   explicit TPlotXAxisManager(TPlotMasterManager& master) : TPlotManager(master, "X-Axis") {}
 };
 
-class TPlotYAxisManager final : public TPlotManager<TPlotYAxis> {
+class TPlotYAxisManager : public TPlotManager<TPlotYAxis> {
  public:
   explicit TPlotYAxisManager(TPlotMasterManager& master) : TPlotManager(master, "Y-Axis") {}
 };
 
 /// Takes a channel of any class, and makes those of the class that the plot asks for: XY channels or time channels.
-class TPlotChannelManager final : public TPlotManager<TPlotChannelCustom> {
+class TPlotChannelManager : public TPlotManager<TPlotChannelCustom> {
  public:
   TPlotChannelManager(TPlotMasterManager& master, TFactory channelClass)
       : TPlotManager(master, "Channel", std::move(channelClass)) {}
@@ -50,7 +50,7 @@ class TPlotChannelManager final : public TPlotManager<TPlotChannelCustom> {
   TColor GetNextChannelColor() const;
 };
 
-class TPlotDataViewManager final : public TPlotManager<TPlotDataView> {
+class TPlotDataViewManager : public TPlotManager<TPlotDataView> {
  public:
   explicit TPlotDataViewManager(TPlotMasterManager& master) : TPlotManager(master, "Data View") {}
 
@@ -59,7 +59,7 @@ class TPlotDataViewManager final : public TPlotManager<TPlotDataView> {
   TPlotYAxisManager* YAxisManager = nullptr;
 };
 
-class TPlotDataCursorManager final : public TPlotManager<TPlotDataCursor> {
+class TPlotDataCursorManager : public TPlotManager<TPlotDataCursor> {
  public:
   explicit TPlotDataCursorManager(TPlotMasterManager& master) : TPlotManager(master, "Cursor") {}
 
@@ -67,7 +67,7 @@ class TPlotDataCursorManager final : public TPlotManager<TPlotDataCursor> {
   TPlotDataViewManager* DataViewManager = nullptr;
 };
 
-class TPlotLimitManager final : public TPlotManager<TPlotLimit> {
+class TPlotLimitManager : public TPlotManager<TPlotLimit> {
  public:
   explicit TPlotLimitManager(TPlotMasterManager& master) : TPlotManager(master, "Limit") {}
 
@@ -75,18 +75,18 @@ class TPlotLimitManager final : public TPlotManager<TPlotLimit> {
   TPlotYAxisManager* YAxisManager = nullptr;
 };
 
-class TPlotLabelManager final : public TPlotManager<TPlotLabel> {
+class TPlotLabelManager : public TPlotManager<TPlotLabel> {
  public:
   explicit TPlotLabelManager(TPlotMasterManager& master) : TPlotManager(master, "Label") {}
 };
 
-class TPlotTableManager final : public TPlotManager<TPlotTable> {
+class TPlotTableManager : public TPlotManager<TPlotTable> {
  public:
   explicit TPlotTableManager(TPlotMasterManager& master) : TPlotManager(master, "Table") {}
 };
 
 /// Annotations stay unnamed.
-class TPlotAnnotationManager final : public TPlotManager<TPlotAnnotation> {
+class TPlotAnnotationManager : public TPlotManager<TPlotAnnotation> {
  public:
   explicit TPlotAnnotationManager(TPlotMasterManager& master) : TPlotManager(master, {}) {}
 };
@@ -132,6 +132,21 @@ class TPlotMasterManager : public QObject {
   TPlotAnnotationManager AnnotationManager{*this};
   /// Null for the kinds that have no manager.
   TPlotObjectOwnedManager* ManagerOf(TPlotObjectKind kind);
+  // Each makes one object of its kind, announces it and answers its index.
+  int AddChannel() { return ChannelManager.Add(); }
+  int AddDataView() { return DataViewManager.Add(); }
+  int AddDataCursor() { return DataCursorManager.Add(); }
+  int AddLimit() { return LimitManager.Add(); }
+  int AddLabel() { return LabelManager.Add(); }
+  int AddAnnotation() { return AnnotationManager.Add(); }
+  int AddLegend() { return LegendManager.Add(); }
+  int AddTable() { return TableManager.Add(); }
+  int AddToolBar() { return ToolBarManager.Add(); }
+  int AddXAxis() { return XAxisManager.Add(); }
+  int AddYAxis() { return YAxisManager.Add(); }
+  int AddTranslation(const QString& original, const QString& replacement) {
+    return TranslationManager.Add(original, replacement);
+  }
   /// The objects of all managers, in the order of their arrival.
   std::vector<TPlotObject*> Objects() const { return ObjectManager.Objects(); }
   /// Hands the keys held at the plot's mouse input to every object.
@@ -142,6 +157,7 @@ class TPlotMasterManager : public QObject {
 
   bool UserCanEditObjects() const { return userCanEditObjects; }
   void SetUserCanEditObjects(bool value);
+  bool XYAxesReverse() const { return LayoutManager.XYAxesReverse(); }
   void SetXYAxesReverse(bool value);
   void ShowToolBars(bool visible);
   void ClearAllData();
