@@ -248,6 +248,8 @@ class TPlotChannelCustom : public TPlotManagerObject {
   virtual QString CursorFrequencyText(double frequency) const { return GetXValueText(frequency); }
   /// Where the mouse finds a valid point; nothing for one that shows no marker.
   virtual std::optional<TRect> PointHitRect(int index) const;
+  /// The square that the point's marker covers; both axes exist.
+  TRect MarkerRect(int index) const;
   std::optional<TPoint> KeyboardMenuPoint() const override { return LegendRect.Center(); }
   TCursor PreferredCursor(TPoint) override { return crHandPoint; }
 

@@ -100,9 +100,7 @@ void TPlotComponent::LoadTranslationsFromFile(const QString& fileName) {
   InvalidateNow();
 }
 
-void TPlotComponent::TranslateForm(TForm& form) const {
-  ::TranslateForm(form, [this](const QString& text) { return Translations().FindReplacement(text); });
-}
+void TPlotComponent::TranslateForm(TForm& form) const { master.TranslateForm(form); }
 
 void TPlotComponent::RefreshLayoutManager() {
   DisableLayoutManager();

@@ -68,6 +68,10 @@ void TPlotMasterManager::DeSelectAll() {
   ObjectManager.ClearAllUserSelections();
 }
 
+void TPlotMasterManager::TranslateForm(TForm& form) const {
+  ::TranslateForm(form, [this](const QString& text) { return TranslationManager.FindReplacement(text); });
+}
+
 void TPlotMasterManager::BasicPropertyChanged() {
   TPlotEditorForm* form = owner.EditorForm();
   if (form && !form->IsClosing()) form->ControlPage().StoreAll();

@@ -167,6 +167,8 @@ class TPlotMasterManager : public QObject {
   /// A value of the editor's page of the plot itself has changed: while the editor is open, all of that page goes to
   /// the plot.
   void BasicPropertyChanged();
+  /// Puts the plot's translations on a form of the plot's, such as its editor.
+  void TranslateForm(TForm& form) const;
   /// An object asks to be edited: the editor opens at its page.
   void EditObject(TPlotObject& object) { EditProperties(&object); }
   /// An object has changed: the plot hears of it.
