@@ -15,9 +15,14 @@ constexpr int kChannelColors[] = {clRed,    clYellow, clBlue,   clFuchsia, clAqu
 
 TColor TPlotChannelManager::GetNextChannelColor() const {
   if (Count() < 2) return clRed;
-  const std::vector<TPlotChannelCustom*> channels = Items();
-  const auto uses = [&](int color) { return std::ranges::count(channels, TColor(color), &TPlotChannelCustom::Color); };
-  return TColor(std::ranges::min(kChannelColors, {}, uses));
+  std::vector<TPlotColorCountObject> palette;
+  for (const int color : kChannelColors) palette.push_back({TColor(color)});
+  for (const TPlotChannelCustom* channel : Items()) {
+    const auto entry = std::ranges::find(palette, channel->Color(), &TPlotColorCountObject::Color);
+    if (entry != palette.end()) ++entry->Count;
+  }
+  // The first of the least used, in palette order.
+  return std::ranges::min(palette, {}, &TPlotColorCountObject::Count).Color;
 }
 
 TPlotMasterManager::TPlotMasterManager(TPlotComponent& owner, TPlotObjectManagerCustom::TFactory makeChannel)

@@ -35,6 +35,12 @@ class TPlotYAxisManager : public TPlotManager<TPlotYAxis> {
   explicit TPlotYAxisManager(TPlotMasterManager& master) : TPlotManager(master, "Y-Axis") {}
 };
 
+/// A colour of the channel palette and the number of channels that use it.
+struct TPlotColorCountObject {
+  TColor Color;
+  int Count = 0;
+};
+
 /// Takes a channel of any class, and makes those of the class that the plot asks for: XY channels or time channels.
 class TPlotChannelManager : public TPlotManager<TPlotChannelCustom> {
  public:
