@@ -115,6 +115,31 @@ TEST(DataListKinds, KeepWhatTheyHaveRoomFor) {
   EXPECT_EQ(ErrorOf([&] { full.DeletePoints(1); }), "Delete Size Out Of Range");
 }
 
+TEST(DataListKinds, EachValueOfAPointHasItsOwnAccessors) {
+  TPlotDataNullList standard;
+  TPlotDataFullList full;
+  for (TPlotDataCustomList* list : std::initializer_list<TPlotDataCustomList*>{&standard, &full}) {
+    list->SetStoredBarWidth(1.5);
+    list->SetStoredMarkerSize(7);
+    list->Add(1, 2, false, true);
+    list->SetClose(0, 5);
+    list->SetBarWidth(0, 2.5);
+    list->SetMarkerStyle(0, ipmsCross);
+    list->SetNull(0, true);
+    list->SetStoredMarkerSize(9);
+  }
+  const auto read = [](const TPlotDataCustomList& list) {
+    double x, y;
+    bool empty, null;
+    list.GetXYEmptyNull(0, x, y, empty, null);
+    return std::tuple(x, y, empty, null, list.GetClose(0), list.GetBarWidth(0), list.GetMarkerStyle(0),
+                      list.GetMarkerSize(0), list.StoredMarkerSize());
+  };
+  EXPECT_EQ(read(standard), std::tuple(1, 2, true, true, 0, 1.5, ipmsCross, 9, 9));
+  EXPECT_EQ(read(full), std::tuple(1, 2, true, true, 5, 2.5, ipmsCross, 7, 9));
+  EXPECT_EQ(ErrorOf([&] { standard.GetMarkerStyle(1); }), "Index out of Bounds");
+}
+
 TEST(DataListKinds, TheIntervalListComputesX) {
   TPlotDataCompactIntervalList list;
   for (double x : {10, 12, 99}) list.Add(x, 0);

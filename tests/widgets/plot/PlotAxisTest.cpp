@@ -136,6 +136,8 @@ TEST_F(PlotAxis, TextsPassThroughTheEventAndTheirOwnFormats) {
   EXPECT_EQ(x.LabelsMinLength(), 5);
   plot.ReCalcLayout();
   EXPECT_EQ(x.LabelsMinLength(), 7);
+  EXPECT_EQ(x.GetProbeLabelText(100000), "100000\r\ndB");
+  EXPECT_EQ(x.LabelsMinLength(), 10);
 }
 
 TEST_F(PlotAxis, MapsValuesBothWaysAndSurvivesAbsurdOnes) {

@@ -60,6 +60,36 @@ TEST_F(PlotObjects, GetFreeNamesColoursAndDefaults) {
   EXPECT_EQ(plot.TitleText(), "");
 }
 
+TEST_F(PlotObjects, TheListOfAllObjectsHandsInputToEverySelectedOneAndMakesNothing) {
+  TPlotMasterManager& master = plot.Master();
+  EXPECT_EQ(master.ChannelManager.XAxisManager, &master.XAxisManager);
+  EXPECT_EQ(master.DataCursorManager.ChannelManager, &master.ChannelManager);
+  EXPECT_EQ(ErrorOf([&] { master.ObjectManager.CreateObject(); }),
+            "Object Manager does not support creation of objects");
+  EXPECT_FALSE(master.ChannelManager.InsertObject(channel));
+  EXPECT_EQ(master.ChannelManager.Count(), 1);
+  EXPECT_FALSE(master.LimitManager.DoWriteToStream());
+  EXPECT_TRUE(master.ChannelManager.DoWriteToStream());
+
+  MouseClick(plot, x.DrawRect.Center());
+  MouseClick(plot, y.DrawRect.Center(), Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_TRUE(x.UserSelected() && y.UserSelected());
+  EXPECT_TRUE(master.ObjectManager.MouseWheelFocusObjects(120, {}));
+  EXPECT_NE(x.Min(), 0);
+  EXPECT_NE(y.Min(), 0) << "the wheel goes on after an object has taken it";
+  master.ObjectManager.KeyDownFocusObjects(Qt::Key_Home, {});
+  EXPECT_EQ(x.Min(), 5 - 100) << "Home scrolls one span down";
+  master.ObjectManager.ClearAllUserSelections();
+  EXPECT_FALSE(x.UserSelected() || y.UserSelected());
+  EXPECT_FALSE(master.ObjectManager.MouseWheelFocusObjects(120, {}));
+
+  int changes = 0;
+  QObject::connect(&master, &TPlotMasterManager::OnChange, [&] { ++changes; });
+  master.ObjectManager.ShutDownSetup();
+  channel.SetTitleText("unheard");
+  EXPECT_EQ(changes, 0);
+}
+
 TEST_F(PlotObjects, ReferencesFollowARenameAndEndWithTheirObject) {
   x.SetName("Time");
   EXPECT_EQ(channel.XAxisName(), "Time");

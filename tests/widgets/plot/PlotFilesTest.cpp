@@ -1,4 +1,5 @@
 // The properties, annotations, data and log files of plots and of channels.
+#include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -419,6 +420,74 @@ TEST_F(PlotFiles, TheCompactLogBeginsWithXWhateverTheChannelsHold) {
   plot.AddDataArray(1, TRows{{9, 10}, {11, 12}});
   EXPECT_EQ(ReadFile(path).size(), 21 + 4 * (4 + 4 + 2 + 2));
   EXPECT_EQ(LoadedData(), "2:7 3:0 4:9 5:10 | 3:8 4:11 5:12");
+}
+
+TEST_F(XYPlotFiles, RowsThatALogCouldNotWriteNeverGoIntoTheNextLog) {
+  const QString oldFolder = folder.filePath("old"), oldLog = oldFolder + "/log";
+  for (const TPlotDataFileFormat format : {ipdffText, ipdffCompactInterval})
+    for (const bool restored : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "format " << format << (restored ? ", folder restored" : ""));
+      QDir().mkpath(oldFolder);
+      plot.SetDataFileFormat(format);
+      plot.SetLogBufferSize(10);
+      plot.SetLogFileName(oldLog);
+      plot.LogActivate(false);
+      const QByteArray header = ReadFile(oldLog);
+      plot.AddDataArray(1, std::array{2.0, 3.0});
+      QDir(oldFolder).removeRecursively();
+      EXPECT_THROW(plot.LogDeactivate(), EFileError);
+      if (restored) {
+        QDir().mkpath(oldFolder);
+        SaveFile(oldLog, header);
+      }
+
+      plot.SetLogFileName(path);
+      plot.LogActivate(false);
+      plot.AddDataArray(5, std::array{6.0, 7.0});
+      plot.LogDeactivate();
+      EXPECT_EQ(LoadedData(), "5:6 | 5:7");
+      EXPECT_EQ(QFile::exists(oldLog), restored);
+      if (restored) {
+        QFile::remove(path);
+        QFile::rename(oldLog, path);
+        EXPECT_EQ(LoadedData(), "1:2 | 1:3");
+      }
+    }
+}
+
+TEST_F(XYPlotFiles, AChannelLogThatFailedToCloseNeitherBlocksLoadsNorLeaksIntoTheNextLog) {
+  const QString oldFolder = folder.filePath("old"), oldLog = oldFolder + "/log", newLog = folder.filePath("new");
+  SaveFile(path, "7,8\r\n");
+  for (const bool restored : {false, true}) {
+    SCOPED_TRACE(restored ? "folder restored" : "folder gone");
+    channel.Clear();
+    QDir().mkpath(oldFolder);
+    channel.SetLogBufferSize(10);
+    channel.SetLogFileName(oldLog);
+    channel.LogActivate(false);
+    channel.AddXY(1, 2);
+    QDir(oldFolder).removeRecursively();
+    EXPECT_THROW(channel.LogDeactivate(), EFileError);
+
+    channel.LoadDataFromFile(path, false);
+    channel.SetLogBufferSize(0);
+    channel.AddXY(3, 4);
+    EXPECT_EQ(Describe(channel), "1:2 7:8 3:4");
+
+    if (restored) {
+      QDir().mkpath(oldFolder);
+      SaveFile(oldLog, {});
+    }
+    channel.SetLogFileName(newLog);
+    channel.LogActivate(false);
+    channel.AddXY(5, 6);
+    channel.LogDeactivate();
+    EXPECT_EQ(ReadFile(newLog), "5\t6\r\n");
+    EXPECT_EQ(QFile::exists(oldLog), restored);
+    if (restored) {
+      EXPECT_EQ(ReadFile(oldLog), "1\t2\r\n");
+    }
+  }
 }
 
 TEST_F(PlotFiles, AChannelTakesThePropertiesOfASoundFileButNotItsName) {

@@ -98,6 +98,22 @@ TEST_F(TimeChannel, DrawsAndFitsOnlyThePointsInViewAndTheirNeighbours) {
   EXPECT_EQ(channel.GetDrawMaxY(), -1e300);
 }
 
+TEST_F(TimeChannel, MapsValueRectanglesAndKeepsCurveValuesOnlyWithinItsAxis) {
+  const TRect rect = channel.ValueRectToPixels(60, 20, 40, 80);
+  EXPECT_EQ(rect, (TRect{At(40, 80).X, At(40, 80).Y, At(60, 20).X, At(60, 20).Y}));
+  plot.SetXYAxesReverse(true);
+  plot.ReCalcLayout();
+  EXPECT_EQ(channel.ValueRectToPixels(60, 20, 40, 80),
+            (TRect{y.PositionToPixels(20), x.PositionToPixels(60), y.PositionToPixels(80), x.PositionToPixels(40)}));
+
+  HoldX({10, 20});
+  plot.ReCalcLayout();
+  ASSERT_TRUE(channel.CanDraw());
+  channel.SetPixelY(x.MinPixels(), 5);
+  EXPECT_EQ(ErrorOf([&] { channel.SetPixelY(std::max(x.MinPixels(), x.MaxPixels()) + 1, 5); }),
+            "Pixel List XPixel out of Range");
+}
+
 TEST_F(TimeChannel, InterpolatesOverEmptyPointsButNotOverNullOnes) {
   const struct {
     TPoints Points;

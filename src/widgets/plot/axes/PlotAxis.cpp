@@ -143,13 +143,12 @@ int TPlotAxis::TickListAdd(const QString& text, TPlotTickType type, double posit
 }
 
 void TPlotAxis::TickListClear() {
-  ticks.clear();
+  FreeTicks();
   DoChange();
 }
 
 int TPlotAxis::GetMaxLabelWidth(TCanvas& canvas) {
-  const QString probe = GetLabelText(std::trunc(FMin / FSpan) * FSpan + FSpan);
-  if (FLabelsMinLengthAutoAdjust) FLabelsMinLength = std::max<double>(FLabelsMinLength, probe.size());
+  const QString probe = GetProbeLabelText(std::trunc(FMin / FSpan) * FSpan + FSpan);
   canvas.Font = FLabelsFont;
   int width = std::max(Round(canvas.TextWidth("0") * FLabelsMinLength), iTextWidthMultiLine(canvas, probe));
   for (const TPlotTickObject& tick : ticks) width = std::max(width, iTextWidthMultiLine(canvas, tick.Text));
@@ -166,7 +165,7 @@ int TPlotAxis::LabelSlots(TCanvas& canvas) {
 void TPlotAxis::BuildTickList(TCanvas& canvas) {
   CalcScaleRect(canvas);
   if (!TickListCustom) {
-    ticks.clear();
+    FreeTicks();
     const TPlotTickPlan plan({ScaleMin(), FSpan, LabelSlots(canvas), ScaleLength(), FMinorCount, FDesiredStart,
                               FDesiredIncrement, IsLog(), FLabelsVisible, FLabelsFormatStyle});
     if (plan.Min() != ScaleMin()) FMin = plan.Min();
@@ -211,6 +210,25 @@ void TPlotAxis::SetCustomizeLabelEventText(const QString& text) {
 }
 
 QString TPlotAxis::GetLabelText(double value) { return FormatValueText(LabelFormat(), value); }
+
+void TPlotAxis::DrawGridLines(TCanvas& canvas, const TRect& rect, const std::optional<TPen>& minor,
+                              const std::optional<TPen>& major, TColor backGroundColor) const {
+  if (!FGridLinesVisible) return;
+  for (const TPlotTickObject& tick : ticks) {
+    const std::optional<TPen>& pen = tick.TickType == ipttMajor ? major : minor;
+    if (!tick.Show || !pen) continue;
+    canvas.Pen = *pen;
+    const TPenGapsFilled gaps(canvas, backGroundColor);
+    const int at = tick.PositionPixels;
+    IsHorz() ? canvas.Line(at, rect.Top, at, rect.Bottom) : canvas.Line(rect.Left, at, rect.Right, at);
+  }
+}
+
+QString TPlotAxis::GetProbeLabelText(double value) {
+  const QString text = GetLabelText(value);
+  if (FLabelsMinLengthAutoAdjust) FLabelsMinLength = std::max<double>(FLabelsMinLength, text.size());
+  return text;
+}
 
 QString TPlotAxis::GetCursorText(double value) { return OnOneLine(FormatValueText(CursorFormat(), value)); }
 

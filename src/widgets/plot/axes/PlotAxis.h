@@ -116,6 +116,8 @@ class TPlotAxis : public TPlotLayoutObject {
   bool TickListCustom = false;
   int TickListAdd(const QString& text, TPlotTickType type, double position);
   void TickListClear();
+  /// Empties the tick list without a notice.
+  void FreeTicks() { ticks.clear(); }
   int TickListCount() const { return static_cast<int>(ticks.size()); }
   const std::vector<TPlotTickObject>& Ticks() const { return ticks; }
   double MajorIncrement() const { return majorIncrement; }
@@ -124,6 +126,8 @@ class TPlotAxis : public TPlotLayoutObject {
   void UpdateTickPixels();
 
   QString GetLabelText(double value);
+  /// A label text that, with LabelsMinLengthAutoAdjust, widens LabelsMinLength to its own length.
+  QString GetProbeLabelText(double value);
   // These three give one line.
   QString GetCursorText(double value);
   QString GetCursorValueText(double value);
@@ -141,6 +145,10 @@ class TPlotAxis : public TPlotLayoutObject {
   /// True when the labels read along the scale, so that their width is what must fit.
   bool LabelsAlongScale() const { return IsHorz() == (FLabelsRotation == ira000 || FLabelsRotation == ira180); }
   int GetMaxLabelWidth(TCanvas& canvas);
+  /// Lines across the rectangle at the shown ticks, unless GridLinesVisible is off; no pen draws no lines of that kind.
+  /// A styled pen's gaps take the background.
+  void DrawGridLines(TCanvas& canvas, const TRect& rect, const std::optional<TPen>& minor,
+                     const std::optional<TPen>& major, TColor backGroundColor) const;
   TPlotAxis* GetCartesianRefAxis() const { return cartesianRefAxis.Get(); }
   TPlotAxis* GetAlignRefAxis() const { return alignRefAxis.Get(); }
   int GetRequiredWidth(TCanvas& canvas) override;

@@ -99,26 +99,38 @@ int TPlotChannel::CalcIndex(double targetValue) const {
   return std::clamp(XIncreasing() ? CountBefore(targetValue) : CountBefore(targetValue, true) - 1, 0, IndexLast());
 }
 
-void TPlotChannel::CalcDrawRange() {
-  startIndex = stopIndex = -1;
+void TPlotChannel::CalcStartIndex() {
+  startIndex = -1;
   if (!XAxis() || Count() == 0) return;
-  if (FDrawOutOfOrderXValues) return CalcUnorderedDrawRange();
-  double entry = XAxis()->Min(), exit = XAxis()->Max();
-  if (!XIncreasing()) std::swap(entry, exit);
+  if (FDrawOutOfOrderXValues) {
+    startIndex = std::max(FirstOnScale() - 1, 0);
+    return;
+  }
+  const double entry = XIncreasing() ? XAxis()->Min() : XAxis()->Max();
   // Unless a point lies on an end of the axis, the next one outside belongs to the range, for the segment across it.
   startIndex = std::min(CountBefore(entry), IndexLast());
   if (startIndex > 0 && CountBefore(entry, true) == startIndex) --startIndex;
+}
+
+void TPlotChannel::CalcStopIndex() {
+  stopIndex = -1;
+  if (!XAxis() || Count() == 0) return;
+  if (FDrawOutOfOrderXValues) {
+    const int first = FirstOnScale();
+    int last = IndexLast();
+    while (last >= first && !XAxis()->PointOnScale(GetPointX(last))) --last;
+    stopIndex = last < first ? -1 : std::min(last + 1, IndexLast());
+    return;
+  }
+  const double exit = XIncreasing() ? XAxis()->Max() : XAxis()->Min();
   stopIndex = std::max(CountBefore(exit, true) - 1, 0);
   if (stopIndex < IndexLast() && CountBefore(exit) == stopIndex + 1) ++stopIndex;
 }
 
-void TPlotChannel::CalcUnorderedDrawRange() {
-  const auto onScale = [this](int index) { return XAxis()->PointOnScale(GetPointX(index)); };
-  int first = 0, last = IndexLast();
-  while (first < IndexLast() && !onScale(first)) ++first;
-  while (last >= first && !onScale(last)) --last;
-  startIndex = std::max(first - 1, 0);
-  stopIndex = last < first ? -1 : std::min(last + 1, IndexLast());
+int TPlotChannel::FirstOnScale() const {
+  int first = 0;
+  while (first < IndexLast() && !XAxis()->PointOnScale(GetPointX(first))) ++first;
+  return first;
 }
 
 std::optional<int> TPlotChannel::OutermostValidIndex(bool largestX) const {
@@ -169,12 +181,28 @@ void TPlotChannel::DrawLayers(TCanvas& canvas) {
   IgnoringErrors([&] { TPlotChannelPainter(*this, canvas).Draw(); });
 }
 
+void TPlotChannel::SetPixelY(int pixel, double y) {
+  const int entry = pixel - pixelListStart;
+  if (entry < 0 || entry >= std::ssize(pixelList)) throw EException("Pixel List XPixel out of Range");
+  pixelList[entry] = {false, pixel, y};
+}
+
+void TPlotChannel::FillQuad(TCanvas& canvas, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4,
+                            bool innerInPercent) const {
+  canvas.Polygon(
+      {PointToPixels(p1), PointToPixels(p2, innerInPercent), PointToPixels(p3, innerInPercent), PointToPixels(p4)});
+}
+
+TRect TPlotChannel::ValueRectToPixels(double x1, double y1, double x2, double y2) const {
+  const TPoint a = PointToPixels({x1, y1}), b = PointToPixels({x2, y2});
+  return TRect{a.X, a.Y, b.X, b.Y}.Normalized();
+}
+
 TRect TPlotChannel::BarRect(int index) const {
   const TPlotDataPoint point = GetPoint(index);
   const TPlotPointStyle style = GetPointStyle(index);
-  const TPoint foot = PointToPixels({point.X - style.BarWidth / 2, style.BarReference});
-  const TPoint head = PointToPixels({point.X + style.BarWidth / 2, point.Y});
-  TRect rect = TRect{foot.X, foot.Y, head.X, head.Y}.Normalized();
+  TRect rect =
+      ValueRectToPixels(point.X - style.BarWidth / 2, style.BarReference, point.X + style.BarWidth / 2, point.Y);
   if (XYAxesReversed() && rect.Height() == 0) ++rect.Bottom;
   if (!XYAxesReversed() && rect.Width() == 0) ++rect.Right;
   return rect;

@@ -12,6 +12,13 @@ PUBLISHED_ENUM(TPlotDigitalReferenceStyle, ipdrScale, ipdrPercent);
 PUBLISHED_ENUM(TOPCXValueSourceStyle, iopcxvsOPCServerTimeStamp, iopcxvsSystemTimeStamp, iopcxvsElapsedTime,
                iopcxvsElapsedSeconds, iopcxvsOPCItem);
 
+/// What a curve was drawn at in one pixel column along the X axis.
+struct TPlotPixelPoint {
+  bool Null = true;  // nothing was drawn there
+  int XPixel = 0;
+  double YValue = 0;
+};
+
 /// A channel whose X values rise or fall throughout, so that it finds the visible points without reading the others.
 class TPlotChannel : public TOPCPlotChannel {
   Q_OBJECT
@@ -105,6 +112,15 @@ class TPlotChannel : public TOPCPlotChannel {
   void OPCUpdateResume() { opcItems.Item(0).UpdateResume(); }
 
   void DrawSetup(TCanvas& canvas) override;
+  /// Keeps the Y that a curve was drawn at in this pixel column along the X axis, for the data cursor to read. Throws
+  /// EException for a column outside the axis.
+  void SetPixelY(int pixel, double y);
+  /// Fills the four-cornered shape through these values with the canvas's pen and brush. With `innerInPercent`, the
+  /// Y of the second and third corners is in percent of the data view.
+  void FillQuad(TCanvas& canvas, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4,
+                bool innerInPercent = false) const;
+  /// The pixels of a rectangle of values, left above right and top above bottom, with the axes as they are placed.
+  TRect ValueRectToPixels(double x1, double y1, double x2, double y2) const;
   /// The right button also finds the trace.
   bool iMouseHitTest(const TPlotMouseData& mouse) override;
 
@@ -117,7 +133,8 @@ class TPlotChannel : public TOPCPlotChannel {
     std::optional<TPlotDataPoint> Later;  // may lie on that X
   };
 
-  void CalcDrawRange() override;
+  void CalcStartIndex() override;
+  void CalcStopIndex() override;
   void DrawLayers(TCanvas& canvas) override;
   std::optional<TRect> PointHitRect(int index) const override;
   TPlotCursorReading ReadAtCursor(const TPlotDataCursor& cursor) const override;
@@ -134,7 +151,8 @@ class TPlotChannel : public TOPCPlotChannel {
   bool DataSpans(double x) const;
   /// How many points come before `x` in the data's direction, without or with those that lie on it.
   int CountBefore(double x, bool includeEqual = false) const;
-  void CalcUnorderedDrawRange();
+  /// The first point on the X axis's scale, or the last point.
+  int FirstOnScale() const;
   /// The first valid point from the end with the largest X, or from the other.
   std::optional<int> OutermostValidIndex(bool largestX) const;
   TPlotStatistics VisibleYExtremes();
@@ -146,6 +164,6 @@ class TPlotChannel : public TOPCPlotChannel {
   TPlotCursorReading ReadStep(double x) const;
 
   /// The Y that a curve was drawn at, for each pixel along the X axis.
-  std::vector<std::optional<double>> pixelList;
+  std::vector<TPlotPixelPoint> pixelList;
   int pixelListStart = 0;
 };

@@ -5,18 +5,6 @@
 
 namespace {
 
-constexpr int kChannelColors[] = {clRed,    clYellow, clBlue,   clFuchsia, clAqua,   clLime,   clWhite,  clMaroon,
-                                  clGreen,  clOlive,  clNavy,   clPurple,  clTeal,   clGray,   0x0000C0, 0x00C000,
-                                  0x00C0C0, 0xC00000, 0xC000C0, 0xC0C000,  clSilver, 0x0080FF, 0x8000FF, 0x8080FF,
-                                  0xFF0080, 0xFF8000, 0xFF8080, 0x00FF80,  0x80FF00, 0x80FF80};
-
-/// The first of the least used colours. The new channel is among `channels`, and still red.
-TColor NextChannelColor(const std::vector<TPlotChannelCustom*>& channels) {
-  if (channels.size() < 2) return clRed;
-  const auto uses = [&](int color) { return std::ranges::count(channels, TColor(color), &TPlotChannelCustom::Color); };
-  return TColor(std::ranges::min(kChannelColors, {}, uses));
-}
-
 std::unique_ptr<TPlotDataCustomList> MakePointList(TPlotDataStyle style) {
   switch (style) {
     case ipdsCompact:
@@ -65,9 +53,10 @@ TPlotChannelCustom::TPlotChannelCustom(TPlotComponent& plot)
 
 void TPlotChannelCustom::ApplyKindDefaults() {
   SetTitleText(FName);
-  SetColor(NextChannelColor(Plot().Channels()));
-  SetXAxisName(Plot().Master().XAxisManager.FirstName());
-  SetYAxisName(Plot().Master().YAxisManager.FirstName());
+  const TPlotChannelManager& manager = Plot().Master().ChannelManager;
+  SetColor(manager.GetNextChannelColor());
+  if (manager.XAxisManager) SetXAxisName(manager.XAxisManager->FirstName());
+  if (manager.YAxisManager) SetYAxisName(manager.YAxisManager->FirstName());
 }
 
 void TPlotChannelCustom::DefineProperties(TFiler& filer) {

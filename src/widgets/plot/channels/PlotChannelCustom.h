@@ -106,6 +106,11 @@ class TPlotChannelCustom : public TPlotManagerObject {
 
   const TPlotDataCustomList& Points() const { return *points; }
   int Count() const { return points->Count(); }
+  int Capacity() const { return points->Capacity(); }
+  int DataPointSize() const { return points->DataPointSize(); }
+  int MaxDataPoints() const { return points->MaxDataPoints(); }
+  /// Bytes.
+  int MemoryUsed() const { return points->MemoryUsed(); }
   /// Sets the capacity, which drops the newest points when it is smaller.
   void SetCount(int value);
   int RingBufferSize() const { return points->RingBufferSize(); }
@@ -125,6 +130,22 @@ class TPlotChannelCustom : public TPlotManagerObject {
   bool GetPointEmpty(int index) const { return GetPoint(index).Empty; }
   bool PointIsValid(int index) const { return GetPoint(index).IsValid(); }
   TPlotPointStyle GetPointStyle(int index) const { return points->GetStyle(index); }
+  void GetXYEmptyNull(int index, double& x, double& y, bool& empty, bool& null) const {
+    points->GetXYEmptyNull(index, x, y, empty, null);
+  }
+  // One value of a point's style, as its list keeps it.
+  bool GetPointMarkerVisible(int index) const { return points->GetMarkerVisible(index); }
+  TPlotMarkerStyle GetPointMarkerStyle(int index) const { return points->GetMarkerStyle(index); }
+  TColor GetPointMarkerBrushColor(int index) const { return points->GetMarkerBrushColor(index); }
+  TBrushStyle GetPointMarkerBrushStyle(int index) const { return points->GetMarkerBrushStyle(index); }
+  TColor GetPointMarkerPenColor(int index) const { return points->GetMarkerPenColor(index); }
+  TPenStyle GetPointMarkerPenStyle(int index) const { return points->GetMarkerPenStyle(index); }
+  int GetPointMarkerPenWidth(int index) const { return points->GetMarkerPenWidth(index); }
+  int GetPointMarkerSize(int index) const { return points->GetMarkerSize(index); }
+  QChar GetPointMarkerCharacter(int index) const { return points->GetMarkerCharacter(index); }
+  TColor GetPointTraceLineColor(int index) const { return points->GetTraceLineColor(index); }
+  TPlotLineStyle GetPointTraceLineStyle(int index) const { return points->GetTraceLineStyle(index); }
+  int GetPointTraceLineWidth(int index) const { return points->GetTraceLineWidth(index); }
   void SetPointX(int index, double value);
   void SetPointY(int index, double value);
   void SetPointNull(int index, bool value);
@@ -212,8 +233,14 @@ class TPlotChannelCustom : public TPlotManagerObject {
   int StorePoint(const TPlotDataPoint& point);
   /// Stores the point and reports the change; neither the statistics, the axes nor the log see it.
   int AddBarePoint(const TPlotDataPoint& point);
-  /// Sets startIndex and stopIndex to the points that the axes may show, or to -1. The base takes them all.
-  virtual void CalcDrawRange();
+  /// Sets startIndex and stopIndex to the points that the axes may show, or to -1.
+  void CalcDrawRange() {
+    CalcStartIndex();
+    CalcStopIndex();
+  }
+  // The base takes all points.
+  virtual void CalcStartIndex() { startIndex = 0; }
+  virtual void CalcStopIndex() { stopIndex = Count() - 1; }
   /// The base reads the pointers' own positions on the axes, both of which exist.
   virtual TPlotCursorReading ReadAtCursor(const TPlotDataCursor& cursor) const;
   // The cursor's texts for a valid point and for the inverse of a period; the axis in question exists.
@@ -221,6 +248,8 @@ class TPlotChannelCustom : public TPlotManagerObject {
   virtual QString CursorFrequencyText(double frequency) const { return GetXValueText(frequency); }
   /// Where the mouse finds a valid point; nothing for one that shows no marker.
   virtual std::optional<TRect> PointHitRect(int index) const;
+  /// The square that the point's marker covers; both axes exist.
+  TRect MarkerRect(int index) const;
   std::optional<TPoint> KeyboardMenuPoint() const override { return LegendRect.Center(); }
   TCursor PreferredCursor(TPoint) override { return crHandPoint; }
 

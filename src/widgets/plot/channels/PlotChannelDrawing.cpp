@@ -73,11 +73,6 @@ void DrawMarkerShape(TCanvas& canvas, const TPlotPointStyle& style, TPoint centr
 
 }  // namespace
 
-void TPlotChannelCustom::CalcDrawRange() {
-  startIndex = 0;
-  stopIndex = Count() - 1;
-}
-
 void TPlotChannelCustom::DrawSetup(TCanvas&) {
   canDraw = false;
   if (!XAxis() || !YAxis() || !FVisible || Count() == 0) return;
@@ -167,6 +162,10 @@ void TPlotChannelCustom::DrawMarker(TCanvas& canvas, int index, TPoint centre) c
 
 std::optional<TRect> TPlotChannelCustom::PointHitRect(int index) const {
   if (!MarkerDrawable(index)) return std::nullopt;
+  return MarkerRect(index);
+}
+
+TRect TPlotChannelCustom::MarkerRect(int index) const {
   const auto [x, y] = PointToPixels({GetPointX(index), GetPointY(index)});
   const int size = MarkerStyleOf(index).MarkerSize;
   return TRect{x - size, y - size, x + size, y + size};

@@ -46,8 +46,7 @@ void TPlotChannelPainter::Draw() {
 void TPlotChannelPainter::FillUnder(TDoublePoint from, TDoublePoint to, bool yIsPercent) {
   const double base = channel.FillReference();
   canvas.Brush = fillBrush;
-  canvas.Polygon({channel.PointToPixels({from.X, base}), channel.PointToPixels(from, yIsPercent),
-                  channel.PointToPixels(to, yIsPercent), channel.PointToPixels({to.X, base})});
+  channel.FillQuad(canvas, {from.X, base}, from, to, {to.X, base}, yIsPercent);
 }
 
 void TPlotChannelPainter::DrawFill() {
@@ -201,9 +200,7 @@ void TPlotChannelPainter::DrawCurve(double firstX, double lastX, const std::func
   for (int pixel = std::min(from, to); pixel <= std::max(from, to); ++pixel) {
     const double x = xAxis.PixelsToPosition(pixel), y = valueAt(x);
     if (!std::isfinite(y)) continue;
-    const int entry = pixel - channel.pixelListStart;
-    if (entry < 0 || entry >= std::ssize(channel.pixelList)) throw EException("Pixel List XPixel out of Range");
-    channel.pixelList[entry] = y;
+    channel.SetPixelY(pixel, y);
     samples.push_back({x, y});
   }
   canvas.Pen.Color = fillBrush.Color;

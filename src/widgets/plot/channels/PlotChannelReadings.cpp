@@ -40,7 +40,8 @@ bool TPlotChannel::GetYInterpolated(double xValue, double& yValue) const {
 TPlotCursorReading TPlotChannel::ReadCurve(double x) const {
   const int entry = XAxis()->PositionToPixels(x) - pixelListStart;
   if (entry < 0 || entry >= std::ssize(pixelList) || !DataSpans(x)) return {x, 0, ipdpsEmpty};
-  return {x, pixelList[entry].value_or(0), pixelList[entry] ? ipdpsValid : ipdpsNull};
+  const TPlotPixelPoint& drawn = pixelList[entry];
+  return {x, drawn.Null ? 0 : drawn.YValue, drawn.Null ? ipdpsNull : ipdpsValid};
 }
 
 TPlotCursorReading TPlotChannel::ReadStep(double x) const {

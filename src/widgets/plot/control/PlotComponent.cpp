@@ -104,7 +104,7 @@ std::vector<TPlotAxis*> TPlotComponent::Axes() const {
 
 int TPlotComponent::AddTranslation(const QString& original, const QString& replacement) {
   InvalidateChange();
-  return master.TranslationManager.Add(original, replacement);
+  return master.AddTranslation(original, replacement);
 }
 
 void TPlotComponent::DeleteTranslation(int index) {
@@ -122,9 +122,7 @@ void TPlotComponent::LoadTranslationsFromFile(const QString& fileName) {
   InvalidateNow();
 }
 
-void TPlotComponent::TranslateForm(TForm& form) const {
-  ::TranslateForm(form, [this](const QString& text) { return Translations().FindReplacement(text); });
-}
+void TPlotComponent::TranslateForm(TForm& form) const { master.TranslateForm(form); }
 
 void TPlotComponent::RefreshLayoutManager() {
   DisableLayoutManager();

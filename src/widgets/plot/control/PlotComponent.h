@@ -17,7 +17,7 @@ PUBLISHED_ENUM(TPlotImageFormatStyle, ipifBitmap, ipifEnhancedMetaFile, ipifJPEG
 /// The operations on the objects of one kind. Add answers the new index; a bad index throws EException; names are
 /// compared ignoring case, and one that no object has gives null or -1.
 #define PLOT_OBJECT_FAMILY(Type, Kind, Plural)                                                                \
-  int Add##Kind() { return master.Kind##Manager.Add(); }                                                      \
+  int Add##Kind() { return master.Add##Kind(); }                                                              \
   void Delete##Kind(int index) { DeleteObject(master.Kind##Manager, index); }                                 \
   void RemoveAll##Plural() { RemoveAllObjects(master.Kind##Manager); }                                        \
   int Kind##Count() const { return master.Kind##Manager.Count(); }                                            \

@@ -64,7 +64,7 @@ void TPlotInput::MouseDown(TMouseButton button, TShiftState shift, TPoint point)
       IsAnyOf(*object, {Kind::Annotation, Kind::Limit, Kind::Button, Kind::ToolBarButton, Kind::ToolBar}))
     object->iMouseDown(mouse);
   else
-    ForSelected([&](TPlotObject& selected) { selected.iMouseDown(mouse); });
+    plot.Master().ObjectManager.MouseDownFocusObjects(mouse);
 }
 
 void TPlotInput::MouseMove(TShiftState shift, TPoint point) {
@@ -84,7 +84,7 @@ void TPlotInput::Drag(const TPlotMouseData& mouse) {
       IsAnyOf(*mouseDownObject, {Kind::Annotation, Kind::Button, Kind::ToolBarButton, Kind::ToolBar}))
     move(*mouseDownObject);
   else
-    ForSelected(move);
+    plot.Master().ObjectManager.MouseMoveFocusObjects(mouse);
   plot.SetCursor(crDefault);
 }
 
@@ -124,7 +124,7 @@ void TPlotInput::Release(const TPlotMouseData& mouse) {
 void TPlotInput::MouseWheel(int wheelDelta, TShiftState shift, TPoint point) {
   const Delivery delivery(plot.Master());
   const TPlotMouseData mouse = MouseDataAt(point, shift);
-  ForSelected([&](TPlotObject& selected) { selected.iMouseWheel(wheelDelta, mouse); });
+  plot.Master().ObjectManager.MouseWheelFocusObjects(wheelDelta, mouse);
 }
 
 void TPlotInput::MouseLeave() {
@@ -134,7 +134,7 @@ void TPlotInput::MouseLeave() {
 
 void TPlotInput::KeyDown(int key, TShiftState shift) {
   const Delivery delivery(plot.Master());
-  ForSelected([&](TPlotObject& selected) { selected.iKeyDown(key, shift); });
+  plot.Master().ObjectManager.KeyDownFocusObjects(key, shift);
 }
 
 void TPlotInput::MirrorAxisInput(const TPlotAxis& source, const std::function<void(TPlotAxis&)>& input) {

@@ -37,8 +37,10 @@ void TPlotDataCustomList::SetRingBufferSize(int value) {
   ringEnabled = true;
 }
 
+void TPlotDataCustomList::Grow() { SetCapacity(iGrownCapacity(capacity)); }
+
 int TPlotDataCustomList::Add(double x, double y, bool null, bool empty) {
-  if (count == capacity && !ringEnabled) SetCapacity(iGrownCapacity(capacity));
+  if (count == capacity && !ringEnabled) Grow();
   if (count < capacity)
     ++count;
   else
@@ -63,4 +65,12 @@ void TPlotDataCustomList::DropOldest(int size) {
 void TPlotDataCustomList::Clear() {
   count = tail = 0;
   if (!ringEnabled) SetCapacity(0);
+}
+
+void TPlotDataCustomList::GetXYEmptyNull(int index, double& x, double& y, bool& empty, bool& null) const {
+  const TPlotDataPoint point = GetPoint(index);
+  x = point.X;
+  y = point.Y;
+  empty = point.Empty;
+  null = point.Null;
 }

@@ -53,12 +53,29 @@ struct TPlotHighLow {
   bool operator==(const TPlotHighLow&) const = default;
 };
 
+/// The twenty values of TPlotPointStyle, each with its type.
+#define PLOT_POINT_STYLE_VALUES(Each)                                                                                  \
+  Each(TColor, TraceLineColor) Each(int, TraceLineWidth) Each(TPlotLineStyle, TraceLineStyle)                          \
+      Each(bool, MarkerVisible) Each(int, MarkerSize) Each(TPlotMarkerStyle, MarkerStyle) Each(TColor, MarkerPenColor) \
+          Each(int, MarkerPenWidth) Each(TPenStyle, MarkerPenStyle) Each(TColor, MarkerBrushColor)                     \
+              Each(TBrushStyle, MarkerBrushStyle) Each(QChar, MarkerCharacter) Each(bool, BarVisible)                  \
+                  Each(double, BarReference) Each(double, BarWidth) Each(TColor, BarPenColor) Each(int, BarPenWidth)   \
+                      Each(TPenStyle, BarPenStyle) Each(TColor, BarBrushColor) Each(TBrushStyle, BarBrushStyle)
+
+/// One point's value of the style, and the list's stored value that new points start with.
+#define PLOT_POINT_STYLE_ACCESSORS(Type, Name)                                                 \
+  virtual Type Get##Name(int index) const { return GetStyle(index).Name; }                     \
+  virtual void Set##Name(int index, Type value) { Set(index, &TPlotPointStyle::Name, value); } \
+  Type Stored##Name() const { return Stored.Name; }                                            \
+  void SetStored##Name(Type value) { Stored.Name = value; }
+
 /// The points of a channel, by a logical index that counts from the oldest. The list grows, or works as a ring of a
 /// fixed size. What a kind of list does not keep for each point reads as the stored style, 0 or false, and writing it
 /// has no effect. A bad index or size throws EException and leaves the list as it was.
 class TPlotDataCustomList {
  public:
   virtual ~TPlotDataCustomList() = default;
+  TPlotDataCustomList(const TPlotDataCustomList&) = delete;
 
   /// The channel's own style, which new points start with.
   TPlotPointStyle Stored;
@@ -83,13 +100,24 @@ class TPlotDataCustomList {
 
   virtual TPlotDataPoint GetPoint(int index) const = 0;
   virtual double GetX(int index) const { return GetPoint(index).X; }
-  double GetY(int index) const { return GetPoint(index).Y; }
-  bool GetNull(int index) const { return GetPoint(index).Null; }
-  bool GetEmpty(int index) const { return GetPoint(index).Empty; }
+  virtual double GetY(int index) const { return GetPoint(index).Y; }
+  virtual bool GetEmpty(int index) const { return GetPoint(index).Empty; }
+  virtual bool GetNull(int index) const { return GetPoint(index).Null; }
+  virtual double GetHigh(int index) const { return GetHighLow(index).High; }
+  virtual double GetLow(int index) const { return GetHighLow(index).Low; }
+  virtual double GetOpen(int index) const { return GetHighLow(index).Open; }
+  virtual double GetClose(int index) const { return GetHighLow(index).Close; }
   virtual void SetX(int index, double value) { Change(index, &TPlotDataPoint::X, value); }
-  void SetY(int index, double value) { Change(index, &TPlotDataPoint::Y, value); }
-  void SetNull(int index, bool value) { Change(index, &TPlotDataPoint::Null, value); }
-  void SetEmpty(int index, bool value) { Change(index, &TPlotDataPoint::Empty, value); }
+  virtual void SetY(int index, double value) { Change(index, &TPlotDataPoint::Y, value); }
+  virtual void SetEmpty(int index, bool value) { Change(index, &TPlotDataPoint::Empty, value); }
+  virtual void SetNull(int index, bool value) { Change(index, &TPlotDataPoint::Null, value); }
+  virtual void SetHigh(int index, double value) { Set(index, &TPlotHighLow::High, value); }
+  virtual void SetLow(int index, double value) { Set(index, &TPlotHighLow::Low, value); }
+  virtual void SetOpen(int index, double value) { Set(index, &TPlotHighLow::Open, value); }
+  virtual void SetClose(int index, double value) { Set(index, &TPlotHighLow::Close, value); }
+  PLOT_POINT_STYLE_VALUES(PLOT_POINT_STYLE_ACCESSORS)
+  /// The point's values and flags in one call, as a painter reads them.
+  void GetXYEmptyNull(int index, double& x, double& y, bool& empty, bool& null) const;
 
   virtual TPlotHighLow GetHighLow(int /*index*/) const { return {}; }
   virtual void SetHighLow(int /*index*/, const TPlotHighLow&) {}
@@ -106,10 +134,16 @@ class TPlotDataCustomList {
   }
 
  protected:
-  explicit TPlotDataCustomList(int pointSize) : pointSize(pointSize) {}
+  explicit TPlotDataCustomList(int pointSize) { SetDataPointSize(pointSize); }
 
+  /// The bytes that one point takes, which also bound the number of points.
+  void SetDataPointSize(int size) { pointSize = size; }
+  /// Makes room for more points: a quarter more beyond 64, else 16 more beyond 8, else 4.
+  void Grow();
   /// The storage slot of a logical index.
   int MapIndex(int index) const;
+  /// Gives back the memory of the points; the list is then empty and has no room.
+  virtual void FreeStorage() = 0;
   void DropOldest(int size);
 
   virtual void SetPoint(int index, const TPlotDataPoint& point) = 0;
@@ -132,7 +166,7 @@ class TPlotDataCustomList {
   }
   void Unwrap();
 
-  int pointSize;
+  int pointSize = 1;
   int count = 0;
   int capacity = 0;
   int tail = 0;  // the slot of the oldest point; 0 until a ring wraps

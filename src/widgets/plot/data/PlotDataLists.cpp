@@ -2,34 +2,41 @@
 
 namespace {
 
+constexpr std::uint16_t kNullBit = 1, kEmptyBit = 2, kMarkerVisibleBit = 4, kMarkerStyleShift = 3,
+                        kMarkerStyleBits = 0x0F << kMarkerStyleShift;
+
 void KeepMarker(TPlotDataNull& record, const TPlotPointStyle& style) {
-  record.MarkerVisible = style.MarkerVisible;
-  record.MarkerStyle = style.MarkerStyle & 0x0F;
+  record.Extra = (record.Extra & (kNullBit | kEmptyBit)) | (style.MarkerVisible ? kMarkerVisibleBit : 0) |
+                 ((style.MarkerStyle & 0x0F) << kMarkerStyleShift);
 }
 
 }  // namespace
 
 TPlotDataPoint TPlotDataNullList::GetPoint(int index) const {
   const TPlotDataNull& record = At(index);
-  return {record.X, record.Y, record.Null, record.Empty};
+  return {record.X, record.Y, (record.Extra & kNullBit) != 0, (record.Extra & kEmptyBit) != 0};
 }
 
 void TPlotDataNullList::SetPoint(int index, const TPlotDataPoint& point) {
   TPlotDataNull& record = At(index);
-  record = {point.X, point.Y, point.Null, point.Empty, record.MarkerVisible, record.MarkerStyle};
+  const auto flags = static_cast<std::uint16_t>((point.Null ? kNullBit : 0) | (point.Empty ? kEmptyBit : 0));
+  record = {point.X, point.Y, static_cast<std::uint16_t>((record.Extra & ~(kNullBit | kEmptyBit)) | flags)};
 }
 
 TPlotPointStyle TPlotDataNullList::GetStyle(int index) const {
   const TPlotDataNull& record = At(index);
   TPlotPointStyle style = Stored;
-  style.MarkerVisible = record.MarkerVisible;
-  style.MarkerStyle = static_cast<TPlotMarkerStyle>(record.MarkerStyle);
+  style.MarkerVisible = (record.Extra & kMarkerVisibleBit) != 0;
+  style.MarkerStyle = static_cast<TPlotMarkerStyle>((record.Extra & kMarkerStyleBits) >> kMarkerStyleShift);
   return style;
 }
 
 void TPlotDataNullList::SetStyle(int index, const TPlotPointStyle& style) { KeepMarker(At(index), style); }
 
-void TPlotDataNullList::ResetSlot(int slot) { KeepMarker(records[slot], Stored); }
+void TPlotDataNullList::ResetSlot(int slot) {
+  records[slot].Extra = 0;
+  KeepMarker(records[slot], Stored);
+}
 
 void TPlotDataFullList::ResetSlot(int slot) {
   records[slot] = {{}, {}, Stored};

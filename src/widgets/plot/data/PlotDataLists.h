@@ -9,8 +9,12 @@
 /// Holds the points in one flat array of records.
 template <class Record>
 class TPlotRecordList : public TPlotDataCustomList {
+ public:
+  ~TPlotRecordList() override { TPlotRecordList::FreeStorage(); }
+
  protected:
   explicit TPlotRecordList(int pointSize = sizeof(Record)) : TPlotDataCustomList(pointSize) {}
+  void FreeStorage() override { SetCapacity(0); }
   const Record& At(int index) const { return records[MapIndex(index)]; }
   Record& At(int index) { return records[MapIndex(index)]; }
 
@@ -29,10 +33,7 @@ class TPlotRecordList : public TPlotDataCustomList {
 struct TPlotDataNull {
   double X;
   double Y;
-  bool Null;
-  bool Empty;
-  bool MarkerVisible;
-  std::uint8_t MarkerStyle;
+  std::uint16_t Extra;  // bit 0 Null, bit 1 Empty, bit 2 MarkerVisible, bits 3 to 6 MarkerStyle
 };
 
 /// The standard list: X, Y, the two flags, and whether and how each point is marked.
@@ -87,7 +88,11 @@ class TPlotDataCompactList final : public TPlotRecordList<TPlotDataSingle> {
 
 /// Y in single precision. X follows from the first point's and a constant step, which the first two points give unless
 /// it has been set.
-class TPlotDataCompactIntervalList final : public TPlotRecordList<float> {
+struct TPlotDataCompactInterval {
+  float Y;
+};
+
+class TPlotDataCompactIntervalList final : public TPlotRecordList<TPlotDataCompactInterval> {
  public:
   double Interval() const { return interval; }
   void SetInterval(double value) { interval = value; }
@@ -96,7 +101,7 @@ class TPlotDataCompactIntervalList final : public TPlotRecordList<float> {
   /// May remove all points.
   void DeletePoints(int size) override;
   void Clear() override;
-  TPlotDataPoint GetPoint(int index) const override { return {GetX(index), At(index)}; }
+  TPlotDataPoint GetPoint(int index) const override { return {GetX(index), At(index).Y}; }
   double GetX(int index) const override { return firstX + index * interval; }
   /// Only the first point's X can be set.
   void SetX(int index, double value) override;
@@ -104,7 +109,7 @@ class TPlotDataCompactIntervalList final : public TPlotRecordList<float> {
  private:
   static constexpr double kUnknownInterval = -1;
 
-  void SetPoint(int index, const TPlotDataPoint& point) override { At(index) = float(point.Y); }
+  void SetPoint(int index, const TPlotDataPoint& point) override { At(index).Y = float(point.Y); }
 
   double firstX = 0;
   double interval = kUnknownInterval;

@@ -68,8 +68,9 @@ QString ValueText(TPlotAxis* axis, double value) { return axis ? axis->GetLabelT
 
 TControlPage::TControlPage(TPlotEditorForm& form)
     : form(form),
-      general(form, form.Master(), "Control", ControlPageProperties(), [this] { Apply(general); }),
-      title(form, form.Master(), "Control", TitlePageProperties(), [this] { Apply(title); }) {
+      general(form, form.Master(), "Control", ControlPageProperties(),
+              [&form] { form.Master().BasicPropertyChanged(); }),
+      title(form, form.Master(), "Control", TitlePageProperties(), [&form] { form.Master().BasicPropertyChanged(); }) {
   const FileControls<TPlotComponent> files(form, *this, "Control", [&form] { return &form.PlotComponent(); });
   files.ConnectCommon();
   files.OnPick("AnnotationOpen", &TPlotComponent::LoadAnnotationsFromFile);
@@ -89,9 +90,10 @@ void TControlPage::Refresh() {
       form.Find<TEditorFilePicker>(subject + picker).SetDefaultDir(folder);
 }
 
-void TControlPage::Apply(const TPropertyBinding& binding) {
+void TControlPage::StoreAll() {
   const auto showResult = qScopeGuard([this] { form.UpdateAll(); });
-  binding.Store(form.PlotComponent());
+  general.Store(form.PlotComponent());
+  title.Store(form.PlotComponent());
 }
 
 TChannelPage::TChannelPage(TPlotEditorForm& form, const TObjectPageInfo& info) : TObjectPage(form, info) {

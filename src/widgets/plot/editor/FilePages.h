@@ -9,10 +9,10 @@ class TControlPage : public QObject {
  public:
   explicit TControlPage(TPlotEditorForm& form);
   void Refresh();
+  /// Copies every value of the page to the plot, then shows the plot as it has become.
+  void StoreAll();
 
  private:
-  void Apply(const TPropertyBinding& binding);
-
   TPlotEditorForm& form;
   TPropertyBinding general;
   TPropertyBinding title;

@@ -16,7 +16,7 @@ TObjectPage::TObjectPage(TPlotEditorForm& form, const TObjectPageInfo& info)
       info(info),
       list(form.Find<TEditorListBox>(Prefix() + "ListBox")),
       binding(form, form.Master(), Prefix(), QString(info.Properties).split(' '), [this] { Apply(); }) {
-  TPlotObjectManagerCustom& manager = *form.Master().ManagerOf(Kind());
+  TPlotObjectOwnedManager& manager = *form.Master().ManagerOf(Kind());
   for (int i = 0; i < manager.Count(); ++i) list.AddObject({}, &manager.ObjectAt(i));
   list.SetItemIndex(0);
   ConnectList();

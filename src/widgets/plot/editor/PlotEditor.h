@@ -37,6 +37,7 @@ class TPlotEditorForm : public TCustomEditorForm {
   void ResetChannelStats();
   /// The selected channel's statistics, counted again.
   void UpdateChannelStats();
+  TControlPage& ControlPage() const { return *controlPage; }
   /// Shows the page of the object's kind, if there is one, with the object selected.
   void OpenPageOf(const TPlotObject& object);
   bool IsTitle(const TPlotObject& object) const;

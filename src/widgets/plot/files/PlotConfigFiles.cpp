@@ -25,7 +25,7 @@ const TSection kPropertySections[] = {
     {"DataCursor", Kind::DataCursor}, {"Limit", Kind::Limit}};
 const TSection kAnnotationSection{"Annotation", Kind::Annotation};
 
-TPlotObjectManagerCustom& ManagerOf(TPlotComponent& plot, const TSection& section) {
+TPlotObjectOwnedManager& ManagerOf(TPlotComponent& plot, const TSection& section) {
   return *plot.Master().ManagerOf(section.ObjectKind);
 }
 
@@ -62,7 +62,7 @@ QStringList TakeObjectLines(const QString& prefix, QStringList& lines) {
 }
 
 /// The object comes under its own name: under a passing one it would draw to itself the links that use that name.
-TPlotObject& AddObject(TPlotObjectManagerCustom& manager, const QString& prefix, const QStringList& own) {
+TPlotObject& AddObject(TPlotObjectOwnedManager& manager, const QString& prefix, const QStringList& own) {
   std::unique_ptr<TPlotObject> created = manager.CreateObject();
   TPlotObject& object = *created;
   ApplyOnly(object, prefix, {"Name"}, own);
@@ -75,7 +75,7 @@ TPlotObject& AddObject(TPlotObjectManagerCustom& manager, const QString& prefix,
 }
 
 void LoadSection(TPlotComponent& plot, const TSection& section, std::int64_t count, QStringList& lines) {
-  TPlotObjectManagerCustom& manager = ManagerOf(plot, section);
+  TPlotObjectOwnedManager& manager = ManagerOf(plot, section);
   for (int i = 0; i < count; ++i) {
     const QString prefix = section.Word + QString::number(i);
     QStringList own = TakeObjectLines(prefix, lines);

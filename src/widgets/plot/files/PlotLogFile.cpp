@@ -12,6 +12,9 @@ TPlotLogFile::~TPlotLogFile() {
 void TPlotLogFile::Activate(const QString& fileName, bool append, const QByteArray& header) {
   if (fileName.trimmed().isEmpty()) throw EException("Log File Name not Defined");
   if (active) throw EException("Logging Already Active");
+  IgnoringErrors([this] { Flush(); });
+  buffer.clear();
+  bufferedRows = 0;
   path = fileName;
   append ? Append({}) : SaveFile(path, header);
   active = true;
@@ -28,7 +31,7 @@ void TPlotLogFile::AddRow(const QByteArray& row) {
 }
 
 void TPlotLogFile::FlushAt(int bufferSize) {
-  if (bufferedRows >= bufferSize) Flush();
+  if (active && bufferedRows >= bufferSize) Flush();
 }
 
 void TPlotLogFile::Flush() {

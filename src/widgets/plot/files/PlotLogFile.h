@@ -14,12 +14,14 @@ class TPlotLogFile {
 
   bool Active() const { return active; }
   int BufferCount() const { return bufferedRows; }
-  /// With `append` the file must exist; otherwise it is begun anew with `header`.
+  /// With `append` the file must exist; otherwise it is begun anew with `header`. Rows that an earlier log could not
+  /// write are tried once more on that log's file and dropped if it still fails: they never go into another file, and
+  /// their loss was reported when that log ended.
   void Activate(const QString& fileName, bool append, const QByteArray& header = {});
   /// Ends the logging, and writes what is buffered. If that fails, the rows stay for a later Flush.
   void Deactivate();
   void AddRow(const QByteArray& row);
-  /// Writes the buffer out if it holds `bufferSize` rows.
+  /// While logging, writes the buffer out if it holds `bufferSize` rows.
   void FlushAt(int bufferSize);
   /// After a failure the rows stay in the buffer.
   void Flush();

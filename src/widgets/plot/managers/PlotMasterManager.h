@@ -14,10 +14,90 @@
 #include "widgets/plot/objects/PlotTable.h"
 #include "widgets/plot/objects/PlotToolBar.h"
 
-/// The hub of one plot: it owns the managers, listens to every object, and passes each notice on to all the others.
-/// Its objects are of the class that the plot makes: XY channels or time channels.
-using TPlotChannelManager = TPlotManager<TPlotChannelCustom>;
+// The managers of the kinds, each of which owns the objects of its class.
+class TPlotToolBarManager : public TPlotManager<TPlotToolBar> {
+ public:
+  explicit TPlotToolBarManager(TPlotMasterManager& master) : TPlotManager(master, "Toolbar") {}
+};
 
+class TPlotLegendManager : public TPlotManager<TPlotLegend> {
+ public:
+  explicit TPlotLegendManager(TPlotMasterManager& master) : TPlotManager(master, "Legend") {}
+};
+
+class TPlotXAxisManager : public TPlotManager<TPlotXAxis> {
+ public:
+  explicit TPlotXAxisManager(TPlotMasterManager& master) : TPlotManager(master, "X-Axis") {}
+};
+
+class TPlotYAxisManager : public TPlotManager<TPlotYAxis> {
+ public:
+  explicit TPlotYAxisManager(TPlotMasterManager& master) : TPlotManager(master, "Y-Axis") {}
+};
+
+/// A colour of the channel palette and the number of channels that use it.
+struct TPlotColorCountObject {
+  TColor Color;
+  int Count = 0;
+};
+
+/// Takes a channel of any class, and makes those of the class that the plot asks for: XY channels or time channels.
+class TPlotChannelManager : public TPlotManager<TPlotChannelCustom> {
+ public:
+  TPlotChannelManager(TPlotMasterManager& master, TFactory channelClass)
+      : TPlotManager(master, "Channel", std::move(channelClass)) {}
+
+  /// The first X and Y axes of these managers are a new channel's axes.
+  TPlotXAxisManager* XAxisManager = nullptr;
+  TPlotYAxisManager* YAxisManager = nullptr;
+  const TFactory& ChannelClass() const { return Factory(); }
+  void SetChannelClass(TFactory value) { SetFactory(std::move(value)); }
+  /// The first of the least used colours of a fixed palette. The new channel is in the list already, and red.
+  TColor GetNextChannelColor() const;
+};
+
+class TPlotDataViewManager : public TPlotManager<TPlotDataView> {
+ public:
+  explicit TPlotDataViewManager(TPlotMasterManager& master) : TPlotManager(master, "Data View") {}
+
+  /// The first X and Y axes of these managers draw a new data view's grid.
+  TPlotXAxisManager* XAxisManager = nullptr;
+  TPlotYAxisManager* YAxisManager = nullptr;
+};
+
+class TPlotDataCursorManager : public TPlotManager<TPlotDataCursor> {
+ public:
+  explicit TPlotDataCursorManager(TPlotMasterManager& master) : TPlotManager(master, "Cursor") {}
+
+  TPlotChannelManager* ChannelManager = nullptr;
+  TPlotDataViewManager* DataViewManager = nullptr;
+};
+
+class TPlotLimitManager : public TPlotManager<TPlotLimit> {
+ public:
+  explicit TPlotLimitManager(TPlotMasterManager& master) : TPlotManager(master, "Limit") {}
+
+  TPlotXAxisManager* XAxisManager = nullptr;
+  TPlotYAxisManager* YAxisManager = nullptr;
+};
+
+class TPlotLabelManager : public TPlotManager<TPlotLabel> {
+ public:
+  explicit TPlotLabelManager(TPlotMasterManager& master) : TPlotManager(master, "Label") {}
+};
+
+class TPlotTableManager : public TPlotManager<TPlotTable> {
+ public:
+  explicit TPlotTableManager(TPlotMasterManager& master) : TPlotManager(master, "Table") {}
+};
+
+/// Annotations stay unnamed.
+class TPlotAnnotationManager : public TPlotManager<TPlotAnnotation> {
+ public:
+  explicit TPlotAnnotationManager(TPlotMasterManager& master) : TPlotManager(master, {}) {}
+};
+
+/// The hub of one plot: it owns the managers, listens to every object, and passes each notice on to all the others.
 class TPlotMasterManager : public QObject {
   Q_OBJECT
 
@@ -39,36 +119,66 @@ class TPlotMasterManager : public QObject {
   TPlotMasterManager(TPlotComponent& owner, TPlotObjectManagerCustom::TFactory makeChannel);
   TPlotComponent& Owner() const { return owner; }
 
+  /// Cuts the objects' notices before the managers free them.
+  ~TPlotMasterManager() override { ObjectManager.ShutDownSetup(); }
+
   TPlotLayoutManager LayoutManager;
   TPlotTranslationManager TranslationManager;
-  TPlotManager<TPlotToolBar> ToolBarManager{*this, "Toolbar"};
-  TPlotManager<TPlotLegend> LegendManager{*this, "Legend"};
-  TPlotManager<TPlotTable> TableManager{*this, "Table"};
-  TPlotManager<TPlotXAxis> XAxisManager{*this, "X-Axis"};
-  TPlotManager<TPlotYAxis> YAxisManager{*this, "Y-Axis"};
+  TPlotObjectManager ObjectManager{*this};
+  TPlotToolBarManager ToolBarManager{*this};
+  TPlotLegendManager LegendManager{*this};
+  TPlotTableManager TableManager{*this};
+  TPlotXAxisManager XAxisManager{*this};
+  TPlotYAxisManager YAxisManager{*this};
   TPlotChannelManager ChannelManager;
-  TPlotManager<TPlotDataView> DataViewManager{*this, "Data View"};
-  TPlotManager<TPlotDataCursor> DataCursorManager{*this, "Cursor"};
-  TPlotManager<TPlotLimit> LimitManager{*this, "Limit"};
-  TPlotManager<TPlotLabel> LabelManager{*this, "Label"};
-  TPlotManager<TPlotAnnotation> AnnotationManager{*this, {}};
+  TPlotDataViewManager DataViewManager{*this};
+  TPlotDataCursorManager DataCursorManager{*this};
+  TPlotLimitManager LimitManager{*this};
+  TPlotLabelManager LabelManager{*this};
+  TPlotAnnotationManager AnnotationManager{*this};
   /// Null for the kinds that have no manager.
-  TPlotObjectManagerCustom* ManagerOf(TPlotObjectKind kind);
-  /// The objects of all managers, in the order of their arrival.
-  std::vector<TPlotObject*> Objects() const { return objects; }
-  /// Hands the keys held at the plot's mouse input to every object.
-  void SetShiftState(TShiftState shift) {
-    for (TPlotObject* object : objects) object->SetShiftState(shift);
+  TPlotObjectOwnedManager* ManagerOf(TPlotObjectKind kind);
+  // Each makes one object of its kind, announces it and answers its index.
+  int AddChannel() { return ChannelManager.Add(); }
+  int AddDataView() { return DataViewManager.Add(); }
+  int AddDataCursor() { return DataCursorManager.Add(); }
+  int AddLimit() { return LimitManager.Add(); }
+  int AddLabel() { return LabelManager.Add(); }
+  int AddAnnotation() { return AnnotationManager.Add(); }
+  int AddLegend() { return LegendManager.Add(); }
+  int AddTable() { return TableManager.Add(); }
+  int AddToolBar() { return ToolBarManager.Add(); }
+  int AddXAxis() { return XAxisManager.Add(); }
+  int AddYAxis() { return YAxisManager.Add(); }
+  int AddTranslation(const QString& original, const QString& replacement) {
+    return TranslationManager.Add(original, replacement);
   }
+  /// The objects of all managers, in the order of their arrival.
+  std::vector<TPlotObject*> Objects() const { return ObjectManager.Objects(); }
+  /// Hands the keys held at the plot's mouse input to every object.
+  void SetShiftState(TShiftState shift) { ObjectManager.SetShiftState(shift); }
+  /// What makes the plot's channels.
+  const TPlotObjectManagerCustom::TFactory& ChannelClass() const { return ChannelManager.ChannelClass(); }
+  void SetChannelClass(TPlotObjectManagerCustom::TFactory value) { ChannelManager.SetChannelClass(std::move(value)); }
 
   bool UserCanEditObjects() const { return userCanEditObjects; }
   void SetUserCanEditObjects(bool value);
+  bool XYAxesReverse() const { return LayoutManager.XYAxesReverse(); }
   void SetXYAxesReverse(bool value);
   void ShowToolBars(bool visible);
   void ClearAllData();
   void DeSelectAll();
   /// Asks for the property editor, at the page of `object` when one is given.
   void EditProperties(TPlotObject* object = nullptr) { emit OnEdit(object); }
+  /// A value of the editor's page of the plot itself has changed: while the editor is open, all of that page goes to
+  /// the plot.
+  void BasicPropertyChanged();
+  /// Puts the plot's translations on a form of the plot's, such as its editor.
+  void TranslateForm(TForm& form) const;
+  /// An object asks to be edited: the editor opens at its page.
+  void EditObject(TPlotObject& object) { EditProperties(&object); }
+  /// An object has changed: the plot hears of it.
+  void ObjectChanged() { emit OnChange(); }
 
  signals:
   void OnChange();
@@ -80,15 +190,16 @@ class TPlotMasterManager : public QObject {
   void OnEdit(TPlotObject* object);
 
  private:
-  friend class TPlotObjectManagerCustom;
+  friend class TPlotObjectOwnedManager;
 
+  /// The managers that own objects, in the order in which they hear of each.
+  std::vector<TPlotObjectOwnedManager*> OwnedManagers();
   void ObjectInserted(TPlotObject& object);
   void ObjectRemoved(std::unique_ptr<TPlotObject> object);
   void ObjectRenamed(TPlotObject& object);
   void ObjectFocused(TPlotObject& object);
 
   TPlotComponent& owner;
-  std::vector<TPlotObject*> objects;
   std::vector<std::unique_ptr<TPlotObject>> retired;
   int deliveries = 0;
   bool userCanEditObjects = true;

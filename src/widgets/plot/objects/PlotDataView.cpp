@@ -18,19 +18,6 @@ TPen GridPen(TColor color, TPlotGridLineStyle style, int width = 0) {
   return {color, style == ipglsDash ? psDash : style == ipglsDot ? psDot : psSolid, width};
 }
 
-void DrawGridLines(TCanvas& canvas, const TPlotAxis& axis, const TRect& area, const TGridPens& pens,
-                   TColor backGroundColor) {
-  if (!axis.GridLinesVisible()) return;
-  for (const TPlotTickObject& tick : axis.Ticks()) {
-    const std::optional<TPen>& pen = tick.TickType == ipttMajor ? pens.Major : pens.Minor;
-    if (!tick.Show || !pen) continue;
-    canvas.Pen = *pen;
-    const TPenGapsFilled gaps(canvas, backGroundColor);
-    const int at = tick.PositionPixels;
-    axis.IsHorz() ? canvas.Line(at, area.Top, at, area.Bottom) : canvas.Line(area.Left, at, area.Right, at);
-  }
-}
-
 /// Shift turns a style for one direction into the other.
 TPlotAxesControlStyle WithShift(TPlotAxesControlStyle style, const TPlotMouseData& mouse) {
   if (!mouse.Shift.Contains(ssShift)) return style;
@@ -60,8 +47,9 @@ TPlotAxis* TPlotDataView::GetGridXAxis() const { return gridXAxis.Get(); }
 TPlotAxis* TPlotDataView::GetGridYAxis() const { return gridYAxis.Get(); }
 
 void TPlotDataView::ApplyKindDefaults() {
-  SetGridXAxisName(Plot().Master().XAxisManager.FirstName());
-  SetGridYAxisName(Plot().Master().YAxisManager.FirstName());
+  const TPlotDataViewManager& manager = Plot().Master().DataViewManager;
+  if (manager.XAxisManager) SetGridXAxisName(manager.XAxisManager->FirstName());
+  if (manager.YAxisManager) SetGridYAxisName(manager.YAxisManager->FirstName());
 }
 
 void TPlotDataView::FillBackground(TCanvas& canvas) const {
@@ -93,7 +81,8 @@ void TPlotDataView::DrawGrid(TCanvas& canvas, TColor backGroundColor) const {
   for (const TPlotAxis* axis : Plot().Axes()) {
     const QString& name = axis->IsXAxis() ? FGridXAxisName : FGridYAxisName;
     if (name.compare("<ALL>", Qt::CaseInsensitive) == 0 || axis == GetGridXAxis() || axis == GetGridYAxis())
-      DrawGridLines(canvas, *axis, DrawRect, axis->IsXAxis() ? x : y, backGroundColor);
+      axis->DrawGridLines(canvas, DrawRect, (axis->IsXAxis() ? x : y).Minor, (axis->IsXAxis() ? x : y).Major,
+                          backGroundColor);
   }
 }
 
