@@ -18,7 +18,7 @@ template <class Manager>
 void DefineManager(TFiler& filer, const char* name, Manager& manager) {
   filer.DefineProperty(
       name, [&manager](const TValue& value) { manager.ReadFromStream(value); },
-      [&manager] { return manager.WriteToStream(); }, manager.Count() > 0);
+      [&manager] { return manager.WriteToStream(); }, manager.DoWriteToStream());
 }
 
 }  // namespace
