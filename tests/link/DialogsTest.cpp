@@ -187,10 +187,13 @@ TEST_F(ConnectionTest, AClosedSocketAndAHangUpShowLinkBrokenAndANewScanConnects)
     ASSERT_TRUE(IsReady());
     EXPECT_EQ(Link().PortText(), "ttyS1");
   };
+  std::shared_ptr<void> impatient;
   loseAndRescan([&] {
     device.Inject({.Code = ccMute, .Cut = true});
     Link().SendCommand(CM_MCS_MUTE(1, 0, true));
-    Link().SetReplyTimeout(20);
+    // Not before the mute has arrived: the keep-alive that ends the read may still wait for its answer, and written
+    // again it would be answered twice, the second answer taken for the mute's.
+    impatient = When([&] { return device.CountOf(ccMute) >= 1; }, [&] { Link().SetReplyTimeout(20); });
   });
   path = secondPty.Path();
   loseAndRescan([&] { pty.HangUp(); });
