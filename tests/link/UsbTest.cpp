@@ -63,30 +63,34 @@ TEST_F(UsbTest, ConnectsInPlaceOfTcpFollowsTheDevicesIdAndSetsANewOne) {
 }
 
 TEST_F(UsbTest, ASilentDeviceGetsTheHandshakeFourTimesAndIsGivenUpAfterEightWaits) {
-  constexpr int kWaitMs = 40;
+  constexpr int kWaitMs = 100;
   environment.Times.UsbHandshake = kWaitMs;
-  const std::uint32_t silent = backend->Plug({});
+  QElapsedTimer clock;
+  std::mutex mutex;
+  std::vector<qint64> written;  // when each handshake went out, and at the end when the device was given up
+  // Stamped on the writer's thread, so that a busy GUI thread does not move them.
+  const std::uint32_t silent = backend->Plug({.OnReport = [&](const FakeHidBackend::Bytes&) {
+    const std::lock_guard lock(mutex);
+    written.push_back(clock.elapsed());
+  }});
   Link().DiscoverDevice();
   const SignalCounter results(Link(), &DeviceLink::LinkResult);
-  QElapsedTimer clock;
-  std::vector<qint64> written;  // when each handshake went out, and at the end when the device was given up
   clock.start();
   Link().ConnectUsb();
-  ASSERT_TRUE(WaitFor([&] {
-    while (written.size() < backend->Written(silent).size()) written.push_back(clock.elapsed());
-    return results.Count == 1;
-  }));
+  ASSERT_TRUE(WaitFor([&] { return results.Count == 1; }));
+  const std::lock_guard lock(mutex);
   written.push_back(clock.elapsed());
   EXPECT_EQ(backend->Written(silent).size(), 4);
   EXPECT_FALSE(Link().HasTransport());
   ASSERT_EQ(written.size(), 5);
 
-  // Each handshake waits once, and the last one four more times for a late reply. The waits are compared with each
-  // other, as a busy machine stretches them all; a handshake is seen up to a few milliseconds late.
+  // Each handshake waits once, and the last one four more times for a late reply: five waits after the last write.
+  // The waits are compared with each other, as a busy machine stretches them all. The end is seen on the GUI thread,
+  // which a busy machine can only make later, never earlier, so a sixth wait would always show as six or more.
   for (std::size_t i = 1; i < 4; ++i) EXPECT_GE(written[i] - written[i - 1], kWaitMs - 5) << i;
   const double wait = (written[3] - written[0]) / 3.0, lastWaits = (written[4] - written[3]) / wait;
   EXPECT_GE(written[4], 8 * kWaitMs);
-  EXPECT_THAT(lastWaits, testing::AllOf(testing::Gt(4.5), testing::Lt(5.5)));
+  EXPECT_THAT(lastWaits, testing::AllOf(testing::Gt(4.5), testing::Lt(6)));
 }
 
 TEST_F(UsbTest, AnUnplugInTheParameterReadGoesOfflineAndAReplugConnects) {
