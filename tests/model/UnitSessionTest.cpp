@@ -231,6 +231,8 @@ TEST_F(Session, AFailedSaveNamesTheFileAndTheReasonInTheChosenLanguage) {
             "The file \"Sunday service, main\u2026ir and the band.prs\" could not be saved: " + reason);
 
   texts.SetLanguage(TLanguage::ChineseGB);
+  const auto chineseSheet =
+      When([&] { return information.isVisible(); }, [&] { SaveSheet(information, "save-error-zh"); });
   const QString chinese = MessageOf([&] { WithFile(&UnitSession::SaveClick, "/proc/live"); });
   EXPECT_TRUE(chinese.startsWith("无法保存文件“live.prs”：")) << chinese.toStdString();
   EXPECT_TRUE(chinese.endsWith(QCoreApplication::translate("QIODevice", reason.toUtf8().constData())));
