@@ -3,23 +3,25 @@ install(TARGETS korvex44-editor)
 install(FILES packaging/korvex44-editor.desktop DESTINATION share/applications)
 install(FILES resources/pictures/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME korvex44-editor.svg)
 
-# A Debian package's documentation folder holds its copyright file and its changelog, compressed without a time stamp.
+# A file of the package, compressed as Debian wants it: at the highest level and without a time stamp. The program
+# depends on it, so that the program's build is enough to install it.
+function(compress_for_package source target)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${name}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${name}
+                     COMMAND gzip -9 -n -f ${name}
+                     DEPENDS ${source} VERBATIM)
+  add_custom_target(${target} DEPENDS ${name}.gz)
+  add_dependencies(korvex44-editor ${target})
+endfunction()
+
+# A Debian package's documentation folder holds its copyright file and its compressed changelog.
 set(doc_folder share/doc/${PROJECT_NAME})
-add_custom_command(OUTPUT changelog.gz
-                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog changelog
-                   COMMAND gzip -9 -n -f changelog
-                   DEPENDS packaging/changelog VERBATIM)
-add_custom_target(package-changelog DEPENDS changelog.gz)
-add_dependencies(korvex44-editor package-changelog)  # so that the program's build is enough to install it
+compress_for_package(packaging/changelog package-changelog)
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${doc_folder})
 
 # Every program in /usr/bin has its manual page, compressed in the same way.
-add_custom_command(OUTPUT korvex44-editor.1.gz
-                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/korvex44-editor.1 korvex44-editor.1
-                   COMMAND gzip -9 -n -f korvex44-editor.1
-                   DEPENDS packaging/korvex44-editor.1 VERBATIM)
-add_custom_target(package-manual DEPENDS korvex44-editor.1.gz)
-add_dependencies(korvex44-editor package-manual)
+compress_for_package(packaging/korvex44-editor.1 package-manual)
 install(FILES ${CMAKE_BINARY_DIR}/korvex44-editor.1.gz DESTINATION share/man/man1)
 
 set(CPACK_GENERATOR DEB)

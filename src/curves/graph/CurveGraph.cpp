@@ -138,7 +138,6 @@ void TCurveGraph::Initialize() {
 }
 
 void TCurveGraph::AssignPlot(const TCurveGraph& other) {
-  CleanUp();
   Initialize();
   AssignPlotProperties(other);
   AssignPlotData(other);
