@@ -61,9 +61,10 @@ class Loader {
 
   void Apply(QObject& component, const TPropertyEntry& entry) {
     const QMetaObject& type = *component.metaObject();
-    const bool isEvent = entry.Path.startsWith(u"On") && FindEvent(type, entry.Path).isValid();
+    const QMetaMethod signal = entry.Path.startsWith(u"On") ? FindEvent(type, entry.Path) : QMetaMethod();
+    const bool isEvent = signal.isValid();
     if (isEvent && PublishedEvents(type).contains(entry.Path))
-      return bindings.Events.push_back({&component, FindEvent(type, entry.Path), NameIn(entry), entry.Place});
+      return bindings.Events.push_back({&component, signal, NameIn(entry), entry.Place});
     const auto property = TProperty::Find(component, entry.Path);
     // A signal that the class does not publish is no more bindable than an unpublished property is settable.
     if (isEvent && !property) Fail(entry.Place, QString("%1: %2 has no such event").arg(entry.Path, type.className()));

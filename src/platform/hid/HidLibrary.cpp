@@ -21,7 +21,6 @@ std::shared_ptr<const HidLibrary> HidLibrary::LoadHid(const QString& name) {
   bind(library->GetFeatureReport, "hid_get_feature_report", complete);
   bind(library->SendFeatureReport, "hid_send_feature_report", complete);
   bind(library->GetIndexedString, "hid_get_indexed_string", complete);
-  if (!complete) library->UnloadHid();
   return complete ? library : nullptr;
 }
 

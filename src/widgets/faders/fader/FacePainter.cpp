@@ -204,12 +204,9 @@ void DrawEndButton(TCanvas& canvas, const TCustomTrackBar& fader, TTrackEnd end)
     const int side = buttons.Size();
     rect = layout.Upright(TRect::Bounds(lane.Left + (lane.Width() - side) / 2, lane.Top, side, side));
   }
-  const auto outline = [&](int inset) {
-    const TGPRectF edge = Grown(OutlineOf(rect), -inset);
-    return CreateFillRoundPath(edge, round ? edge.width() / 2 : 0);
-  };
+  const TGPRectF bounds = OutlineOf(rect);
   const TFaceColors colors = buttons.Colors(state);
-  FillFace(canvas, outline(0), buttons, colors, fader.Orientation());
+  FillFace(canvas, CreateFillRoundPath(bounds, round ? bounds.width() / 2 : 0), buttons, colors, fader.Orientation());
   const TColor edge = colors.Border == clNone ? clNone : BlendColor(colors.Border, clWhite, 30);
   DrawOfficeFill(canvas, rect, round ? ofsRound : ofsRectangle, edge, colors.Border, clNone, clNone, clNone, clNone,
                  buttons.Gradient(), buttons.GradientMirror(), fader.Orientation());

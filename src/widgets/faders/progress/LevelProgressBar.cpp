@@ -15,6 +15,13 @@ constexpr int kChunkBefore = 10;  // the moving chunk's reach on either side of 
 constexpr int kChunkAfter = 12;
 constexpr int kChunkStep = 4;  // percent
 
+/// The text in the middle of a gauge: the position in `format` where there is one, or else the percentage or the
+/// position itself.
+QString GaugeText(const QString& format, bool showPercentage, int percentage, int position, int max) {
+  if (!format.isEmpty()) return FormatNumbers(format, {1.0 * position, 1.0 * max});
+  return showPercentage ? QString::number(percentage) + '%' : QString::number(position);
+}
+
 void DrawGradientSteps(TCanvas& canvas, TColor from, TColor to, bool acrossX, const TRect& rect, int steps) {
   steps = std::clamp(steps, 1, 256);
   const double size = static_cast<double>(acrossX ? rect.Width() : rect.Height()) / steps;
@@ -120,8 +127,7 @@ class LevelGauge {
 
   void PaintText() {
     canvas.Font = bar.Font;
-    QString text = bar.ShowPercentage ? QString::number(percentage) + '%' : QString::number(bar.Value);
-    if (!bar.Format.isEmpty()) text = FormatNumbers(bar.Format, {1.0 * bar.Value, 1.0 * bar.Max});
+    const QString text = GaugeText(bar.Format, bar.ShowPercentage, percentage, bar.Value, bar.Max);
     const int halfWidth = canvas.TextWidth(text) / 2, halfHeight = canvas.TextHeight() / 2;
     const auto [x, y] = rect.Center();
     vertical ? canvas.TextOut(x - halfHeight, y + halfWidth, text, 90)
@@ -152,8 +158,7 @@ int TLevelProgressBar::Percentage() const {
 }
 
 QString TLevelProgressBar::Text() const {
-  if (!FFormat.isEmpty()) return FormatNumbers(FFormat, {1.0 * FPosition, 1.0 * FMax});
-  return FShowPercentage ? QString::number(FInfinite ? 100 : Percentage()) + '%' : QString::number(FPosition);
+  return GaugeText(FFormat, FShowPercentage, FInfinite ? 100 : Percentage(), FPosition, FMax);
 }
 
 void TLevelProgressBar::SetPosition(int value) {

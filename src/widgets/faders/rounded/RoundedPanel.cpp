@@ -16,6 +16,11 @@ constexpr int kButtonGap = 2;
 constexpr int kDropDownRoom = 7;
 constexpr int kMenuOverlap = 3;
 
+/// A button's picture, or else an image of the list, whose size is `imageSize`.
+QSize FaceOf(const TRoundedControl& button, QSize imageSize) {
+  return button.Picture().Empty() ? imageSize : button.Picture().Size();
+}
+
 }  // namespace
 
 TRoundedPanel::TRoundedPanel(QWidget* parent) : TControl(parent) {
@@ -80,8 +85,7 @@ void TRoundedControlPanel::SetImages(TImageList* list) {
 
 QSize TRoundedControls::ControlSize(int index) const {
   const TRoundedControl& button = (*this)[index];
-  const QSize face = button.Picture().Empty() ? ImageListImageSize : button.Picture().Size();
-  return face + QSize(button.DropDown() ? kDropDownRoom : kButtonGap, 0);
+  return FaceOf(button, ImageListImageSize) + QSize(button.DropDown() ? kDropDownRoom : kButtonGap, 0);
 }
 
 void TRoundedControls::UpdateSizes() {
@@ -91,7 +95,7 @@ void TRoundedControls::UpdateSizes() {
 }
 
 QSize TRoundedControlPanel::FaceSize(const TRoundedControl& button) const {
-  return button.Picture().Empty() ? buttons.ImageListImageSize : button.Picture().Size();
+  return FaceOf(button, buttons.ImageListImageSize);
 }
 
 void TRoundedControlPanel::UpdateControls() {
@@ -103,11 +107,13 @@ void TRoundedControlPanel::UpdateControls() {
   Invalidate();
 }
 
-TRoundedControlPanel::TControlHit TRoundedControlPanel::LayoutControls(int x, TCanvas* canvas) const {
+std::array<int, 4> TRoundedControlPanel::ControlStarts() const {
   const int rightEnd = Width() - indentRight;
-  // By TControlPosition.
-  int running[] = {indentLeft + FRounding / 2, rightEnd - buttons.RightControlSize() - FRounding / 2, 0,
-                   rightEnd + kButtonGap};
+  return {indentLeft + FRounding / 2, rightEnd - buttons.RightControlSize() - FRounding / 2, 0, rightEnd + kButtonGap};
+}
+
+TRoundedControlPanel::TControlHit TRoundedControlPanel::LayoutControls(int x, TCanvas* canvas) const {
+  std::array<int, 4> running = ControlStarts();
   TControlHit hit;
   for (int i = 0; i < buttons.Count(); ++i) {
     int& left = running[buttons[i].Position()];
@@ -121,10 +127,7 @@ TRoundedControlPanel::TControlHit TRoundedControlPanel::LayoutControls(int x, TC
 
 TRect TRoundedControlPanel::SideButtonRect(int index) const {
   const TControlPosition position = buttons[index].Position();
-  int left = indentLeft + FRounding / 2;
-  if (position == cpRightInControl) left = Width() - indentRight - buttons.RightControlSize() - FRounding / 2;
-  if (position == cpLeft) left = 0;
-  if (position == cpRight) left = Width() - indentRight + kButtonGap;
+  int left = ControlStarts()[position];
   for (int i = 0; i < index; ++i)
     if (buttons[i].Position() == position) left += buttons.ControlSize(i).width();
   const QSize size = buttons.ControlSize(index);

@@ -129,6 +129,8 @@ class TRoundedControlPanel : public TRoundedPanel {
  private:
   void UpdateControls();
   QSize FaceSize(const TRoundedControl& button) const;
+  /// Where the first side button at each position begins, by TControlPosition.
+  std::array<int, 4> ControlStarts() const;
   /// -1 when there is none.
   int SideButtonAt(int x) const;
   void DrawControl(TCanvas& canvas, TPoint at, const TRoundedControl& button) const;

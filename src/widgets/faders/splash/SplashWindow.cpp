@@ -98,12 +98,7 @@ void TSplashScreenWindow::RedrawLayered() {
   {
     const std::unique_ptr<TSplashGraphics> graphics = CreateGraphics();
     if (!layered) graphics->Canvas.FillRect(ClientRect(), clWhite);
-    SplashPainter& painter = graphics->Painter;
-    DrawBackground(painter);
-    DrawProgramInfo(painter);
-    DrawListItems(painter);
-    DrawTopLayerItems(painter);
-    DrawItems(painter);
+    graphics->Painter.Paint();
   }
   PushLayeredBuffer();
 }
