@@ -116,10 +116,10 @@ void TPlotChannel::CalcStopIndex() {
   stopIndex = -1;
   if (!XAxis() || Count() == 0) return;
   if (FDrawOutOfOrderXValues) {
-    const int first = FirstOnScale();
+    // From the end down to the last point on the scale; with none, no range.
     int last = IndexLast();
-    while (last >= first && !XAxis()->PointOnScale(GetPointX(last))) --last;
-    stopIndex = last < first ? -1 : std::min(last + 1, IndexLast());
+    while (last >= 0 && !XAxis()->PointOnScale(GetPointX(last))) --last;
+    stopIndex = last < 0 ? -1 : std::min(last + 1, IndexLast());
     return;
   }
   const double exit = XIncreasing() ? XAxis()->Max() : XAxis()->Min();

@@ -36,11 +36,6 @@ TPlotObject* TPlotInput::FindMouseObject(const TPlotMouseData& mouse) const {
   return nullptr;
 }
 
-void TPlotInput::ForSelected(const std::function<void(TPlotObject&)>& deliver) const {
-  for (TPlotObject* object : plot.Master().Objects())
-    if (object->UserSelected() && object->IsInserted()) deliver(*object);
-}
-
 void TPlotInput::Select(TPlotObject& object) {
   if (shiftState.Contains(ssShift) || shiftState.Contains(ssCtrl)) {
     selectingActive = object.IsAxis();
@@ -116,7 +111,7 @@ void TPlotInput::Release(const TPlotMouseData& mouse) {
   // The selected objects took the press too, and must end their drags also when the pressed object has gone.
   TPlotObject* pressed = std::exchange(mouseDownObject, nullptr);
   if (pressed) pressed->iMouseUp(mouse);
-  ForSelected([&](TPlotObject& selected) {
+  plot.Master().ObjectManager.ForSelected([&](TPlotObject& selected) {
     if (&selected != pressed) selected.iMouseUp(mouse);
   });
 }

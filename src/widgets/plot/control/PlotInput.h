@@ -29,7 +29,6 @@ class TPlotInput {
 
  private:
   TPlotMouseData MouseDataAt(TPoint point, TShiftState shift, TMouseButton button = mbLeft);
-  void ForSelected(const std::function<void(TPlotObject&)>& deliver) const;
   void Select(TPlotObject& object);
   void Drag(const TPlotMouseData& mouse);
   void Hover(const TPlotMouseData& mouse);

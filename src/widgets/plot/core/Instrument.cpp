@@ -74,9 +74,10 @@ TInstrument::Clock::time_point TInstrument::NextUpdateDue() const {
 
 void TInstrument::InvalidateIfDue() {
   if (!FAutoFrameRate || FUpdateFrameRate <= 0) return InvalidateNow();
-  if (Clock::now() > NextUpdateDue()) return InvalidateNow();
+  const Clock::time_point due = NextUpdateDue();
+  if (Clock::now() > due) return InvalidateNow();
   // Held back: the update timer lets it through when it falls due.
-  TPlotUpdateObject::Instance().TickBy(NextUpdateDue());
+  TPlotUpdateObject::Instance().TickBy(due);
 }
 
 void TInstrument::InvalidateNow() {

@@ -31,18 +31,12 @@ void TPlotUpdateObject::TickBy(std::chrono::steady_clock::time_point due) {
 }
 
 void TPlotUpdateObject::Tick() {
-  using namespace std::chrono;
   if (timer.interval() != kInterval) timer.start(kInterval);
   // A repaint may make or destroy controls.
   const std::vector<TInstrument*> registered = controls;
   for (TInstrument* control : registered) {
     if (std::ranges::find(controls, control) == controls.end()) continue;
-    if (control->UpdateActive() || !control->NeedsRepaint()) continue;
-    if (control->UpdateFrameRate() <= 0 || steady_clock::now() >= control->NextUpdateDue()) {
-      control->InvalidateNow();
-    } else {
-      TickBy(control->NextUpdateDue());
-    }
+    if (!control->UpdateActive() && control->NeedsRepaint()) control->InvalidateIfDue();
   }
 }
 

@@ -9,9 +9,6 @@
 /// Holds the points in one flat array of records.
 template <class Record>
 class TPlotRecordList : public TPlotDataCustomList {
- public:
-  ~TPlotRecordList() override { TPlotRecordList::FreeStorage(); }
-
  protected:
   explicit TPlotRecordList(int pointSize = sizeof(Record)) : TPlotDataCustomList(pointSize) {}
   void FreeStorage() override { SetCapacity(0); }

@@ -150,8 +150,6 @@ class TPlotObjectManager : public TPlotObjectManagerCustom {
   bool MouseWheelFocusObjects(int wheelDelta, const TPlotMouseData& mouse) const;
   /// Cuts every object's change notices, so that a plot being destroyed hears nothing from the objects it frees.
   void ShutDownSetup() const;
-
- private:
   /// Hands the input to each selected object that is still in the plot.
   void ForSelected(const std::function<void(TPlotObject&)>& deliver) const;
 };
