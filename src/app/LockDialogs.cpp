@@ -2,7 +2,6 @@
 
 #include "common/Information.h"
 #include "link/DeviceLink.h"
-#include "platform/CodePage.h"
 #include "platform/Dialogs.h"
 #include "platform/TextControls.h"
 
@@ -25,7 +24,7 @@ void TPasswordDialog::Offer(const QString& text) {
 }
 
 ByteVector TPasswordDialog::Password() const {
-  const QByteArray bytes = ToCodePage(Find<TEdit>("edName").Text());
+  const QByteArray bytes = WideToAnsi(Find<TEdit>("edName").Text());
   return {bytes.begin(), bytes.end()};
 }
 

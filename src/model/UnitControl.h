@@ -27,8 +27,12 @@ class LUnitControl : public QObject {
   void LoadDefaults() { image = DefaultParameterImage(); }
   const ParameterImage& Image() const { return image; }
 
-  /// True while a SuppressSendScope lives: controls are being filled, so their change events are no edits.
-  bool GetSuppressSend() const { return suppressions > 0; }
+  /// True while a SuppressSendScope lives or the flag is set: controls are being filled, so their change events are
+  /// no edits.
+  bool GetSuppressSend() const { return suppressions > 0 || suppressFlag; }
+  /// Sets or clears a flag that suppresses sending besides the scopes, for a caller that cannot hold one; a scope
+  /// still suppresses while the flag is clear.
+  void SetSuppressSend(bool suppress) { suppressFlag = suppress; }
 
   /// The channels that are edited together with n, as a mask of its half: n and every channel that a link word joins
   /// to it, directly or through others. The editor's link dialog writes the whole group into the word of its lowest
@@ -161,6 +165,7 @@ class LUnitControl : public QObject {
 
   ParameterImage image;
   int suppressions = 0;
+  bool suppressFlag = false;
   std::bitset<kUserPresetCount> presetSlotFlags;
   EepromInfo eepromInfo{};
   PacketStaging staging;

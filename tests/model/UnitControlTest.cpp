@@ -182,6 +182,23 @@ TEST_F(UnitControl, SuppressionNestsAndSparesTheMicrophoneSetters) {
   EXPECT_EQ(device.Requests().back().GetDeviceId(), 7);
 }
 
+TEST_F(UnitControl, TheSuppressionFlagIsNoCountAndLeavesTheScopesAlone) {
+  model.SetSuppressSend(true);
+  model.SetSuppressSend(true);
+  model.SetGain(0, 100);
+  model.SetSuppressSend(false);
+  model.SetGain(1, 100);
+  {
+    const SuppressSendScope quiet(model);
+    model.SetSuppressSend(true);
+    model.SetSuppressSend(false);
+    model.SetGain(2, 100);
+  }
+  model.SetGain(3, 100);
+
+  EXPECT_THAT(device.Requests(), ElementsAre(CM_MCS_GAIN(1, 1, 100), CM_MCS_GAIN(1, 3, 100)));
+}
+
 TEST_F(UnitControl, KeepsOddValuesAndIgnoresWhatAChannelLacks) {
   model.SetMute(kEffectBus, 2);
   model.SetPolarity(9, 5);

@@ -218,11 +218,15 @@ TGraphText TCustomFFTDraw::LabelOf(int position) const {
 }
 
 void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
-  // Beneath the curve on top, so that it does not dull it.
-  if (showSelection) PaintFill(canvas);
+  // The fill lies beneath the curve on top, so that it does not dull it.
+  CuveDisplayPaint(canvas);
   TCurveGraph::PaintPlotArea(canvas);
-  if (marker) PaintMarker(canvas);
-  if (!textOverlay.Text.isEmpty()) DrawTexts(canvas, {textOverlay});
+  LinePaint(canvas);
+  TextPaint(canvas);
+  BlockPaint(canvas);
+}
+
+void TCustomFFTDraw::BlockPaint(TCanvas& canvas) const {
   // The lines that join texts to their handles lie beneath the handles, which they leave at their edges.
   const std::vector<TReadout> readouts = Readouts();
   for (const TReadout& readout : readouts)
@@ -233,11 +237,19 @@ void TCustomFFTDraw::PaintPlotArea(TCanvas& canvas) {
   for (int position = 0; position < kHandleCount; ++position)
     if (handles[position].Shown && IsPainted(handles[position])) PaintHandle(canvas, position);
   // Last: the texts are placed clear of the handles, and where there is no room for that they stay readable.
-  for (const TReadout& readout : readouts)
-    for (const TGraphText& line : readout.Lines) PaintLabel(canvas, line);
+  for (const TReadout& readout : readouts) ShowParam(canvas, readout);
 }
 
-void TCustomFFTDraw::PaintFill(TCanvas& canvas) const {
+void TCustomFFTDraw::ShowParam(TCanvas& canvas, const TReadout& readout) const {
+  for (const TGraphText& line : readout.Lines) PaintLabel(canvas, line);
+}
+
+void TCustomFFTDraw::TextPaint(TCanvas& canvas) const {
+  if (!textOverlay.Text.isEmpty()) DrawTexts(canvas, {textOverlay});
+}
+
+void TCustomFFTDraw::CuveDisplayPaint(TCanvas& canvas) const {
+  if (!showSelection) return;
   const TGraphScale xScale{FXMin, FXMax, TMyAxisFormat::Linear}, yScale{FYMin, FYMax, TMyAxisFormat::Linear};
   const double width = GetPlotWidth(), height = GetPlotHeight();
   CurveTrace trace;
@@ -280,7 +292,8 @@ void TCustomFFTDraw::PaintHandle(TCanvas& canvas, int position) const {
   PaintLabel(canvas, LabelOf(position));
 }
 
-void TCustomFFTDraw::PaintMarker(TCanvas& canvas) const {
+void TCustomFFTDraw::LinePaint(TCanvas& canvas) const {
+  if (!marker) return;
   // Its box is 9 pixels wide, and is drawn whole at the ends of the range too.
   constexpr int kBoxReach = 4;
   const int width = GetPlotWidth();

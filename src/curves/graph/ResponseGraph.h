@@ -61,6 +61,20 @@ class TCustomFFTDraw : public TCurveGraph {
   /// Where the handles that are shown are drawn, in the same order.
   std::vector<TPoint> HandleCentres() const;
 
+  // The steps of every paint of the plot area, each drawing what the control keeps onto the plot area's canvas, in
+  // this order: the selected band's fill, then the curves, LinePaint, TextPaint and BlockPaint.
+  /// The handles, and the parameter texts that are shown, joined to their handles where they need a line.
+  void BlockPaint(TCanvas& canvas) const;
+  /// The selected band's fill, while its display is on. Its parameter text is placed together with the other bands'
+  /// so that none covers another, and so is painted by BlockPaint.
+  void CuveDisplayPaint(TCanvas& canvas) const;
+  /// One parameter text where Readouts() placed it.
+  void ShowParam(TCanvas& canvas, const TReadout& readout) const;
+  /// The text over the curves; an empty one draws nothing.
+  void TextPaint(TCanvas& canvas) const;
+  /// The marker line, while one is shown.
+  void LinePaint(TCanvas& canvas) const;
+
  protected:
   /// The lines of a parameter text.
   enum Lines : unsigned { QLine = 1, FrequencyLine = 2, GainLine = 4 };
@@ -99,9 +113,7 @@ class TCustomFFTDraw : public TCurveGraph {
   void JoinToHandle(TReadout& readout, const std::vector<TPoint>& centres) const;
   TGraphText LabelOf(int position) const;
   std::optional<TReadout> ReadoutOf(const Band& band, TColor color) const;
-  void PaintFill(TCanvas& canvas) const;
   void PaintHandle(TCanvas& canvas, int position) const;
-  void PaintMarker(TCanvas& canvas) const;
   void PaintLabel(TCanvas& canvas, const TGraphText& label) const;
 
   std::array<Handle, kHandleCount> handles;
