@@ -55,11 +55,9 @@ void TPlotAxis::ChangeRange(double newMin, double newSpan) {
   if (now == old) return;
   DoChange();
   if (BlockMinSpanEvents) return;
-  using E = TPlotEvents;
-  const bool x = IsXAxis();
-  if (now.Min != old.Min) Plot().Raise(x ? &E::OnXAxisMinChange : &E::OnYAxisMinChange, *this, old.Min, now.Min);
-  if (now.Span != old.Span) Plot().Raise(x ? &E::OnXAxisSpanChange : &E::OnYAxisSpanChange, *this, old.Span, now.Span);
-  Plot().Raise(x ? &E::OnXAxisMinSpanChange : &E::OnYAxisMinSpanChange, *this, old.Min, old.Span, now.Min, now.Span);
+  if (now.Min != old.Min) Plot().DoAxisMinChange(*this, old.Min, now.Min);
+  if (now.Span != old.Span) Plot().DoAxisSpanChange(*this, old.Span, now.Span);
+  Plot().DoAxisMinSpanChange(*this, old.Min, old.Span, now.Min, now.Span);
 }
 
 void TPlotAxis::SetDesiredIncrement(double value) { Store(FDesiredIncrement, Limited(value, 0, FDesiredIncrement)); }

@@ -40,8 +40,7 @@ void TPlotAxis::Mirror(const std::function<void(TPlotAxis&)>& input) {
 
 void TPlotAxis::ReportFinished(TRange before) {
   if (Range() == before) return;
-  Plot().Raise(IsXAxis() ? &TPlotEvents::OnXAxisMinSpanChangeFinished : &TPlotEvents::OnYAxisMinSpanChangeFinished,
-               *this, before.Min, before.Span, FMin, FSpan);
+  Plot().DoAxisMinSpanChangeFinished(*this, before.Min, before.Span, FMin, FSpan);
 }
 
 void TPlotAxis::DoMouseLeft(const TPlotMouseData& mouse) {
@@ -100,8 +99,9 @@ void TPlotAxis::iKeyDown(int key, TShiftState shift) {
 TCursor TPlotAxis::PreferredCursor(TPoint) { return mode == ipamScroll ? crHandPoint : IsHorz() ? crSizeWE : crSizeNS; }
 
 void TPlotAxis::DoMouseHint(const TPlotMouseData& mouse, TPlotHintData& hint) {
-  QString text = FTitleShow ? QString() : FTitle;
-  Plot().Raise(IsXAxis() ? &TPlotEvents::OnXAxisCustomizeHint : &TPlotEvents::OnYAxisCustomizeHint, *this, text);
+  const QString title = FTitleShow ? QString() : FTitle;
+  const QString text =
+      IsXAxis() ? Plot().DoXAxisCustomizeHint(*this, title) : Plot().DoYAxisCustomizeHint(*this, title);
   hint = MakeHint(text, {mouse.X, mouse.Y - kHintRise});
 }
 

@@ -29,14 +29,13 @@ int TPlotChannelCustom::PressedIndex() const {
 }
 
 void TPlotChannelCustom::DoMouseHint(const TPlotMouseData& mouse, TPlotHintData& hint) {
-  Plot().Raise(&TPlotEvents::OnMouseMoveDataPoint, *this, selectDataIndex, mouse.Shift, mouse.X, mouse.Y);
+  Plot().DoMouseMoveDataPointEvent(*this, selectDataIndex, mouse);
   if (!FShowDataPointHints || !IsOverSelectedPoint(mouse) || Plot().DataViewCount() == 0) return;
   const TRect view = Plot().GetDataView(0).DrawRect;
   const TPlotDataPoint point = GetPoint(selectDataIndex);
   TPlotAxis &alongX = *XAxis(), &alongY = *YAxis();
-  QString text = alongX.GetLabelText(point.X) + ", " + alongY.GetLabelText(point.Y);
-  Plot().Raise(&TPlotEvents::OnDataPointCustomizeHint, *this, selectDataIndex, text);
-  hint = MakeHint(text, {});
+  const QString text = alongX.GetLabelText(point.X) + ", " + alongY.GetLabelText(point.Y);
+  hint = MakeHint(Plot().DoDataPointCustomizeHint(*this, selectDataIndex, text), {});
   PlaceHint(hint, mouse.Point(), MarkersSize() / 2, view);
 }
 
@@ -47,12 +46,12 @@ void TPlotChannelCustom::DoMouseLeft(const TPlotMouseData& mouse) {
              GetPoint(selectDataIndex),
              selectHitTestRect,
              {mouse.XAxisPixels, mouse.YAxisPixels}};
-  Plot().Raise(&TPlotEvents::OnMouseDownDataPoint, *this, selectDataIndex, mouse.Button, mouse.Shift, mouse.X, mouse.Y);
+  Plot().DoMouseDownDataPointEvent(*this, selectDataIndex, mouse);
 }
 
 void TPlotChannelCustom::DoMouseMove(const TPlotMouseData& mouse) {
   if (PressedIndex() < 0) return;
-  Plot().Raise(&TPlotEvents::OnMouseMoveDataPoint, *this, PressedIndex(), mouse.Shift, mouse.X, mouse.Y);
+  Plot().DoMouseMoveDataPointEvent(*this, PressedIndex(), mouse);
   const int index = PressedIndex();  // the handler may have taken the point away
   if (index < 0 || !FUserCanMoveDataPoints || !XAxis() || !YAxis()) return;
   const auto travel = [](const TPlotAxis* axis, int from, int to) {
@@ -68,12 +67,12 @@ void TPlotChannelCustom::DoMouseMove(const TPlotMouseData& mouse) {
 void TPlotChannelCustom::DoMouseUp(const TPlotMouseData& mouse) {
   if (!MouseDown()) return;
   const auto release = qScopeGuard([this] { press.reset(); });
-  Plot().Raise(&TPlotEvents::OnMouseUpDataPoint, *this, PressedIndex(), mouse.Button, mouse.Shift, mouse.X, mouse.Y);
+  Plot().DoMouseUpDataPointEvent(*this, PressedIndex(), mouse);
   if (!press && LegendRect.Contains(mouse.Point())) Plot().DoClickEvent(*this);
   // Each handler may take the point away.
   if (PressedIndex() >= 0 && press->Rect.Contains(mouse.Point())) Plot().DoClickDataPointEvent(*this, PressedIndex());
   if (PressedIndex() < 0) return;
   const TPlotDataPoint before = press->Point, after = GetPoint(PressedIndex());
   if (after.X != before.X || after.Y != before.Y)
-    Plot().Raise(&TPlotEvents::OnDataPointMoved, *this, PressedIndex(), before.X, before.Y, after.X, after.Y);
+    Plot().DoDataPointMovedEvent(*this, PressedIndex(), before.X, before.Y, after.X, after.Y);
 }

@@ -115,12 +115,14 @@ void TPlotEvents::DoAxisMinSpanChangeFinished(const TPlotAxis& axis, double oldM
         newMin, newSpan);
 }
 
-void TPlotEvents::DoXAxisCustomizeHint(const TPlotAxis& axis, QString& text) {
+QString TPlotEvents::DoXAxisCustomizeHint(const TPlotAxis& axis, QString text) {
   Raise(&E::OnXAxisCustomizeHint, axis, text);
+  return text;
 }
 
-void TPlotEvents::DoYAxisCustomizeHint(const TPlotAxis& axis, QString& text) {
+QString TPlotEvents::DoYAxisCustomizeHint(const TPlotAxis& axis, QString text) {
   Raise(&E::OnYAxisCustomizeHint, axis, text);
+  return text;
 }
 
 void TPlotEvents::SetCustomizeLabelText(const QString& text) {

@@ -25,14 +25,7 @@ class TPlotEvents : public TCustomInstrument {
  public:
   using TCustomInstrument::TCustomInstrument;
 
-  /// Raises an object's event, unless the plot is loading or the object is in no manager:
-  /// `plot.Raise(&TPlotEvents::OnDataPointMoved, channel, point, oldX, oldY, newX, newY)`.
-  template <class... Parameters, class... Arguments>
-  void Raise(void (TPlotEvents::*event)(QObject*, int, Parameters...), const TPlotObject& object,
-             Arguments&&... arguments) {
-    if (event && object.IsInserted() && !Loading()) emit(this->*event)(this, object.Index(), arguments...);
-  }
-  /// The same for an event of the plot itself.
+  /// Raises an event of the plot itself, unless the plot is loading.
   template <class... Parameters, class... Arguments>
   void RaiseOwn(void (TPlotEvents::*event)(QObject*, Parameters...), Arguments&&... arguments) {
     if (!Loading()) emit(this->*event)(this, arguments...);
@@ -49,68 +42,81 @@ class TPlotEvents : public TCustomInstrument {
   void DoLostFocusEvent(const TPlotObject& object);
   /// A click, or a double click when one is pending, which it then ends.
   void DoClickEvent(const TPlotObject& object);
-  void DoClickDataPointEvent(const TPlotObject& channel, int dataIndex);
   TCursor DoGetMouseCursorEvent(const TPlotObject& object, TCursor cursor);
   /// False when a handler cancels the menu.
   bool DoPopupMenuEvent(const TPlotObject& object, TPoint screenPosition);
-  QString DoAxisCustomizeLabel(const TPlotAxis& axis, double value, QString label);
+
+  // The single events, each raised for the object that it concerns, and only through these operations. Those of axes
+  // go to the X or the Y event. Where a handler may change a value, the operation answers with the value it left.
+  virtual QString DoAxisCustomizeLabel(const TPlotAxis& axis, double value, QString label);
   /// Inside a CustomizeLabel event: the same as changing its label.
   void SetCustomizeLabelText(const QString& text);
-
-  // The single events, each raised for the object that it concerns. Those of axes go to the X or the Y event.
-  void DoAxisMinChange(const TPlotAxis& axis, double oldValue, double newValue);
-  void DoAxisSpanChange(const TPlotAxis& axis, double oldValue, double newValue);
-  void DoAxisMinSpanChange(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin, double newSpan);
-  void DoAxisMinSpanChangeFinished(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin, double newSpan);
-  void DoXAxisCustomizeHint(const TPlotAxis& axis, QString& text);
-  void DoYAxisCustomizeHint(const TPlotAxis& axis, QString& text);
-  void DoDataCursorCustomizeHint(const TPlotObject& cursor, QString& text) {
+  virtual void DoAxisMinChange(const TPlotAxis& axis, double oldValue, double newValue);
+  virtual void DoAxisSpanChange(const TPlotAxis& axis, double oldValue, double newValue);
+  virtual void DoAxisMinSpanChange(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin, double newSpan);
+  virtual void DoAxisMinSpanChangeFinished(const TPlotAxis& axis, double oldMin, double oldSpan, double newMin,
+                                           double newSpan);
+  virtual QString DoXAxisCustomizeHint(const TPlotAxis& axis, QString text);
+  virtual QString DoYAxisCustomizeHint(const TPlotAxis& axis, QString text);
+  virtual QString DoDataCursorCustomizeHint(const TPlotObject& cursor, QString text) {
     Raise(&TPlotEvents::OnDataCursorCustomizeHint, cursor, text);
+    return text;
   }
-  void DoBeforeDataCursorUpdate(const TPlotObject& cursor) { Raise(&TPlotEvents::OnBeforeDataCursorUpdate, cursor); }
+  virtual void DoBeforeDataCursorUpdate(const TPlotObject& cursor) {
+    Raise(&TPlotEvents::OnBeforeDataCursorUpdate, cursor);
+  }
   /// Also while the plot is loading.
-  void DoDataCursorChange(const TPlotObject& cursor) {
+  virtual void DoDataCursorChange(const TPlotObject& cursor) {
     if (cursor.IsInserted()) emit OnDataCursorChange(this, cursor.Index());
   }
-  void DoDataPointCustomizeHint(const TPlotObject& channel, int dataPointIndex, QString& text) {
+  virtual QString DoDataPointCustomizeHint(const TPlotObject& channel, int dataPointIndex, QString text) {
     Raise(&TPlotEvents::OnDataPointCustomizeHint, channel, dataPointIndex, text);
+    return text;
   }
-  void DoMouseDownDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
+  /// A click, or a double click while one is pending.
+  virtual void DoClickDataPointEvent(const TPlotObject& channel, int dataIndex);
+  virtual void DoMouseDownDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
     Raise(&TPlotEvents::OnMouseDownDataPoint, channel, dataIndex, mouse.Button, mouse.Shift, mouse.X, mouse.Y);
   }
-  void DoMouseMoveDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
+  virtual void DoMouseMoveDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
     Raise(&TPlotEvents::OnMouseMoveDataPoint, channel, dataIndex, mouse.Shift, mouse.X, mouse.Y);
   }
-  void DoMouseUpDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
+  virtual void DoMouseUpDataPointEvent(const TPlotObject& channel, int dataIndex, const TPlotMouseData& mouse) {
     Raise(&TPlotEvents::OnMouseUpDataPoint, channel, dataIndex, mouse.Button, mouse.Shift, mouse.X, mouse.Y);
   }
-  void DoDataPointMovedEvent(const TPlotObject& channel, int dataIndex, double oldX, double oldY, double newX,
-                             double newY) {
+  virtual void DoDataPointMovedEvent(const TPlotObject& channel, int dataIndex, double oldX, double oldY, double newX,
+                                     double newY) {
     Raise(&TPlotEvents::OnDataPointMoved, channel, dataIndex, oldX, oldY, newX, newY);
   }
-  void DoToolBarCustomizeHint(const TPlotObject& toolBar, TPlotHintData& hint) {
+  virtual TPlotHintData DoToolBarCustomizeHint(const TPlotObject& toolBar, TPlotHintData hint) {
     Raise(&TPlotEvents::OnToolBarCustomizeHint, toolBar, hint);
+    return hint;
   }
-  void DoBeforeToolBarButtonClick(const TPlotObject& toolBar, TPlotToolBarButtonType buttonType, bool& cancel) {
+  /// False when a handler cancels the click.
+  virtual bool DoBeforeToolBarButtonClick(const TPlotObject& toolBar, TPlotToolBarButtonType buttonType) {
+    bool cancel = false;
     Raise(&TPlotEvents::OnBeforeToolBarButtonClick, toolBar, buttonType, cancel);
+    return !cancel;
   }
-  void DoToolBarButtonClick(const TPlotObject& toolBar, TPlotToolBarButtonType buttonType) {
+  virtual void DoToolBarButtonClick(const TPlotObject& toolBar, TPlotToolBarButtonType buttonType) {
     Raise(&TPlotEvents::OnToolBarButtonClick, toolBar, buttonType);
   }
-  void DoAnnotationCoordinatesChange(const TPlotObject& annotation) {
+  virtual void DoAnnotationCoordinatesChange(const TPlotObject& annotation) {
     Raise(&TPlotEvents::OnAnnotationCoordinatesChange, annotation);
   }
-  void DoAnnotationCoordinatesChangeFinished(const TPlotObject& annotation) {
+  virtual void DoAnnotationCoordinatesChangeFinished(const TPlotObject& annotation) {
     Raise(&TPlotEvents::OnAnnotationCoordinatesChangeFinished, annotation);
   }
-  void DoAnnotationMoveUser(const TPlotObject& annotation) { Raise(&TPlotEvents::OnAnnotationMoveUser, annotation); }
-  void DoAnnotationResizeUser(const TPlotObject& annotation) {
+  virtual void DoAnnotationMoveUser(const TPlotObject& annotation) {
+    Raise(&TPlotEvents::OnAnnotationMoveUser, annotation);
+  }
+  virtual void DoAnnotationResizeUser(const TPlotObject& annotation) {
     Raise(&TPlotEvents::OnAnnotationResizeUser, annotation);
   }
-  void DoLimitLine1PositionChange(const TPlotObject& limit, double oldValue, double newValue) {
+  virtual void DoLimitLine1PositionChange(const TPlotObject& limit, double oldValue, double newValue) {
     Raise(&TPlotEvents::OnLimitLine1PositionChange, limit, oldValue, newValue);
   }
-  void DoLimitLine2PositionChange(const TPlotObject& limit, double oldValue, double newValue) {
+  virtual void DoLimitLine2PositionChange(const TPlotObject& limit, double oldValue, double newValue) {
     Raise(&TPlotEvents::OnLimitLine2PositionChange, limit, oldValue, newValue);
   }
 
@@ -204,5 +210,13 @@ class TPlotEvents : public TCustomInstrument {
   void OnAfterSaveData(QObject* sender);
 
  private:
+  /// Raises an object's event, unless the plot is loading or the object is in no manager. The objects reach their
+  /// events through the Do... operations above, never through this.
+  template <class... Parameters, class... Arguments>
+  void Raise(void (TPlotEvents::*event)(QObject*, int, Parameters...), const TPlotObject& object,
+             Arguments&&... arguments) {
+    if (event && object.IsInserted() && !Loading()) emit(this->*event)(this, object.Index(), arguments...);
+  }
+
   QString* labelBeingMade = nullptr;
 };

@@ -69,7 +69,7 @@ void TPlotAnnotation::ApplyKindDefaults() {
 
 void TPlotAnnotation::CoordinatesChanged() {
   DoChange();
-  Plot().Raise(&TPlotEvents::OnAnnotationCoordinatesChange, *this);
+  Plot().DoAnnotationCoordinatesChange(*this);
 }
 
 void TPlotAnnotation::SetImage(const TBitmap& picture) {
@@ -169,8 +169,8 @@ void TPlotAnnotation::Move(const TPlotMouseData& mouse) {
     polyPoints = drag->PolyPoints;
     std::ranges::transform(polyPoints, polyPoints.begin(), moved);
   }
-  Plot().Raise(&TPlotEvents::OnAnnotationMoveUser, *this);
-  Plot().Raise(&TPlotEvents::OnAnnotationCoordinatesChange, *this);
+  Plot().DoAnnotationMoveUser(*this);
+  Plot().DoAnnotationCoordinatesChange(*this);
 }
 
 void TPlotAnnotation::Resize(const TPlotMouseData& mouse) {
@@ -191,15 +191,15 @@ void TPlotAnnotation::Resize(const TPlotMouseData& mouse) {
     FWidth = std::abs(SizeFrameX().ToPosition(a.X) - SizeFrameX().ToPosition(b.X));
     FHeight = std::abs(SizeFrameY().ToPosition(a.Y) - SizeFrameY().ToPosition(b.Y));
   }
-  Plot().Raise(&TPlotEvents::OnAnnotationCoordinatesChange, *this);
-  Plot().Raise(&TPlotEvents::OnAnnotationResizeUser, *this);
+  Plot().DoAnnotationCoordinatesChange(*this);
+  Plot().DoAnnotationResizeUser(*this);
 }
 
 void TPlotAnnotation::DoMouseUp(const TPlotMouseData& mouse) {
   const bool changed = drag && drag->Changed;
   drag.reset();
   if (MouseDown() && iMouseHitTest(mouse)) Plot().DoClickEvent(*this);
-  if (changed) Plot().Raise(&TPlotEvents::OnAnnotationCoordinatesChangeFinished, *this);
+  if (changed) Plot().DoAnnotationCoordinatesChangeFinished(*this);
 }
 
 TPlotAnnotationSelectStyle TPlotAnnotation::SelectStyle() const {

@@ -82,7 +82,7 @@ std::vector<TPlotChannelCustom*> TPlotDataCursor::ChannelsRead() const {
 void TPlotDataCursor::Update() {
   // A handler may delete a channel that is still to be read.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  Plot().Raise(&TPlotEvents::OnBeforeDataCursorUpdate, *this);
+  Plot().DoBeforeDataCursorUpdate(*this);
   for (TPlotChannelCustom* each : ChannelsRead()) each->UpdateDataCursor(*this);
 }
 

@@ -47,7 +47,7 @@ void TPlotDataCursor::Draw(TCanvas& canvas, TColor) {
   if (!FVisible || !DataView()) return;
   Update();
   QString text = Channel() ? displayText : TranslateString("No Channel");
-  if (Shows(TPart::Hint)) Plot().Raise(&TPlotEvents::OnDataCursorCustomizeHint, *this, text);
+  if (Shows(TPart::Hint)) text = Plot().DoDataCursorCustomizeHint(*this, text);
   if (!DataView()) return;  // a handler has deleted it
 
   const bool inChannelColor = FUseChannelColor && Channel();

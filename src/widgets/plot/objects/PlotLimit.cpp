@@ -6,13 +6,13 @@
 void TPlotLimit::SetLine1Position(double value) {
   const double old = FLine1Position;
   Store(FLine1Position, value);
-  if (old != value) Plot().Raise(&TPlotEvents::OnLimitLine1PositionChange, *this, old, value);
+  if (old != value) Plot().DoLimitLine1PositionChange(*this, old, value);
 }
 
 void TPlotLimit::SetLine2Position(double value) {
   const double old = FLine2Position;
   Store(FLine2Position, value);
-  if (old != value) Plot().Raise(&TPlotEvents::OnLimitLine2PositionChange, *this, old, value);
+  if (old != value) Plot().DoLimitLine2PositionChange(*this, old, value);
 }
 
 void TPlotLimit::AddBandElement(double position, double upperLimit, double lowerLimit) {

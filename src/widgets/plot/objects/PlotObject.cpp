@@ -63,8 +63,10 @@ void TPlotObject::NotificationRename(const TPlotObject& sender) {
   for (TPlotLinkBase* link : links) link->FollowRename(sender);
 }
 
-void TPlotObject::iMouseDown(const TPlotMouseData& mouse) {
+void TPlotObject::iMouseDown(const TPlotMouseData& delivered) {
   if (!FEnabled) return;
+  TPlotMouseData mouse = delivered;
+  GetXYPixels(mouse);
   mouseDownPopup = mouse.Button == mbRight && FPopupEnabled;
   if (mouse.Button != mbMiddle) {
     mouseDown = true;
@@ -73,12 +75,16 @@ void TPlotObject::iMouseDown(const TPlotMouseData& mouse) {
   if (iMouseHitTest(mouse)) plot.DoMouseDownEvent(*this, mouse);
 }
 
-void TPlotObject::iMouseMove(TPlotHintData& hint, const TPlotMouseData& mouse) {
+void TPlotObject::iMouseMove(TPlotHintData& hint, const TPlotMouseData& delivered) {
+  TPlotMouseData mouse = delivered;
+  GetXYPixels(mouse);
   mouseDown ? DoMouseMove(mouse) : DoMouseHint(mouse, hint);
   if (iMouseHitTest(mouse)) plot.DoMouseMoveEvent(*this, mouse);
 }
 
-void TPlotObject::iMouseUp(const TPlotMouseData& mouse) {
+void TPlotObject::iMouseUp(const TPlotMouseData& delivered) {
+  TPlotMouseData mouse = delivered;
+  GetXYPixels(mouse);
   const TPoint screen{mouse.ScreenX, mouse.ScreenY};
   if (std::exchange(mouseDownPopup, false) && iMouseHitTest(mouse)) ShowPopupMenu(screen, screen);
   DoMouseUp(mouse);

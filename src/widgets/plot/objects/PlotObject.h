@@ -162,7 +162,8 @@ class TPlotObject : public TPersistent {
   virtual void DrawSetup(TCanvas&) {}
   virtual void Draw(TCanvas&, TColor /*backGroundColor*/) {}
 
-  // Input as the plot delivers it. Each entry calls the Do... hook and raises the plot's event for this kind.
+  // Input as the plot delivers it. Each mouse entry takes the pixels along the axes as this object lays them out
+  // (GetXYPixels), calls the Do... hook and raises the plot's event for this kind.
   void iMouseDown(const TPlotMouseData& mouse);
   virtual void iMouseMove(TPlotHintData& hint, const TPlotMouseData& mouse);
   void iMouseUp(const TPlotMouseData& mouse);

@@ -134,11 +134,9 @@ void TPlotToolBar::ReleaseGroup(const TPlotToolBarButton& clicked) {
 
 void TPlotToolBar::DoButtonClick(TPlotToolBarButtonType type) {
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  bool cancel = false;
-  Plot().Raise(&TPlotEvents::OnBeforeToolBarButtonClick, *this, type, cancel);
-  if (cancel) return;
+  if (!Plot().DoBeforeToolBarButtonClick(*this, type)) return;
   RunAction(type);
-  if (type != iptbbtEdit) Plot().Raise(&TPlotEvents::OnToolBarButtonClick, *this, type);
+  if (type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
 }
 
 void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {

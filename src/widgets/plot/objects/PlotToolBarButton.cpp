@@ -54,6 +54,6 @@ void TPlotToolBarButton::iMouseMove(TPlotHintData& hint, const TPlotMouseData& m
 
 void TPlotToolBarButton::DoMouseHint(const TPlotMouseData&, TPlotHintData& hint) {
   if (Style == iptbbsSpacer) return;
-  hint = MakeHint(TranslateString(Hint), {DrawRect.Left, DrawRect.Bottom + kHintGap});
-  Plot().Raise(&TPlotEvents::OnToolBarCustomizeHint, toolBar, hint);
+  hint = Plot().DoToolBarCustomizeHint(toolBar,
+                                       MakeHint(TranslateString(Hint), {DrawRect.Left, DrawRect.Bottom + kHintGap}));
 }
