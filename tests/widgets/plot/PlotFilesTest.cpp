@@ -515,6 +515,24 @@ TEST_F(PlotFiles, AChannelTakesThePropertiesOfASoundFileButNotItsName) {
   EXPECT_EQ(Describe(second), "1:2");
 }
 
+TEST_F(PlotFiles, AChannelsTagComesBackFromBothPropertiesFilesAsItsTextReads) {
+  const auto described = [](const QVariant& value) { return QString(value.typeName()) + ' ' + value.toString(); };
+  const QVariant tags[] = {qlonglong{7}, 2.5, QString("two\r\nlines"), true, QString("Untagged")};
+  for (const QVariant& tag : tags) {
+    channel.SetTag(tag);
+    plot.SavePropertiesToFile(path);
+    TTimePlot copy;
+    copy.LoadPropertiesFromFile(path);
+    EXPECT_EQ(described(copy.GetChannel(0).Tag()), described(tag));
+    channel.SavePropertiesToFile(path);
+    second.LoadPropertiesFromFile(path);
+    EXPECT_EQ(described(second.Tag()), described(tag));
+  }
+  channel.SetTag({});
+  channel.SavePropertiesToFile(path);
+  EXPECT_FALSE(ReadFile(path).contains("Tag")) << "nothing to write";
+}
+
 TEST_F(PlotFiles, AChannelsDataFileOmitsEmptyPointsAndLoadsWholeOrNotAtAll) {
   Add(channel, {{1, 2.5}, {.X = 3, .Null = true}, {.X = 4, .Empty = true}});
   plot.SetDataFileColumnSeparator(ipdfcsComma);
