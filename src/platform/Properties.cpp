@@ -1,7 +1,9 @@
 #include "platform/Properties.h"
 
+#include <QLocale>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -69,7 +71,7 @@ void Classify(Info& info) {
       {QMetaType::fromType<double>(), Float},        {QMetaType::fromType<float>(), Float},
       {QMetaType::fromType<QString>(), String},      {QMetaType::fromType<QChar>(), String},
       {QMetaType::fromType<QStringList>(), Strings}, {QMetaType::fromType<TBitmap>(), Picture},
-      {QMetaType::fromType<QByteArray>(), Binary}};
+      {QMetaType::fromType<QByteArray>(), Binary},   {QMetaType::fromType<QVariant>(), Variant}};
   for (const auto& [plain, kind] : kPlain)
     if (type == plain) return void(info.kind = kind);
 
@@ -257,7 +259,53 @@ void ReadDefined(QObject& object, const TPropertyEntry& entry) {
   throw EException(QString("%1 has no such property").arg(object.metaObject()->className()));
 }
 
+/// What a stream holds of a variant; nothing for one that holds no number, Boolean or text.
+std::optional<TValue> StreamedVariant(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      return TValue::Boolean(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return TValue::Integer(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return TValue::Float(value.toDouble());
+    case QMetaType::QString:
+    case QMetaType::QChar:
+      return TValue::String(value.toString());
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+QString VariantText(const QVariant& value) {
+  const std::optional<TValue> streamed = StreamedVariant(value);
+  if (!streamed) return {};
+  switch (streamed->GetKind()) {
+    case TValue::Kind::Boolean:
+      return streamed->AsBoolean() ? "True" : "False";
+    case TValue::Kind::Integer:
+      return QString::number(streamed->AsInteger());
+    case TValue::Kind::Float:
+      return QString::number(streamed->AsFloat(), 'g', QLocale::FloatingPointShortest);
+    default:
+      return streamed->AsString();
+  }
+}
+
+QVariant VariantFromText(const QString& text) {
+  bool valid = false;
+  if (const qlonglong whole = text.toLongLong(&valid); valid) return whole;
+  if (const double number = text.toDouble(&valid); valid && std::isfinite(number)) return number;
+  if (text.compare("True", Qt::CaseInsensitive) == 0) return true;
+  if (text.compare("False", Qt::CaseInsensitive) == 0) return false;
+  return text;
+}
 
 bool RegisterEnumeration(QMetaType type, const char* commaSeparatedNames) {
   return EnumerationNames().emplace(type.name(), commaSeparatedNames).second;
@@ -318,6 +366,7 @@ QVariant TProperty::Get() const {
 
 void TProperty::Set(const QVariant& value) const {
   if (!IsWritable()) throw EConvertError("The property is read-only");
+  if (Kind() == Variant && !member) return void(info->meta.write(object, value));
   QVariant typed = value;
   const QMetaType type = Leaf().meta.metaType();
   if (typed.metaType() != type && !typed.convert(type)) throw EConvertError("The value is of another type");
@@ -386,6 +435,9 @@ TValue TProperty::Value() const {
       const auto* component = Get().value<QObject*>();
       return TValue::Ident(component ? component->objectName() : QString());
     }
+    case Variant:
+      if (const std::optional<TValue> streamed = StreamedVariant(Get())) return *streamed;
+      [[fallthrough]];
     default:
       throw EConvertError("The property has no single value");
   }
@@ -411,6 +463,19 @@ void TProperty::SetValue(const TValue& value) const {
       if (picture.Empty() && !value.AsBinary().isEmpty()) throw EConvertError("The picture cannot be decoded");
       return Set(QVariant::fromValue(picture));
     }
+    case Variant:
+      switch (value.GetKind()) {
+        case TValue::Kind::Integer:
+          return Set(qlonglong{value.AsInteger()});
+        case TValue::Kind::Float:
+          return Set(value.AsFloat());
+        case TValue::Kind::Boolean:
+          return Set(value.AsBoolean());
+        case TValue::Kind::Text:
+          return Set(VariantFromText(value.AsString()));
+        default:
+          return Set(value.AsString());
+      }
     case Object:
       // A sub-object that is all content, such as a picture, may be written without its ".Data".
       if (auto* child = Get().value<QObject*>()) return ReadDefined(*child, {"Data", value});
@@ -424,6 +489,8 @@ bool TProperty::IsDefault() const {
   const QVariant value = Get();
   if (Kind() == Reference) return Value().AsString().isEmpty();
   if (Kind() == Picture) return value.value<TBitmap>().Empty();
+  // A variant declares no default; one with nothing to write is left out.
+  if (Kind() == Variant) return VariantText(value).isEmpty();
   if (!Leaf().declaredDefault) return false;
   const QString declared = DeclaredText(Leaf());
   switch (Kind()) {

@@ -22,8 +22,14 @@ enum class TPropertyKind {
   Record,     // a Q_GADGET held by value, such as TFont
   Object,     // an owned sub-object: a QObject pointer without a setter
   Reference,  // another component: a QObject pointer with a setter
+  Variant,    // a QVariant, which streams hold when it is a number, a Boolean or a text
   Other,
 };
+
+/// The text of a variant's value, and back. A text that reads as a whole number, a number, True or False becomes one;
+/// a variant that holds nothing, or no number, Boolean or text, has an empty text.
+QString VariantText(const QVariant& value);
+QVariant VariantFromText(const QString& text);
 
 /// One published property of one object, possibly inside a sub-object or a record. It must not outlive the object.
 class TProperty {

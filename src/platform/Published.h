@@ -82,8 +82,8 @@ bool RegisterSet(QMetaType type, QMetaType memberType);
  public:
 
 // Events, inside a class. An event is a signal whose name begins with "On" and a capital letter; forms bind only the
-// events that the class publishes. A class that names none publishes those of its base and the events it declares
-// itself. Each macro leaves the access at public.
+// events that the class publishes. A signal of another name binds too where a class names it in its list. A class that
+// names none publishes those of its base and the events it declares itself. Each macro leaves the access at public.
 
 /// Publishes exactly these events, which the class or its bases declare; subclasses inherit the list.
 ///   PUBLISHED_EVENTS(OnClick, OnMouseDown, OnMouseUp)

@@ -61,10 +61,11 @@ class Loader {
 
   void Apply(QObject& component, const TPropertyEntry& entry) {
     const QMetaObject& type = *component.metaObject();
-    const QMetaMethod signal = entry.Path.startsWith(u"On") ? FindEvent(type, entry.Path) : QMetaMethod();
+    // A method that a class publishes under another name, such as TranslationMethod, binds as an event does.
+    const bool published = PublishedEvents(type).contains(entry.Path);
+    const QMetaMethod signal = entry.Path.startsWith(u"On") || published ? FindEvent(type, entry.Path) : QMetaMethod();
     const bool isEvent = signal.isValid();
-    if (isEvent && PublishedEvents(type).contains(entry.Path))
-      return bindings.Events.push_back({&component, signal, NameIn(entry), entry.Place});
+    if (isEvent && published) return bindings.Events.push_back({&component, signal, NameIn(entry), entry.Place});
     const auto property = TProperty::Find(component, entry.Path);
     // A signal that the class does not publish is no more bindable than an unpublished property is settable.
     if (isEvent && !property) Fail(entry.Place, QString("%1: %2 has no such event").arg(entry.Path, type.className()));

@@ -4,6 +4,8 @@
 
 #include "PlotEditorFixture.h"
 #include "platform/Files.h"
+#include "widgets/plot/editor/controls/EditorLayout.h"
+#include "widgets/plot/editor/controls/EditorPickers.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
 #include "widgets/plot/editor/controls/ValueConverterEdit.h"
 
@@ -156,6 +158,15 @@ TEST_F(EditorControls, AListMovesAndDeletesOnlyWhatIsSelected) {
   list.DeleteSelectedObject();
   EXPECT_FALSE(first);
   EXPECT_EQ(list.ItemIndex(), 1);
+
+  // Rows that the list draws as plain texts ask for nothing.
+  const SignalCounter asked(list, &TEditorListBox::OnGetData);
+  for (const TListBoxStyle style : {lbOwnerDrawFixed, lbStandard}) {
+    list.SetStyle(style);
+    const int before = asked.Count;
+    list.grab();
+    EXPECT_EQ(asked.Count > before, style != lbStandard) << style;
+  }
 }
 
 TEST_F(EditorControls, TheSaveDialogAddsTheFiltersEndingAndAsksAboutThatName) {
@@ -182,6 +193,61 @@ TEST_F(EditorControls, TheSaveDialogAddsTheFiltersEndingAndAsksAboutThatName) {
   const auto giveUp = When(again, [&] { again()->reject(); });
   EXPECT_FALSE(dialog.Execute());
   EXPECT_TRUE(question.contains("kept.txt")) << question.toStdString();
+}
+
+TEST_F(EditorControls, FilePickersProposeUntitledInAFolderAndTheDefaultFolderAtTheirFirstUseOnly) {
+  auto& open = form.Add<TEditorOpenPicker>();
+  auto& save = form.Add<TEditorSavePicker>();
+  for (TEditorFilePicker* picker : std::initializer_list<TEditorFilePicker*>{&open, &save}) {
+    SCOPED_TRACE(picker->Caption().toStdString());
+    const SignalCounter changes(*picker, &TEditorPicker::OnChange);
+    QStringList proposed;
+    bool confirm = true;
+    picker->RunDialog = [&](TPlotFileDialog& dialog) {
+      proposed.append(dialog.FileName() + " in " + dialog.DefaultDir());
+      dialog.SetFileName("/data/chosen.txt");
+      return confirm;
+    };
+    picker->SetDefaultDir("/data");
+    for (const char* name : {"/data/logs/", "/data/logs/old.txt", "/data/logs/"}) {
+      picker->SetFileName(name);
+      EXPECT_TRUE(picker->Execute());
+    }
+    confirm = false;
+    EXPECT_FALSE(picker->Execute());
+    EXPECT_EQ(proposed, (QStringList{"/data/logs/Untitled in /data", "/data/logs/old.txt in ",
+                                     "/data/logs/Untitled in ", "/data/chosen.txt in "}));
+    EXPECT_EQ(picker->FileName(), "/data/chosen.txt");
+    EXPECT_EQ(changes.Count, 3);
+  }
+}
+
+TEST_F(EditorControls, AFormLabelsItsFieldsAndTranslatesTheValueConverter) {
+  struct Owner {
+    void Translate(TEditorValueConverterPicker& picker, TForm& converter) {
+      translated.append(picker.Name() + ": " + converter.Caption());
+      converter.SetCaption("Umrechner");
+    }
+    QStringList translated;
+  } owner;
+  THandlers handlers;
+  handlers.Add("Translate", &owner, &Owner::Translate);
+  form.LoadXml(R"(<TEditorColumn Name="column" bounds="0 0 300 100">
+    <TEditorCaption Caption="Start"/><TEditorEdit Name="start"/>
+    <TEditorValueConverterPicker Caption="..." TranslationMethod="Translate"/>
+  </TEditorColumn>)",
+               handlers);
+  auto& start = form.Find<TEditorEdit>("start");
+  EXPECT_EQ(start.Caption(), "Start");
+  EXPECT_EQ(form.findChildren<TEditorCaption*>().size(), 0);
+
+  const auto converter = [] { return qobject_cast<TValueConverterEditForm*>(QApplication::activeModalWidget()); };
+  const auto answer = When(converter, [&] {
+    EXPECT_EQ(converter()->Caption(), "Umrechner");
+    converter()->Find<TControl>("CancelButton").Click();
+  });
+  form.Find<TEditorValueConverterPicker>("startPicker").Click();
+  EXPECT_EQ(owner.translated, QStringList{"startPicker: Value Converter"});
 }
 
 TEST(PlotDialogs, FiltersAndChosenNamesTakeTheFormsThatTheDialogsUse) {

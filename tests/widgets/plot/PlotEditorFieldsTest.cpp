@@ -114,7 +114,7 @@ TEST_F(EditorPages, EveryFieldReadsAndWritesItsPropertyAndNoOther) {
     QObject& Object;
     int Fields;
   } pages[] = {{"Control", plot, 43},
-               {"Channel", channel, 70},
+               {"Channel", channel, 71},
                {"DataCursor", plot.GetDataCursor(0), 17},
                {"Limit", plot.GetLimit(0), 15},
                {"Label", plot.GetLabel(0), 11},

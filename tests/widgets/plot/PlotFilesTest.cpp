@@ -1,5 +1,6 @@
 // The properties, annotations, data and log files of plots and of channels.
 #include <QDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -513,6 +514,62 @@ TEST_F(PlotFiles, AChannelTakesThePropertiesOfASoundFileButNotItsName) {
   EXPECT_EQ(plot.GetChannel(1).InterpolationStyle(), ipistRational);
   EXPECT_EQ(second.Name(), "Channel 2");
   EXPECT_EQ(Describe(second), "1:2");
+}
+
+TEST_F(PlotFiles, AChannelsTagComesBackFromBothPropertiesFilesAsItsTextReads) {
+  const auto described = [](const QVariant& value) { return QString(value.typeName()) + ' ' + value.toString(); };
+  const QVariant tags[] = {qlonglong{7}, 2.5, QString("two\r\nlines"), true, QString("Untagged")};
+  for (const QVariant& tag : tags) {
+    channel.SetTag(tag);
+    plot.SavePropertiesToFile(path);
+    TTimePlot copy;
+    copy.LoadPropertiesFromFile(path);
+    EXPECT_EQ(described(copy.GetChannel(0).Tag()), described(tag));
+    channel.SavePropertiesToFile(path);
+    second.LoadPropertiesFromFile(path);
+    EXPECT_EQ(described(second.Tag()), described(tag));
+  }
+  channel.SetTag({});
+  channel.SavePropertiesToFile(path);
+  EXPECT_FALSE(ReadFile(path).contains("Tag")) << "nothing to write";
+}
+
+TEST_F(PlotFiles, ATimeChannelWritesItsOwnPropertiesBeforeItsOPCSettingsAndReadsEitherOrder) {
+  QStringList names;
+  for (const TProperty& property : TProperty::Of(channel)) names.append(property.Name());
+  names = names.mid(names.indexOf("BarBrushStyle"));
+  EXPECT_EQ(names.join(' ').toStdString(),
+            "BarBrushStyle OPCGroupName OPCComputerName OPCServerName OPCItemName OPCItem2Name OPCUpdateRate OPCScalar "
+            "OPCOffset OPCScalar2 OPCOffset2 OPCAutoConnect OPCXValueSource");
+
+  channel.SetFastDrawEnabled(false);
+  channel.SetOPCGroupName("Levels");
+  channel.SetOPCServerName("Desk");
+  channel.SetOPCScalar2(0.5);
+  channel.SetOPCAutoConnect(false);
+  plot.SavePropertiesToFile(path);
+  QStringList lines = ReadLines(path);
+  const auto at = [&](const QString& name) {
+    return lines.indexOf(QRegularExpression("Channel0\\." + name + " = .*"));
+  };
+  EXPECT_LT(at("BarBrushStyle"), at("OPCGroupName"));
+  EXPECT_LT(at("OPCGroupName"), at("OPCComputerName"));
+
+  // As files were written before: the shared OPC settings first, then the channel's own, then the group and source.
+  const qsizetype first = at("OPCComputerName"), count = at("OPCAutoConnect") - first + 1;
+  const QStringList shared = lines.mid(first, count);
+  lines.remove(first, count);
+  const qsizetype own = at("FastDrawEnabled");
+  for (qsizetype i = 0; i < count; ++i) lines.insert(own + i, shared[i]);
+  ASSERT_LT(at("OPCAutoConnect"), at("FastDrawEnabled"));
+  SaveLines(path, lines);
+  TTimePlot copy;
+  copy.LoadPropertiesFromFile(path);
+  const TPlotChannel& loaded = copy.GetChannel(0);
+  EXPECT_FALSE(loaded.FastDrawEnabled());
+  EXPECT_EQ(loaded.OPCGroupName() + loaded.OPCServerName(), "LevelsDesk");
+  EXPECT_EQ(loaded.OPCScalar2(), 0.5);
+  EXPECT_FALSE(loaded.OPCAutoConnect());
 }
 
 TEST_F(PlotFiles, AChannelsDataFileOmitsEmptyPointsAndLoadsWholeOrNotAtAll) {

@@ -83,7 +83,7 @@ TEST_F(PlotStream, KeepsValuesThatDifferFromTheConstructorsOwn) {
   y.SetName("Level");
   x.SetLabelSeparation(0);
   x.SetTrackingAlignFirstStyle(ipafsNone);
-  channel.Tag = 2.5;
+  channel.SetTag(2.5);
   plot.GetLabel(0).SetHorizontal(false);
   plot.GetDataCursor(0).SetVisible(true);
   plot.GetLimit(plot.AddLimit()).SetLine1Position(0);
@@ -102,7 +102,7 @@ TEST_F(PlotStream, KeepsValuesThatDifferFromTheConstructorsOwn) {
   EXPECT_EQ(copy.GetChannel(0).YAxis(), &copy.GetYAxis(0));
   EXPECT_EQ(copy.GetXAxis(0).LabelSeparation(), 0);
   EXPECT_EQ(copy.GetXAxis(0).TrackingAlignFirstStyle(), ipafsNone);
-  EXPECT_EQ(copy.GetChannel(0).Tag, QVariant(2.5));
+  EXPECT_EQ(copy.GetChannel(0).Tag(), QVariant(2.5));
   EXPECT_FALSE(copy.GetLabel(0).Horizontal());
   EXPECT_TRUE(copy.GetDataCursor(0).Visible());
   EXPECT_EQ(copy.GetLimit(0).Line1Position(), 0);

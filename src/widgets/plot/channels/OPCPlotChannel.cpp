@@ -12,7 +12,8 @@ TOPCPlotChannel::TOPCPlotChannel(TPlotComponent& plot) : TPlotChannelCustom(plot
 TOPCPlotChannel::~TOPCPlotChannel() = default;
 
 void TOPCPlotChannel::DoInsert() {
-  if (OPCAutoConnect() && !OPCItemName().trimmed().isEmpty()) OPCActivate();
+  const TOPCItem& first = opcItems.Item(0);
+  if (first.AutoConnect() && !first.ItemName().trimmed().isEmpty()) OPCActivate();
 }
 
 void TOPCPlotChannel::OPCActivate() {
@@ -31,7 +32,8 @@ void TOPCPlotChannel::OPCSubscribePair() {
   });
   // The address makes the name unique among all channels.
   const QString group = QString::asprintf("%p", static_cast<void*>(opcManager.get()));
-  opcManager->GroupAdd(group, OPCComputerName(), OPCServerName(), OPCUpdateRate());
+  const TOPCItem& first = opcItems.Item(0);
+  opcManager->GroupAdd(group, first.ComputerName(), first.ServerName(), first.UpdateRate());
   for (int i = 0; i < opcItems.Count(); ++i) {
     opcItems.Item(i).SetGroupName(group);
     opcItems.Item(i).Activate();

@@ -12,20 +12,25 @@ class TOPCManager;
   Type Name() const { return opcItems.Item(Index).Setting(); }     \
   void Set##Name(const Type& value) { opcItems.Item(Index).Set##Setting(value); }
 
-/// A channel with two OPC items that can feed it. As a pair, the first gives X and the second Y.
-class TOPCPlotChannel : public TPlotChannelCustom {
-  Q_OBJECT
-  PUBLISHED_OPC_SETTING(QString, OPCComputerName, 0, ComputerName, "Local")
-  PUBLISHED_OPC_SETTING(QString, OPCServerName, 0, ServerName, {})
-  PUBLISHED_OPC_SETTING(QString, OPCItemName, 0, ItemName, {})
-  PUBLISHED_OPC_SETTING(QString, OPCItem2Name, 1, ItemName, {})
-  PUBLISHED_OPC_SETTING(int, OPCUpdateRate, 0, UpdateRate, 500)
-  PUBLISHED_OPC_SETTING(double, OPCScalar, 0, Scalar, 0)
-  PUBLISHED_OPC_SETTING(double, OPCOffset, 0, Offset, 0)
-  PUBLISHED_OPC_SETTING(double, OPCScalar2, 1, Scalar, 0)
-  PUBLISHED_OPC_SETTING(double, OPCOffset2, 1, Offset, 0)
+/// The settings of the two items that both kinds of channel publish, each after its own properties.
+#define PUBLISHED_OPC_ITEM_SETTINGS()                                       \
+  PUBLISHED_OPC_SETTING(QString, OPCComputerName, 0, ComputerName, "Local") \
+  PUBLISHED_OPC_SETTING(QString, OPCServerName, 0, ServerName, {})          \
+  PUBLISHED_OPC_SETTING(QString, OPCItemName, 0, ItemName, {})              \
+  PUBLISHED_OPC_SETTING(QString, OPCItem2Name, 1, ItemName, {})             \
+  PUBLISHED_OPC_SETTING(int, OPCUpdateRate, 0, UpdateRate, 500)             \
+  PUBLISHED_OPC_SETTING(double, OPCScalar, 0, Scalar, 0)                    \
+  PUBLISHED_OPC_SETTING(double, OPCOffset, 0, Offset, 0)                    \
+  PUBLISHED_OPC_SETTING(double, OPCScalar2, 1, Scalar, 0)                   \
+  PUBLISHED_OPC_SETTING(double, OPCOffset2, 1, Offset, 0)                   \
   PUBLISHED_OPC_SETTING(bool, OPCAutoConnect, 0, AutoConnect, true)
 
+/// A channel with two OPC items that can feed it. As a pair, the first gives X and the second Y. It publishes none of
+/// their settings, so that each kind of channel can put them in its own place.
+class TOPCPlotChannel : public TPlotChannelCustom {
+  Q_OBJECT
+
+ public:
   ~TOPCPlotChannel() override;
 
   bool OPCActive() const { return opcItems.Item(0).Active(); }

@@ -68,6 +68,7 @@ class TPlotChannel : public TOPCPlotChannel {
   PUBLISHED_POINT_STYLE(TBrushStyle, BarBrushStyle, BarBrushStyle, bsSolid)
 
   PUBLISHED_OPC_SETTING(QString, OPCGroupName, 0, GroupName, {})
+  PUBLISHED_OPC_ITEM_SETTINGS()
   // With any source but the item pair, the first item gives Y.
   PUBLISHED_THEN(TOPCXValueSourceStyle, OPCXValueSource, , iopcxvsOPCServerTimeStamp)
 

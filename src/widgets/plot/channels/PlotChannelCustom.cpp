@@ -18,21 +18,6 @@ std::unique_ptr<TPlotDataCustomList> MakePointList(TPlotDataStyle style) {
   }
 }
 
-QVariant ToVariant(const TValue& value) {
-  if (value.GetKind() == TValue::Kind::Integer) return qlonglong{value.AsInteger()};
-  if (value.GetKind() == TValue::Kind::Float) return value.AsFloat();
-  if (value.GetKind() == TValue::Kind::Boolean) return value.AsBoolean();
-  return value.AsString();
-}
-
-TValue ToValue(const QVariant& value) {
-  if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
-    return TValue::Integer(value.toLongLong());
-  if (value.typeId() == QMetaType::Double) return TValue::Float(value.toDouble());
-  if (value.typeId() == QMetaType::Bool) return TValue::Boolean(value.toBool());
-  return TValue::String(value.toString());
-}
-
 }  // namespace
 
 void TPlotStatistics::Add(double value) {
@@ -57,12 +42,6 @@ void TPlotChannelCustom::ApplyKindDefaults() {
   SetColor(manager.GetNextChannelColor());
   if (manager.XAxisManager) SetXAxisName(manager.XAxisManager->FirstName());
   if (manager.YAxisManager) SetYAxisName(manager.YAxisManager->FirstName());
-}
-
-void TPlotChannelCustom::DefineProperties(TFiler& filer) {
-  filer.DefineProperty(
-      "Tag", [this](const TValue& value) { Tag = ToVariant(value); }, [this] { return ToValue(Tag); },
-      Tag.canConvert<QString>());
 }
 
 void TPlotChannelCustom::NotificationSetFocus(TPlotObject& sender) {

@@ -79,9 +79,9 @@ class TPlotChannelCustom : public TPlotManagerObject {
   Q_PROPERTY(bool LoggingActive READ LoggingActive)
   PUBLISHED_WITH_SETTER(TPlotDataStyle, DataStyle, ipdsStandard)  // a change drops the points
   NO_DECLARED_DEFAULT(DataStyle)
-
-  /// The user's own value. Streams hold it when it is a number, a Boolean or a text.
-  QVariant Tag;
+  // The user's own value. Streams and property files hold it when it is a number, a Boolean or a text.
+  PUBLISHED(QVariant, Tag, {})
+  NO_DECLARED_DEFAULT(Tag)
 
   /// Null when no axis has the name.
   TPlotXAxis* XAxis() const { return xAxis.Get(); }
@@ -216,7 +216,6 @@ class TPlotChannelCustom : public TPlotManagerObject {
   TRect LegendRect;
 
   void ApplyKindDefaults() override;
-  void DefineProperties(TFiler& filer) override;
   void NotificationSetFocus(TPlotObject& sender) override;
   bool iMouseHitTest(const TPlotMouseData& mouse) override;
   /// The point that the last hit test found, or -1.

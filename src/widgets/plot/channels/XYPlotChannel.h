@@ -5,8 +5,8 @@
 /// A channel that draws its points in the order of their arrival, whatever their X. A pair of OPC items can feed it.
 class TXYPlotChannel : public TOPCPlotChannel {
   Q_OBJECT
+  PUBLISHED_OPC_ITEM_SETTINGS()
 
- public:
   explicit TXYPlotChannel(TPlotComponent& plot) : TOPCPlotChannel(plot) {}
 
   /// The trace breaks at a null point and runs on over an empty one. Such a point at (0, 0) marks a gap only, and

@@ -16,6 +16,13 @@ std::optional<QString> TextOf(const TProperty& property, bool skipDefaults) {
     return skipDefaults && property.IsDefault() ? std::nullopt : std::optional(QString::number(property.Ordinal()));
   if (property.Kind() == Kind::Float) return iFloatToText(property.Get().toDouble());
   if (property.Kind() == Kind::String) return property.Get().toString().replace('\r', "#13").replace('\n', "#10");
+  // A variant has no type in the text: it comes back as a number, a Boolean or a text, as its text reads.
+  if (property.Kind() == Kind::Variant && !property.IsDefault()) {
+    const QVariant value = property.Get();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+      return iFloatToText(value.toDouble());
+    return VariantText(value).replace('\r', "#13").replace('\n', "#10");
+  }
   return std::nullopt;
 }
 
@@ -43,6 +50,7 @@ void SetFromText(const TProperty& property, const QString& text) {
   if (property.IsOrdinal()) property.SetOrdinal(iTextToInteger(text));
   if (property.Kind() == Kind::Float) property.Set(iTextToFloat(text));
   if (property.Kind() == Kind::String) property.SetValue(TValue::String(text));
+  if (property.Kind() == Kind::Variant) property.Set(VariantFromText(text));
 }
 
 }  // namespace

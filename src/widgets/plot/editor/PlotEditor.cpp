@@ -114,5 +114,5 @@ void TPlotEditorForm::RemoveObject(const TPlotObject& object) {
 
 void TPlotEditorForm::SetFormTranslationMethod(const TFormTranslationMethod& method) {
   for (TEditorValueConverterPicker* picker : findChildren<TEditorValueConverterPicker*>())
-    picker->TranslationMethod = method;
+    picker->SetTranslationMethod(method);
 }

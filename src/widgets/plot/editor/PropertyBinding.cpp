@@ -21,6 +21,7 @@ using enum TPropertyKind;
 QVariant IndexValue(int index) { return index < 0 ? QVariant() : index; }
 
 QVariant ValueOf(const TEditorEdit& edit, TPropertyKind kind) {
+  if (kind == Variant) return VariantFromText(edit.AsString());
   return kind == Integer ? QVariant(edit.AsInteger()) : kind == Float ? QVariant(edit.AsFloat()) : edit.AsString();
 }
 QVariant ValueOf(const TEditorMemo& memo, TPropertyKind) { return memo.AsString(); }
@@ -33,6 +34,7 @@ QVariant ValueOf(const TEditorColorPicker& picker, TPropertyKind) { return stati
 QVariant ValueOf(const TEditorFontPicker& picker, TPropertyKind) { return QVariant::fromValue(picker.Font()); }
 
 void ShowIn(TEditorEdit& edit, const QVariant& value, TPropertyKind kind) {
+  if (kind == Variant) return edit.SetAsString(VariantText(value));
   kind == Float ? edit.SetAsFloat(value.toDouble()) : edit.SetAsString(value.toString());
 }
 void ShowIn(TEditorMemo& memo, const QVariant& value, TPropertyKind) { memo.SetAsString(value.toString()); }

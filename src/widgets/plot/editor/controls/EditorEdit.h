@@ -10,6 +10,8 @@
 class TEditorEdit : public TEdit, public TEditorControl {
   Q_OBJECT
   PUBLISHED_EVENTS(OnUpdate)
+  INHERITED_PUBLISHED(TabOrder, Font, ReadOnly, Visible, Color)
+  DECLARED_DEFAULT(Height, 21)
 
  public:
   explicit TEditorEdit(QWidget* parent = nullptr);

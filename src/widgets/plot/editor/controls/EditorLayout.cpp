@@ -5,6 +5,7 @@
 #include "widgets/plot/editor/controls/EditorPageControl.h"
 #include "widgets/plot/editor/controls/ValueConverterEdit.h"
 
+REGISTER_CLASS(TEditorCaption);
 REGISTER_CLASS(TEditorRow);
 REGISTER_CLASS(TEditorColumn);
 REGISTER_CLASS(TEditorGroupBox);
@@ -71,6 +72,16 @@ std::vector<TControl*> TEditorBox::VisibleControls() const {
   std::vector<TControl*> controls = Controls();
   std::erase_if(controls, std::not_fn(&TControl::Visible));
   return controls;
+}
+
+void TEditorBox::Loaded() {
+  const std::vector<TControl*> children = Controls();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    auto* caption = qobject_cast<TEditorCaption*>(children[i]);
+    if (!caption) continue;
+    if (i + 1 < children.size()) children[i + 1]->SetCaption(caption->Caption());
+    delete caption;
+  }
 }
 
 void TEditorBox::Resized() {
@@ -140,6 +151,7 @@ void TEditorColumn::Paint(TCanvas& canvas) {
 }
 
 void TEditorColumn::Loaded() {
+  TEditorBox::Loaded();
   TEditorEdit* edit = nullptr;
   for (TControl* child : Controls()) {
     if (edit) {

@@ -3,6 +3,16 @@
 
 #include "platform/Control.h"
 
+/// The label of the control that follows it in a box. The box hands the caption on to that control and drops this
+/// element: a form labels its edits and colour pickers so, since those publish no caption of their own.
+class TEditorCaption : public TControl {
+  Q_OBJECT
+  INHERITED_PUBLISHED(Caption)
+
+ public:
+  using TControl::TControl;
+};
+
 /// A container that places its visible children itself, whenever it is shown or resized.
 class TEditorBox : public TControl {
   Q_OBJECT
@@ -12,6 +22,7 @@ class TEditorBox : public TControl {
   virtual int NeededHeight() const = 0;
 
  protected:
+  void Loaded() override;
   virtual void Arrange() = 0;
   std::vector<TControl*> VisibleControls() const;
   void Resized() override;

@@ -14,6 +14,7 @@ class RowPainter : public QStyledItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {1, list.ItemHeight()}; }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (list.Style() == lbStandard) return QStyledItemDelegate::paint(painter, option, index);
     TCanvas canvas(*painter);
     list.DrawItem(canvas, index.row(), TRect::From(option.rect));
   }
@@ -108,7 +109,7 @@ void TEditorListBox::MouseDown(TMouseButton button, TShiftState shift, int x, in
 }
 
 void TEditorListBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (std::exchange(dragging, false) && FReorderable && ClientRect().Contains(x, y)) DropAt(y);
+  if (std::exchange(dragging, false) && ClientRect().Contains(x, y)) DropAt(y);
   TListBox::MouseUp(button, shift, x, y);
 }
 

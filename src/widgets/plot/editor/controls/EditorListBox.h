@@ -4,12 +4,18 @@
 
 #include "platform/TextControls.h"
 
+/// Who draws the rows: the list itself as plain texts, or the owner, at one height for all.
+PUBLISHED_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable);
+
 /// A list whose rows carry objects. It asks for each row's text and colour, and its rows can be dragged into order.
+/// The reordering drag is the list's own, whatever DragMode says; a variable height is asked of nobody, so
+/// lbOwnerDrawVariable draws as lbOwnerDrawFixed does.
 class TEditorListBox : public TListBox {
   Q_OBJECT
   PUBLISHED_EVENTS(OnClick, OnDblClick, OnGetData, OnItemMove, OnDrawItem)
+  INHERITED_PUBLISHED(Enabled, Font, TabOrder, TabStop, Visible, DragMode, Items)
+  PUBLISHED_THEN(TListBoxStyle, Style, Repaint(), lbOwnerDrawFixed)
   PUBLISHED_WITH_SETTER(bool, Sorted, false)
-  PUBLISHED_THEN(bool, Reorderable, , true)
 
   explicit TEditorListBox(QWidget* parent = nullptr);
   void AddObject(const QString& text, QObject* object);

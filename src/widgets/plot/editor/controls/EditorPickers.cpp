@@ -86,7 +86,7 @@ bool TEditorOpenPicker::PickFile() {
   Prepare(dialog);
   dialog.SetFileMustExist(FFileMustExist);
   dialog.SetAllowMultiSelect(FAllowMultiSelect);
-  if (!dialog.Execute()) return false;
+  if (!Run(dialog)) return false;
   FFileName = dialog.FileName();
   FFiles = dialog.Files();
   ReportPick();
@@ -99,7 +99,7 @@ bool TEditorSavePicker::PickFile() {
   TPlotSaveDialog dialog(this);
   Prepare(dialog);
   dialog.SetFilterIndex(FFilterIndex);
-  if (!dialog.Execute()) return false;
+  if (!Run(dialog)) return false;
   FFileName = dialog.FileName();
   ReportPick();
   return true;
@@ -110,10 +110,17 @@ TEditorValueConverterPicker::TEditorValueConverterPicker(QWidget* parent) : TEdi
   SetSize(kEllipsisButtonSize, kEllipsisButtonSize);
 }
 
+void TEditorValueConverterPicker::SetTranslationMethod(const TFormTranslationMethod& method) {
+  disconnect(this, &TEditorValueConverterPicker::TranslationMethod, nullptr, nullptr);
+  if (method)
+    connect(this, &TEditorValueConverterPicker::TranslationMethod, this,
+            [method](QObject*, TForm& form) { method(form); });
+}
+
 bool TEditorValueConverterPicker::Execute() {
   TValueConverterEditForm form(this);
   form.ShowPage(FDefaultPage);
-  if (TranslationMethod) TranslationMethod(form);
+  emit TranslationMethod(this, form);
   form.SetValue(FAssociate ? FAssociate->AsFloat() : FDateTime);
   if (form.ShowModal() != mrOk) return false;
   FDateTime = form.GetValue();

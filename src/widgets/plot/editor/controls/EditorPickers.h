@@ -10,6 +10,7 @@ class TPlotFileDialog;
 class TEditorColorPicker : public TControl, public TEditorControl {
   Q_OBJECT
   PUBLISHED_EVENTS(OnChange)
+  INHERITED_PUBLISHED(TabOrder, Color)
   DECLARED_DEFAULT(Color, clRed)
 
   explicit TEditorColorPicker(QWidget* parent = nullptr);
@@ -68,9 +69,15 @@ class TEditorFilePicker : public TEditorPicker {
   PUBLISHED_THEN(QString, DefaultDir, , {})  // counts at the first use only
 
   using TEditorPicker::TEditorPicker;
+  /// Shows the prepared dialog and answers true when the user confirmed; empty, the dialog's own Execute.
+  std::function<bool(TPlotFileDialog& dialog)> RunDialog;
 
  protected:
   void Prepare(TPlotFileDialog& dialog);
+  template <class Dialog>
+  bool Run(Dialog& dialog) {
+    return RunDialog ? RunDialog(dialog) : dialog.Execute();
+  }
 
  private:
   bool defaultDirUsed = false;
@@ -101,13 +108,19 @@ PUBLISHED_ENUM(TValueConverterPageType, ivcptInterval, ivcptDateTime, ivcptPrice
 /// Opens the value converter on the number in an edit, or on DateTime without one.
 class TEditorValueConverterPicker : public TEditorPicker {
   Q_OBJECT
+  ALSO_PUBLISHED_EVENTS(TranslationMethod)
   PUBLISHED_REFERENCE(TEditorEdit, Associate)
   PUBLISHED_THEN(double, DateTime, , 0)
   PUBLISHED_THEN(TValueConverterPageType, DefaultPage, , ivcptInterval)
 
   explicit TEditorValueConverterPicker(QWidget* parent = nullptr);
   bool Execute() override;
-  TFormTranslationMethod TranslationMethod;
+  /// Replaces what TranslationMethod did before with `method`.
+  void SetTranslationMethod(const TFormTranslationMethod& method);
+
+ signals:
+  /// Given the converter before it is shown, so that its texts can be translated.
+  void TranslationMethod(QObject* sender, TForm& form);
 
  protected:
   void PropertyChanged() override { PlaceBesideEdit(*this, FAssociate); }
