@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWindow>
 
 #include "common/Information.h"
 #include "common/Process.h"
@@ -429,6 +431,42 @@ TEST_F(Session, CancellingTheNameLeavesTheListOpen) {
     }
   }
   EXPECT_THAT(SettledRequests(), testing::IsEmpty());
+}
+
+/// Does what a window system does with a press of the mouse: it activates the window beneath the pointer, which
+/// raises it.
+class ActivatedByPresses : public QObject {
+ public:
+  explicit ActivatedByPresses(QWindow& window) { window.installEventFilter(this); }
+  int Activations = 0;  // of this window, from another
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) static_cast<QWindow*>(watched)->requestActivate();
+    if (event->type() == QEvent::FocusIn) ++Activations;
+    return false;
+  }
+};
+
+TEST_F(Session, TheNameWindowStaysAboveTheListAfterADoubleClick) {
+  for (bool storing : {true, false}) {
+    const auto user =
+        When([&] { return List(storing).isActiveWindow(); },
+             [&] {
+               QTreeWidget& rows = List(storing).Find<TListView>("vledPresetName").Body();
+               QWindow& window = *List(storing).windowHandle();
+               const ActivatedByPresses windowSystem(window);
+               const QPoint row = rows.visualItemRect(rows.topLevelItem(3)).center();
+               QTest::mouseDClick(&window, Qt::LeftButton, {}, rows.viewport()->mapTo(&List(storing), row));
+               // The second press gave the list the keyboard, and the name window takes it back.
+               EXPECT_TRUE(WaitFor([&] { return windowSystem.Activations > 0; }));
+               EXPECT_TRUE(WaitFor([&] { return NameDialog().isActiveWindow(); }));
+               EXPECT_EQ(NameDialog().Find<TControl>("lTitle").Caption(), storing ? "U04 : " : "U03 : ");
+               KeyClick(NameDialog(), Qt::Key_Escape);
+               MouseClick(List(storing).Find<TControl>("bnCancel"));
+             });
+    storing ? session.bStoreClick() : session.bRecallClick();
+  }
 }
 
 TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
