@@ -256,16 +256,30 @@ TEST_F(Session, AFailedSaveNamesTheFileAndTheReasonInTheChosenLanguage) {
   EXPECT_FALSE(QFile::exists("/proc/live.prs") || QFile::exists("/proc/unit.unt"));
 }
 
-TEST_F(Session, TheDialogsStartInTheDocumentsFolderWhereTheProgramFolderTakesNoFile) {
+TEST_F(Session, TheDialogsStartInTheDocumentsFolderForAnInstalledProgramOrOneWhoseFolderTakesNoFile) {
   // A home of the test's own, so that its documents folder is made there.
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.path().toUtf8());
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   ASSERT_TRUE(documents.startsWith(folder.path())) << documents.toStdString();
 
-  EXPECT_EQ(FolderForFiles(folder.path()), folder.path()) << "a folder that takes files stays the place for them";
-  EXPECT_EQ(FolderForFiles("/proc"), documents);
+  // The folders take files, as they do for the administrator; "programs" stands for a folder of installed programs.
+  const QString programs = folder.filePath("programs");
+  for (const char* made : {"programs/bin", "programs-own", "build"}) QDir(folder.path()).mkpath(made);
+  QFile::link(folder.filePath("programs/bin"), folder.filePath("linked"));
+  const std::pair<QString, QString> cases[] = {
+      {folder.filePath("build"), folder.filePath("build")},  // a program run where it was built
+      {programs, documents},
+      {folder.filePath("programs/bin"), documents},
+      {folder.filePath("linked"), documents},  // started through a link into the installed folders
+      {folder.filePath("programs-own"), folder.filePath("programs-own")},  // beside them, not inside
+      {"/proc", documents},                                                // takes no file
+  };
+  for (const auto& [program, expected] : cases)
+    EXPECT_EQ(FolderForFiles(program, {programs}), expected) << program.toStdString();
   EXPECT_TRUE(QFileInfo(documents).isDir()) << "a missing documents folder is made";
+  for (const char* system : {"/usr/bin", "/usr/local/bin", "/opt/korvex44/bin", "/bin"})
+    EXPECT_EQ(FolderForFiles(system), documents) << system;
 
   const QString started = QDir::currentPath();
   QDir::setCurrent(FolderForFiles("/proc"));
