@@ -145,6 +145,7 @@ class Photographer {
   /// The store and the recall list with the name window that a double click on a row opens, as the screen shows them.
   /// The double click is the window system's own, so that the window manager stacks the windows as for a user.
   void PresetNames(const QString& series) {
+    editor.Main().SetOuterSize(MainLayout::kDesignSize.X, MainLayout::kDesignSize.Y);
     for (const auto& [opener, list] : {std::pair{"bStore", "fmStorePreset"}, {"bRecall", "fmRecallPreset"}}) {
       const auto user = editor.WhenShown(list, [&](TForm& form) {
         const QTreeWidget& rows = form.Find<TListView>("vledPresetName").Body();
