@@ -15,10 +15,13 @@ function(compress_for_package source target)
   add_dependencies(korvex44-editor ${target})
 endfunction()
 
-# A Debian package's documentation folder holds its copyright file and its compressed changelog.
+# A Debian package's documentation folder holds its copyright file and its compressed changelog, and here the README,
+# to which the manual page points. It is compressed too, being larger than 4 kB.
 set(doc_folder share/doc/${PROJECT_NAME})
 compress_for_package(packaging/changelog package-changelog)
-install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${doc_folder})
+compress_for_package(README.md package-readme)
+install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_BINARY_DIR}/README.md.gz
+        DESTINATION ${doc_folder})
 
 # Every program in /usr/bin has its manual page, compressed in the same way.
 compress_for_package(packaging/korvex44-editor.1 package-manual)

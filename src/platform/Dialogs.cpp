@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTreeView>
 
@@ -42,6 +43,47 @@ class TLocalDates : public QIdentityProxyModel {
   }
 };
 
+/// Widens the dialog, as it is first shown, until its list of files shows every column whole: the first size that Qt
+/// gives it can leave the last column beyond a horizontal scroll bar, as in Chinese. The list keeps room for a
+/// vertical scroll bar, which a long folder brings.
+class TColumnsFit : public QObject {
+ public:
+  TColumnsFit(QFileDialog& dialog, QTreeView& details, int lastColumnWidth)
+      : QObject(&dialog), dialog(dialog), details(details), lastColumnWidth(lastColumnWidth) {
+    dialog.installEventFilter(this);
+  }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog && event->type() == QEvent::Show) {
+      dialog.removeEventFilter(this);
+      // Widening the dialog shares the width out among its parts, so it is measured again after each step.
+      for (int step = 0; step < 4 && Fit(); ++step) {
+      }
+    }
+    return false;
+  }
+
+  /// False once the columns fit, or the dialog cannot be widened.
+  bool Fit() {
+    const QHeaderView& header = *details.header();
+    // The last column is stretched over whatever room is left, so it counts with the width that it needs.
+    int columns = lastColumnWidth;
+    for (int i = 0; i < header.count() - 1; ++i)
+      if (!header.isSectionHidden(i)) columns += header.sectionSize(i);
+    const int bar = details.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &details);
+    const int missing = columns + bar - details.viewport()->width();
+    const int widest = dialog.screen()->availableGeometry().width();
+    if (missing <= 0 || dialog.width() >= widest) return false;
+    dialog.resize(std::min(dialog.width() + missing, widest), dialog.height());
+    return true;
+  }
+
+  QFileDialog& dialog;
+  QTreeView& details;
+  int lastColumnWidth;
+};
+
 void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
   // The current folder, and not the one that the last dialog showed, which Qt would otherwise take.
@@ -54,6 +96,7 @@ void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
     QHeaderView& header = *details->header();
     header.resizeSection(kModifiedColumn, std::max(header.sectionSize(kModifiedColumn),
                                                    details->fontMetrics().horizontalAdvance(longest) + kRoom));
+    new TColumnsFit(dialog, *details, header.sectionSize(kModifiedColumn));
   }
   // Qt starts its side bar narrower than the names of its places, and cuts them ("Computer" among them).
   if (auto* places = dialog.findChild<QListView*>("sidebar")) {

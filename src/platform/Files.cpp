@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -53,10 +54,22 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
 
 void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
 
-QString FolderForFiles(const QString& programFolder) {
-  // A file made and removed again is the only sure test: the administrator passes every permission check, and a
-  // folder of the system (such as /proc) or a read-only mount refuses files whatever its permissions say.
-  if (QTemporaryFile probe(QDir(programFolder).filePath("probe")); probe.open()) return programFolder;
+QStringList InstalledProgramFolders() { return {"/usr", "/opt", "/bin", "/sbin", KORVEX_INSTALLED_PROGRAMS}; }
+
+QString FolderForFiles(const QString& programFolder, const QStringList& installedFolders) {
+  // Compared as the system resolves them: /bin may be a link to /usr/bin, and a program may be started through a link.
+  const auto resolved = [](const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? folder : canonical);
+  };
+  const QString program = resolved(programFolder);
+  const bool installed = std::ranges::any_of(installedFolders, [&](const QString& folder) {
+    const QString root = resolved(folder);
+    return program == root || program.startsWith(root.endsWith('/') ? root : root + '/');
+  });
+  // A file made and removed again is the only sure test of the rest: a folder of the system (such as /proc) or a
+  // read-only mount refuses files whatever its permissions say.
+  if (QTemporaryFile probe(QDir(program).filePath("probe")); !installed && probe.open()) return programFolder;
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty()) documents = QDir::homePath();
   QDir().mkpath(documents);

@@ -12,10 +12,13 @@ void SaveFile(const QString& path, const QByteArray& bytes);
 /// Makes the folder of the program's own file the current folder again, so that the file dialogs start there. Never
 /// throws.
 void ReturnToProgramFolder();
+/// The folders in which installed programs live: those of the system and the one that this build installs into.
+QStringList InstalledProgramFolders();
 /// The folder that stands for `programFolder` as the place for files: that folder itself where a file can be made in
-/// it, otherwise the user's documents folder, made if it is missing. An installed program lives in a system folder that
-/// only the administrator may write, and a dialog that starts there would offer a place where no file can be saved.
-QString FolderForFiles(const QString& programFolder);
+/// it and it is none of `installedFolders` nor inside one, otherwise the user's documents folder, made if it is
+/// missing. An installed program's folder is no place for files even for the administrator, who may write there: the
+/// files would lie among the programs, and removing the package would leave them behind.
+QString FolderForFiles(const QString& programFolder, const QStringList& installedFolders = InstalledProgramFolders());
 
 /// UTF-8 text. Reading accepts CR LF, LF and CR; writing ends every line with CR LF.
 QStringList ReadLines(const QString& path);

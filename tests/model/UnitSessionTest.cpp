@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWindow>
 
 #include "common/Information.h"
 #include "common/Process.h"
@@ -254,16 +256,30 @@ TEST_F(Session, AFailedSaveNamesTheFileAndTheReasonInTheChosenLanguage) {
   EXPECT_FALSE(QFile::exists("/proc/live.prs") || QFile::exists("/proc/unit.unt"));
 }
 
-TEST_F(Session, TheDialogsStartInTheDocumentsFolderWhereTheProgramFolderTakesNoFile) {
+TEST_F(Session, TheDialogsStartInTheDocumentsFolderForAnInstalledProgramOrOneWhoseFolderTakesNoFile) {
   // A home of the test's own, so that its documents folder is made there.
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.path().toUtf8());
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   ASSERT_TRUE(documents.startsWith(folder.path())) << documents.toStdString();
 
-  EXPECT_EQ(FolderForFiles(folder.path()), folder.path()) << "a folder that takes files stays the place for them";
-  EXPECT_EQ(FolderForFiles("/proc"), documents);
+  // The folders take files, as they do for the administrator; "programs" stands for a folder of installed programs.
+  const QString programs = folder.filePath("programs");
+  for (const char* made : {"programs/bin", "programs-own", "build"}) QDir(folder.path()).mkpath(made);
+  QFile::link(folder.filePath("programs/bin"), folder.filePath("linked"));
+  const std::pair<QString, QString> cases[] = {
+      {folder.filePath("build"), folder.filePath("build")},  // a program run where it was built
+      {programs, documents},
+      {folder.filePath("programs/bin"), documents},
+      {folder.filePath("linked"), documents},  // started through a link into the installed folders
+      {folder.filePath("programs-own"), folder.filePath("programs-own")},  // beside them, not inside
+      {"/proc", documents},                                                // takes no file
+  };
+  for (const auto& [program, expected] : cases)
+    EXPECT_EQ(FolderForFiles(program, {programs}), expected) << program.toStdString();
   EXPECT_TRUE(QFileInfo(documents).isDir()) << "a missing documents folder is made";
+  for (const char* system : {"/usr/bin", "/usr/local/bin", "/opt/korvex44/bin", "/bin"})
+    EXPECT_EQ(FolderForFiles(system), documents) << system;
 
   const QString started = QDir::currentPath();
   QDir::setCurrent(FolderForFiles("/proc"));
@@ -429,6 +445,42 @@ TEST_F(Session, CancellingTheNameLeavesTheListOpen) {
     }
   }
   EXPECT_THAT(SettledRequests(), testing::IsEmpty());
+}
+
+/// Does what a window system does with a press of the mouse: it activates the window beneath the pointer, which
+/// raises it.
+class ActivatedByPresses : public QObject {
+ public:
+  explicit ActivatedByPresses(QWindow& window) { window.installEventFilter(this); }
+  int Activations = 0;  // of this window, from another
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) static_cast<QWindow*>(watched)->requestActivate();
+    if (event->type() == QEvent::FocusIn) ++Activations;
+    return false;
+  }
+};
+
+TEST_F(Session, TheNameWindowStaysAboveTheListAfterADoubleClick) {
+  for (bool storing : {true, false}) {
+    const auto user =
+        When([&] { return List(storing).isActiveWindow(); },
+             [&] {
+               QTreeWidget& rows = List(storing).Find<TListView>("vledPresetName").Body();
+               QWindow& window = *List(storing).windowHandle();
+               const ActivatedByPresses windowSystem(window);
+               const QPoint row = rows.visualItemRect(rows.topLevelItem(3)).center();
+               QTest::mouseDClick(&window, Qt::LeftButton, {}, rows.viewport()->mapTo(&List(storing), row));
+               // The second press gave the list the keyboard, and the name window takes it back.
+               EXPECT_TRUE(WaitFor([&] { return windowSystem.Activations > 0; }));
+               EXPECT_TRUE(WaitFor([&] { return NameDialog().isActiveWindow(); }));
+               EXPECT_EQ(NameDialog().Find<TControl>("lTitle").Caption(), storing ? "U04 : " : "U03 : ");
+               KeyClick(NameDialog(), Qt::Key_Escape);
+               MouseClick(List(storing).Find<TControl>("bnCancel"));
+             });
+    storing ? session.bStoreClick() : session.bRecallClick();
+  }
 }
 
 TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {

@@ -6,12 +6,14 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/QtTranslations.h"
 #include "platform/TextControls.h"
 #include "support/ui/Input.h"
 
@@ -114,6 +116,32 @@ TEST(QtDialogs, TheFileDialogWritesDatesInTheDefaultLocale) {
     dialog.reject();
   });
   EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = path}), std::nullopt);
+}
+
+TEST(QtDialogs, TheFileDialogNamesTheKindOfAFolderInTheLanguageAndFitsItsColumnsAtItsFirstSize) {
+  const QTemporaryDir folder;
+  SaveFile(folder.filePath("live.prs"), "old");
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Rehearsals"));
+  const auto restore = qScopeGuard([] { UseQtTranslations(QLocale(QLocale::English)); });
+  for (const auto& [locale, kind] :
+       {std::pair{QLocale(QLocale::English), "Folder"}, {QLocale(QLocale::Chinese, QLocale::China), "文件夹"}}) {
+    ASSERT_TRUE(UseQtTranslations(locale));
+    const auto look = When(Shown<QFileDialog>, [&, kind = QString(kind)] {
+      QFileDialog& dialog = *Shown<QFileDialog>();
+      const QTreeView& details = *dialog.findChild<QTreeView*>("treeView");
+      const QAbstractItemModel& rows = *details.model();
+      const auto row = [&](const QString& name) {
+        return rows.match(rows.index(0, 0, details.rootIndex()), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+      };
+      ASSERT_TRUE(WaitFor([&] { return details.isVisible() && row("Rehearsals").isValid(); }));
+      EXPECT_EQ(row("Rehearsals").siblingAtColumn(2).data().toString(), kind);
+      EXPECT_FALSE(details.horizontalScrollBar()->isVisible())
+          << "the columns are " << details.header()->length() << " px wide in a list of " << details.viewport()->width()
+          << " px";
+      dialog.reject();
+    });
+    EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("live.prs")}), std::nullopt);
+  }
 }
 
 TEST(ListView, HeadsItsColumnsOnTheCardWithTitlesClearOfTheEdge) {

@@ -5,13 +5,17 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <iostream>
 
 #include "model/Names.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/TextControls.h"
 #include "support/editor/Editor.h"
 
 namespace {
@@ -138,12 +142,48 @@ class Photographer {
     }
   }
 
-  /// Qt's own windows: the question before a preset file is replaced, the file dialog with its columns, and the print
-  /// dialog.
+  /// The store and the recall list with the name window that a double click on a row opens, as the screen shows them.
+  /// The double click is the window system's own, so that the window manager stacks the windows as for a user.
+  void PresetNames(const QString& series) {
+    editor.Main().SetOuterSize(MainLayout::kDesignSize.X, MainLayout::kDesignSize.Y);
+    for (const auto& [opener, list] : {std::pair{"bStore", "fmStorePreset"}, {"bRecall", "fmRecallPreset"}}) {
+      const auto user = editor.WhenShown(list, [&](TForm& form) {
+        const QTreeWidget& rows = form.Find<TListView>("vledPresetName").Body();
+        const QPoint row = rows.viewport()->mapToGlobal(rows.visualItemRect(rows.topLevelItem(2)).center());
+        QProcess clicks;
+        clicks.start("xdotool", {"mousemove", QString::number(row.x()), QString::number(row.y()), "click", "--repeat",
+                                 "2", "--delay", "80", "1", "mousemove", "0", "0"});
+        if (!WaitFor([&] { return clicks.state() == QProcess::NotRunning; }) || clicks.exitCode() != 0)
+          throw EException("xdotool did not double-click");
+        TForm& name = editor.Window("fmStoreName");
+        if (!WaitFor([&] { return name.isActiveWindow(); })) throw EException("The name window lost the keyboard");
+        SaveScreen(editor.Main().frameGeometry(), series + "-window-" + form.Name() + "-double-click");
+        name.Close();
+        form.Close();
+      });
+      editor.Click(opener);
+    }
+  }
+
+  /// Qt's own windows: the question before a preset file is replaced, the file dialog with its columns, the open
+  /// dialog at its first size over a folder with a folder and a preset in it, and the print dialog.
   void QtDialogs(const QString& series) {
     const QTemporaryDir scratch;
     const QString path = scratch.filePath("Live Band.prs");
     SaveFile(path, QByteArray(1264, 0));
+    QDir(scratch.path()).mkdir("Rehearsals");
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(scratch.path());
+    const auto opening = When(Shown<QFileDialog>, [&] {
+      QFileDialog& dialog = *Shown<QFileDialog>();
+      // The folder is read by another thread; the picture waits until both entries are listed.
+      const auto* files = dialog.findChild<QAbstractItemView*>("treeView");
+      WaitFor([&] { return files && files->model()->rowCount(files->rootIndex()) == 2; });
+      Save(dialog, series + "-window-open-dialog");
+      dialog.reject();
+    });
+    AskOpenFileName(&editor.Main(), {.Filter = "*.prs"});
+    QDir::setCurrent(started);
     const auto question = When(Shown<QMessageBox>, [&] {
       QMessageBox& box = *Shown<QMessageBox>();
       Save(box, series + "-window-overwrite-question");
@@ -180,6 +220,15 @@ class Photographer {
   }
 
   QString Text(const QString& key) { return editor.Main().Texts().LookupText(key); }
+
+  /// What the screen shows within `area`, with the frames that the window manager draws.
+  void SaveScreen(const QRect& area, const QString& name) {
+    const SignalCounter levels(editor.Link(), &DeviceLink::LevelsReceived);
+    if (!WaitFor([&] { return levels.Count > 0; })) throw EException("The meters have stopped");
+    const QString path = folder.filePath(name + ".png");
+    if (!QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path))
+      throw EException("Cannot write " + path);
+  }
 
   void Save(QWidget& window, const QString& name) {
     const SignalCounter levels(editor.Link(), &DeviceLink::LevelsReceived);
@@ -223,6 +272,7 @@ int main(int argc, char** argv) try {
     photographer.Extremes(series);
     photographer.Pages(series + "-small", kSmallSize);
     photographer.Windows(series);
+    photographer.PresetNames(series);
     photographer.QtDialogs(series);
   }
 

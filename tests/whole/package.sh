@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the .deb from a build and checks what a Debian package holds beside the program: each dependency named once,
-# the copyright file and the compressed changelog of the version in its documentation folder, and the program's
-# compressed manual page.
+# the copyright file, the compressed changelog of the version and the compressed README in its documentation folder,
+# and the program's compressed manual page, which points to that README.
 #   tests/whole/package.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -22,13 +22,16 @@ twice=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | sort | uniq -
 
 documents=./usr/share/doc/korvex44-editor
 contents=$(dpkg-deb -c "$package")
-for file in copyright changelog.gz; do
+for file in copyright changelog.gz README.md.gz; do
   grep -q " $documents/$file\$" <<<"$contents" || fail "$documents/$file is missing"
 done
 manual=./usr/share/man/man1/korvex44-editor.1.gz
 grep -q " $manual\$" <<<"$contents" || fail "$manual is missing"
 dpkg-deb -x "$package" "$scratch/files"
 zcat "$scratch/files/$manual" | grep -q '^\.TH KORVEX44-EDITOR 1 ' || fail "the manual page is not compressed or has no title"
+readme=${documents#.}/README.md.gz
+zcat "$scratch/files/$manual" | grep -qF "$readme" || fail "the manual page does not point to $readme"
+zcat "$scratch/files/$documents/README.md.gz" | grep -q '^# ' || fail "the README is not compressed or has no title"
 grep -q '^Copyright: ' "$scratch/files/$documents/copyright" || fail "the copyright file names no holder"
 zcat "$scratch/files/$documents/changelog.gz" >"$scratch/changelog" || fail "the changelog is not compressed"
 version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)

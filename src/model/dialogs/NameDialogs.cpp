@@ -1,5 +1,7 @@
 #include "model/dialogs/NameDialogs.h"
 
+#include <QTimer>
+
 #include "model/Names.h"
 #include "platform/TextControls.h"
 
@@ -29,13 +31,27 @@ TfmStoreName::TfmStoreName(const LanguageTexts& texts, QWidget* parent)
 
 void TfmStoreName::Open(TForm& list, int preset, const QString& name, bool storing) {
   // A modal window blocks every window but its own children.
-  if (std::exchange(openedFrom, &list) != &list) setParent(&list, windowFlags());
+  if (TForm* before = std::exchange(openedFrom, &list); before != &list) {
+    if (before) before->removeEventFilter(this);
+    setParent(&list, windowFlags());
+    list.installEventFilter(this);
+  }
   chosenPreset = preset;
   storeMode = storing;
   SetNameText(name);
   edName->SetEnabled(storing);
   Find<TControl>("lTitle").SetCaption(PresetNumberText(preset) + " : ");
   Show();
+}
+
+bool TfmStoreName::eventFilter(QObject* watched, QEvent* event) {
+  // Whatever gave the list the keyboard, such as the second press of a double click, the dialog takes it back and
+  // comes above the list again.
+  if (watched == openedFrom && event->type() == QEvent::WindowActivate && isVisible())
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && openedFrom->isActiveWindow()) Show();
+    });
+  return TNameDialog::eventFilter(watched, event);
 }
 
 void TfmStoreName::btnOKClick() {

@@ -33,13 +33,18 @@ class TfmStoreName : public TNameDialog {
  public:
   TfmStoreName(const LanguageTexts& texts, QWidget* parent);
 
-  /// Shows the dialog over `list`, not modally. Preset 0 is F00 and 1 is U01.
+  /// Shows the dialog over `list`, not modally. Preset 0 is F00 and 1 is U01. It stays above the list and keeps the
+  /// keyboard while it is open: a click on the list, such as the second one of a double click, raises and activates
+  /// the list, and the window system does not keep the dialog above it then.
   void Open(TForm& list, int preset, const QString& name, bool storing);
 
  signals:
   // The dialog and its list have closed by then.
   void StoreChosen(int slot, const PresetNameBytes& name);
   void RecallChosen(int preset);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void btnOKClick() override;
