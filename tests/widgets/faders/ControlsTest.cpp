@@ -264,6 +264,28 @@ TEST(LedButtons, APushButtonTellsOfItsMouseDownBeforeItsPressBegins) {
   EXPECT_EQ(push.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST(LedButtons, APushButtonStaysPressedUntilThePressEndsAndIsDownOnlyOverIt) {
+  TestForm form;
+  auto& push = form.Add<TLedPushButton>({0, 0, 65, 17});
+  SignalCounter clicks(push, &TControl::OnClick);
+  const auto state = [&] { return std::pair(push.Pressed(), push.Down()); };
+  MousePress(push, {5, 5});
+  EXPECT_EQ(state(), std::pair(true, true));
+  MouseMoveTo(push, {500, 5});
+  EXPECT_EQ(state(), std::pair(true, false));
+  MouseRelease(push, {500, 5});
+  EXPECT_EQ(state(), std::pair(false, false));
+  EXPECT_EQ(clicks.Count, 0);
+
+  // A click of the mouse while Space is held does not take Space's press over.
+  KeyPressOnly(push, Qt::Key_Space);
+  EXPECT_EQ(state(), std::pair(true, true));
+  MouseClick(push, {5, 5});
+  EXPECT_EQ(std::tuple(push.Pressed(), clicks.Count), std::tuple(true, 0));
+  KeyReleaseOnly(push, Qt::Key_Space);
+  EXPECT_EQ(std::tuple(push.Pressed(), clicks.Count), std::tuple(false, 1));
+}
+
 TEST(LedButtons, ASunkenCaptionDrawsItsHighlightFirst) {
   // With both edges moved to the same place, the one drawn last is the one that shows there.
   TFont3D style;
