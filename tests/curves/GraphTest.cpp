@@ -185,6 +185,34 @@ TEST_F(Graph, GivesTheMarginAndTheValuesUnderThePointerPagesOfTheirOwn) {
   EXPECT_EQ(graph.PaintPage(CoordPage).Font(), larger);
 }
 
+TEST_F(Graph, WritesTheValuesUnderThePointerOnTheirPageInThePagesFont) {
+  using enum TGraphFrame::Page;
+  const TBitmap blank = Render(graph);
+  // The rectangle round what the values change on the control.
+  const auto readout = [&](TPoint pointer) {
+    graph.MouseMove1({}, pointer.X, pointer.Y);
+    const TBitmap shown = Render(graph);
+    QRect written;
+    for (int y = 0; y < graph.Height(); ++y)
+      for (int x = 0; x < graph.Width(); ++x)
+        if (shown.Pixel(x, y) != blank.Pixel(x, y)) written |= QRect(x, y, 1, 1);
+    return std::pair(TRect::From(written), shown);
+  };
+  EXPECT_FALSE(graph.PaintPage(CoordPage).IsAllocated());
+  const auto [small, first] = readout({500, 100});
+  EXPECT_TRUE(graph.PaintPage(CoordPage).IsAllocated()) << "the values are drawn through their page";
+  EXPECT_EQ(graph.PaintPage(CoordPage).ScreenRect().Intersected(small), small);
+  const auto [again, moved] = readout({200, 150});
+  EXPECT_NE(moved.Image(), first.Image()) << "the page is drawn anew when the pointer moves";
+
+  TFont larger = graph.MouseCoordFont();
+  larger.Size *= 2;
+  graph.SetMouseCoordFont(larger);
+  const auto [large, shown] = readout({500, 100});
+  EXPECT_EQ(graph.PaintPage(CoordPage).Font(), larger);
+  EXPECT_GT(large.Height(), small.Height() * 3 / 2) << large.Height() << " against " << small.Height();
+}
+
 TEST_F(Graph, DropsItsDecorationsWhenTooSmallAndSurvivesAnySize) {
   graph.SetShowPlotTitle(true);
   EXPECT_EQ(graph.PlotRect().Top, 2 * graph.PlotTitleFont().TextHeight());
