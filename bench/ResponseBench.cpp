@@ -13,7 +13,9 @@ constexpr double kLowestComparedDb = -100;
 
 /// A power, four sines and cosines and two roots for each point.
 void PlainResponse(const FilterParameters& filter, TResponse& response) {
-  const SectionCoefficients c = *DesignCoefficients(filter);
+  FilterSection section;
+  section.SetPrototypeParameter(filter.Gain, filter.Frequency, filter.Q, filter.Kind, filter.A, filter.B);
+  const SectionCoefficients& c = section.Coefficients();
   for (int i = 0; i < kResponsePoints; ++i) {
     const double omega = std::numbers::pi * std::pow(10, std::log10(48000.0) * i / kResponsePoints) / 48000;
     const double cos1 = std::cos(omega), sin1 = std::sin(omega), cos2 = std::cos(2 * omega), sin2 = std::sin(2 * omega);

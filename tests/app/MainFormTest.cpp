@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "support/device/FakeHidBackend.h"
 #include "support/editor/Editor.h"
+#include "widgets/faders/splash/SplashScreen.h"
 #include "widgets/panels/UiBmpButton.h"
 
 using testing::IsEmpty;
@@ -23,6 +24,25 @@ TEST(StartUp, WithoutADeviceTheScanEndsInDemoOnTheGainPage) {
   EXPECT_TRUE(editor.Find("btnMenuLink").Enabled());
   editor.OpenPage(pgDelay);
   EXPECT_TRUE(editor.Find("grpParamDelay").isVisible());
+}
+
+TEST(StartUp, TheWindowsSecondSplashScreenKeepsTheSettingsOfItsFormAndNeverShows) {
+  Editor editor;
+  editor.Start({.Times = QuickLinkTimes()});
+  auto* splash = qobject_cast<TSplashScreen*>(editor.Main().FindComponent("asScreen"));
+  ASSERT_TRUE(splash);
+  EXPECT_FALSE(splash->AutoShow());
+  const TSplashHeadingText& name = splash->BasicProgramInfo().ProgramName();
+  EXPECT_EQ(std::tuple(name.Text(), name.PosX(), name.PosY()), std::tuple("RVQ4 DSP Processor Editor", 70, 130));
+  EXPECT_EQ(splash->BasicProgramInfo().ProgramVersion().PosX(), 490);
+  EXPECT_EQ(std::tuple(splash->TimeOut(), splash->AutoAdaptPictureSize(), splash->ListItems().Count()),
+            std::tuple(100, false, 1));
+  EXPECT_FALSE(splash->Fill().Picture().Empty());
+  SignalCounter shows(*splash, &TSplashScreen::OnBeforeShow);
+  editor.ChooseDemo();
+  editor.OpenPage(pgDelay);
+  EXPECT_FALSE(splash->Showing());
+  EXPECT_EQ(shows.Count, 0);
 }
 
 TEST(StartUp, ADialogIsMadeAtItsFirstUseOrOnceTheWindowHasBeenPainted) {

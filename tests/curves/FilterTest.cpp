@@ -83,6 +83,20 @@ TEST(FilterSection, NewBypassedUnknownAndZeroGainSectionsShareOneFlatResponse) {
   }
 }
 
+TEST(FilterSection, DesignsTheKindsItKnowsAndRecomputesInItsCurrentMode) {
+  FilterSection section;
+  for (const int kind : {-1, 0, +fkPeak, +fkFlat, +fkAllPass2, 18}) {
+    section.SetParameter(6, 500, 1, TFilterKind(kind));
+    const bool known = kind >= fkPeak && kind <= fkAllPass2;
+    EXPECT_EQ(section.DesignCoefficients(), known) << kind;
+    EXPECT_EQ(section.Coefficients().IsFlat(), !known || kind == fkFlat) << kind;
+  }
+  section.SetParameter(0, 1000, 0.707, fkLowPass2);
+  section.SetPhaseMode(true);
+  section.CalcResponse();
+  EXPECT_NEAR(section.Response()[kPointAt1kHz], -9, 0.01);
+}
+
 TEST(FilterSection, ChangesItsModeAndDropsAReplacedResponseOnlyWhenItIsSetAgain) {
   FilterSection section = SectionOf({fkLowPass2, 1000, 0, 0.707}, false);
   section.SetPhaseMode(true);

@@ -185,6 +185,34 @@ TEST_F(Graph, GivesTheMarginAndTheValuesUnderThePointerPagesOfTheirOwn) {
   EXPECT_EQ(graph.PaintPage(CoordPage).Font(), larger);
 }
 
+TEST_F(Graph, WritesTheValuesUnderThePointerOnTheirPageInThePagesFont) {
+  using enum TGraphFrame::Page;
+  const TBitmap blank = Render(graph);
+  // The rectangle round what the values change on the control.
+  const auto readout = [&](TPoint pointer) {
+    graph.MouseMove1({}, pointer.X, pointer.Y);
+    const TBitmap shown = Render(graph);
+    QRect written;
+    for (int y = 0; y < graph.Height(); ++y)
+      for (int x = 0; x < graph.Width(); ++x)
+        if (shown.Pixel(x, y) != blank.Pixel(x, y)) written |= QRect(x, y, 1, 1);
+    return std::pair(TRect::From(written), shown);
+  };
+  EXPECT_FALSE(graph.PaintPage(CoordPage).IsAllocated());
+  const auto [small, first] = readout({500, 100});
+  EXPECT_TRUE(graph.PaintPage(CoordPage).IsAllocated()) << "the values are drawn through their page";
+  EXPECT_EQ(graph.PaintPage(CoordPage).ScreenRect().Intersected(small), small);
+  const auto [again, moved] = readout({200, 150});
+  EXPECT_NE(moved.Image(), first.Image()) << "the page is drawn anew when the pointer moves";
+
+  TFont larger = graph.MouseCoordFont();
+  larger.Size *= 2;
+  graph.SetMouseCoordFont(larger);
+  const auto [large, shown] = readout({500, 100});
+  EXPECT_EQ(graph.PaintPage(CoordPage).Font(), larger);
+  EXPECT_GT(large.Height(), small.Height() * 3 / 2) << large.Height() << " against " << small.Height();
+}
+
 TEST_F(Graph, DropsItsDecorationsWhenTooSmallAndSurvivesAnySize) {
   graph.SetShowPlotTitle(true);
   EXPECT_EQ(graph.PlotRect().Top, 2 * graph.PlotTitleFont().TextHeight());
@@ -378,6 +406,51 @@ TEST_F(Graph, KeepsEveryParameterTextClearOfTheHandlesAndTheOtherTexts) {
   SetBand(1, ptPeak, 5000, -6, 1.41);
   plot.ShowBandParameter(ptPeak, 0, -6, 1.41f, true);
   EXPECT_EQ(graph.ParameterTexts()[0].At, (TPoint{graph.GetBlockPos(0).X - 20, graph.GetBlockPos(0).Y - 69}));
+}
+
+TEST_F(Graph, KeepsTheHandlesNumbersAndNamesApartAndWithinThePlotArea) {
+  graph.SetXYMinMax(966, 3840, -18, 18);  // as in the main window: 12.7 Hz to 24.5 kHz
+  struct Case {
+    const char* Name;
+    double LowCut, HighCut;
+    std::vector<std::pair<double, float>> Bands;
+  };
+  const Case cases[] = {
+      {"cut filters at one frequency", 1000, 1000, {}},
+      {"cut filters a little apart", 1000, 1080, {}},
+      {"cut filters crossed", 1200, 1000, {}},
+      {"a band under the low cut's name", 1000, 16000, {{1000, 0}, {1020, 1}}},
+      {"a band under both names where they meet", 2000, 2100, {{2050, 0}, {1950, 0.5}, {2150, -0.5}}},
+      {"crowded low end", 12.7, 20000, {{12.7, 0}, {13.5, 0}, {14.5, 1}, {16, -1}, {12.7, 18}, {13, 17}}},
+      {"crowded high end", 20, 24500, {{24500, 0}, {23000, 0}, {22000, 1}, {24500, -18}, {24000, 18}}},
+  };
+  for (const auto& [name, lowCut, highCut, bands] : cases) {
+    for (int position = 0; position < TCustomFFTDraw::kHandleCount; ++position)
+      graph.DrawBlock(0, 0, clWhite, position, true, THandleStyle::NumberedCircle);
+    plot.Section(Plot::kLowCut).SetParameter(0, lowCut, 0.71, fkHighPass2);
+    plot.Section(Plot::kHighCut).SetParameter(0, highCut, 0.71, fkLowPass2);
+    plot.DrawSectionBlock(Plot::kLowCut, 0, THandleStyle::HighPass);
+    plot.DrawSectionBlock(Plot::kHighCut, 0, THandleStyle::LowPass);
+    for (int band = 0; const auto& [frequency, gain] : bands) SetBand(band++, ptPeak, frequency, gain, 1.41);
+
+    const std::vector<TGraphText> labels = graph.HandleLabels();
+    ASSERT_EQ(labels.size(), bands.size() + 2) << name;
+    const TRect area = TRect::Bounds(0, 0, graph.GetPlotWidth(), graph.GetPlotHeight());
+    std::vector<TRect> rects;
+    for (const TGraphText& label : labels)
+      rects.push_back(TRect::Bounds(label.At.X, label.At.Y, label.Font.TextWidth(label.Text), label.Font.TextHeight()));
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      EXPECT_EQ(rects[i].Intersected(area), rects[i]) << name << ": " << labels[i].Text.toStdString();
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(Meet(rects[i], rects[j]))
+            << name << ": " << labels[i].Text.toStdString() << " and " << labels[j].Text.toStdString();
+    }
+    // The names of the cut filters alone part sideways, the high-pass's towards its own handle.
+    if (bands.empty()) EXPECT_EQ(rects[0].Left < rects[1].Left, lowCut <= highCut) << name;
+    graph.SetParameterDisplay(true);
+    EXPECT_EQ(FirstCoveredReadout(graph), "") << name;
+    graph.SetParameterDisplay(false);
+  }
 }
 
 TEST_F(Graph, DrawsEveryHandleWholeAtTheEndsOfItsRange) {

@@ -117,6 +117,33 @@ class Photographer {
     editor.Main().Editors().RefreshFromModel();
   }
 
+  /// The second output's low cut and high cut meeting at 1 kHz, with a band at their frequency and one just below it,
+  /// with and without every band's values.
+  void CutsMeeting(const QString& series) {
+    const ChannelIndex output = 9;
+    const CutFilters cuts = editor.Model().GetCutFilters(output);
+    const PeqBandRecord first = editor.Model().GetPeqBand(output, 0), second = editor.Model().GetPeqBand(output, 1);
+    const CutFilters meeting{.HighPass = {10, 170}, .LowPass = {10, 172}};
+    editor.Model().SetHighPass(output, meeting);
+    editor.Model().SetLowPass(output, meeting);
+    editor.Model().SetPeqBand(output, 0, {120, 170, 16, 0}, false);
+    editor.Model().SetPeqBand(output, 1, {126, 166, 16, 0}, false);
+    editor.Main().Editors().RefreshFromModel();
+    editor.OpenPage(output);
+    editor.Click("btnEq2" + ChannelSuffix(output));
+    editor.Click("btnEq1" + ChannelSuffix(output));
+    const QString name = series + "-page-" + ChannelShownName(output) + "-cuts-meeting";
+    Save(editor.Main(), name);
+    editor.Click("ledEqShowAll" + ChannelSuffix(output));
+    Save(editor.Main(), name + "-show-all-eq");
+    editor.Click("ledEqShowAll" + ChannelSuffix(output));
+    editor.Model().SetHighPass(output, cuts);
+    editor.Model().SetLowPass(output, cuts);
+    editor.Model().SetPeqBand(output, 0, first, false);
+    editor.Model().SetPeqBand(output, 1, second, false);
+    editor.Main().Editors().RefreshFromModel();
+  }
+
   /// The main window as it is.
   void Window(const QString& name) { Save(editor.Main(), name); }
 
@@ -270,6 +297,7 @@ int main(int argc, char** argv) try {
     photographer.Pages(series, MainLayout::kDesignSize);
     photographer.AllBandValues(series);
     photographer.Extremes(series);
+    photographer.CutsMeeting(series);
     photographer.Pages(series + "-small", kSmallSize);
     photographer.Windows(series);
     photographer.PresetNames(series);

@@ -1,7 +1,8 @@
-#include "curves/filter/FilterDesign.h"
-
 #include <cmath>
 #include <numbers>
+#include <optional>
+
+#include "curves/filter/FilterSection.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ SectionCoefficients FirstOrder(double k, Polynomial top, Polynomial bottom) {
 
 }  // namespace
 
-std::optional<SectionCoefficients> DesignCoefficients(const FilterParameters& filter) {
+bool FilterSection::DesignCoefficients() {
+  const FilterParameters& filter = parameters;
   constexpr Polynomial kLowPass{0, 0, 1}, kHighPass{1, 0, 0};
   const double k = std::tan(std::numbers::pi * filter.Frequency / kDesignSampleRate);
   const double damping = 1 / filter.Q, a = filter.A, b = filter.B;
@@ -38,41 +40,46 @@ std::optional<SectionCoefficients> DesignCoefficients(const FilterParameters& fi
     return filter.Gain >= 0 ? SecondOrder(k, boost, resonance) : SecondOrder(k, resonance, boost);
   };
 
-  switch (filter.Kind) {
-    case fkPeak:
-      return boostOrCut({1, v * damping, 1});
-    case fkLowShelf:
-      return boostOrCut({1, std::sqrt(v) * damping, v});
-    case fkHighShelf:
-      return boostOrCut({v, std::sqrt(v) * damping, 1});
-    case fkHighPass2:
-      return SecondOrder(k, kHighPass, resonance);
-    case fkLowPass2:
-      return SecondOrder(k, kLowPass, resonance);
-    case fkBandPass:
-      return SecondOrder(k, {0, 2 * damping, 0}, resonance);
-    case fkAllPass1:
-      return FirstOrder(k, {0, 1, -1}, {0, 1, 1});
-    case fkLowPass1:
-      return FirstOrder(k, kLowPass, {0, 1, 1});
-    case fkHighPass1:
-      return FirstOrder(k, {0, -1, 0}, {0, 1, 1});
-    case fkFlat:
-      return SectionCoefficients{};
-    case fkLowPass1A:
-      return FirstOrder(k, kLowPass, {0, a, 1});
-    case fkLowPass2A:
-      return SecondOrder(k, kLowPass, {1, a, 1});
-    case fkLowPass2AB:
-      return SecondOrder(k, kLowPass, {b, a, 1});
-    case fkHighPass1A:
-      return FirstOrder(k, {0, 1, 0}, {0, 1, a});
-    case fkHighPass2A:
-      return SecondOrder(k, kHighPass, {1, a, 1});
-    case fkHighPass2AB:
-      return SecondOrder(k, kHighPass, {1, a, b});
-    case fkAllPass2:
-      return SecondOrder(k, {1, -damping, 1}, resonance);
-  }
-  return std::nullopt;
+  const std::optional<SectionCoefficients> designed = [&]() -> std::optional<SectionCoefficients> {
+    switch (filter.Kind) {
+      case fkPeak:
+        return boostOrCut({1, v * damping, 1});
+      case fkLowShelf:
+        return boostOrCut({1, std::sqrt(v) * damping, v});
+      case fkHighShelf:
+        return boostOrCut({v, std::sqrt(v) * damping, 1});
+      case fkHighPass2:
+        return SecondOrder(k, kHighPass, resonance);
+      case fkLowPass2:
+        return SecondOrder(k, kLowPass, resonance);
+      case fkBandPass:
+        return SecondOrder(k, {0, 2 * damping, 0}, resonance);
+      case fkAllPass1:
+        return FirstOrder(k, {0, 1, -1}, {0, 1, 1});
+      case fkLowPass1:
+        return FirstOrder(k, kLowPass, {0, 1, 1});
+      case fkHighPass1:
+        return FirstOrder(k, {0, -1, 0}, {0, 1, 1});
+      case fkFlat:
+        return SectionCoefficients{};
+      case fkLowPass1A:
+        return FirstOrder(k, kLowPass, {0, a, 1});
+      case fkLowPass2A:
+        return SecondOrder(k, kLowPass, {1, a, 1});
+      case fkLowPass2AB:
+        return SecondOrder(k, kLowPass, {b, a, 1});
+      case fkHighPass1A:
+        return FirstOrder(k, {0, 1, 0}, {0, 1, a});
+      case fkHighPass2A:
+        return SecondOrder(k, kHighPass, {1, a, 1});
+      case fkHighPass2AB:
+        return SecondOrder(k, kHighPass, {1, a, b});
+      case fkAllPass2:
+        return SecondOrder(k, {1, -damping, 1}, resonance);
+    }
+    return std::nullopt;
+  }();
+  // An unknown kind is flat.
+  coefficients = designed.value_or(SectionCoefficients{});
+  return designed.has_value();
 }

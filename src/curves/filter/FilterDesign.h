@@ -1,8 +1,6 @@
 // The kinds of filter section and their coefficients, by the bilinear transform at the device's sampling rate.
 #pragma once
 
-#include <optional>
-
 inline constexpr double kDesignSampleRate = 96000;
 
 /// In the kinds named with A and B, s is normalised to the section's frequency.
@@ -45,6 +43,3 @@ struct SectionCoefficients {
   /// True when numerator and denominator cancel.
   bool IsFlat() const { return b0 == 1 && b1 == a1 && b2 == a2; }
 };
-
-/// Nothing for a value that is not a TFilterKind.
-std::optional<SectionCoefficients> DesignCoefficients(const FilterParameters& filter);

@@ -57,23 +57,6 @@ double CorrectPhase(double phase, const FilterParameters& filter, double frequen
 
 double SquaredLength(std::complex<double> value) { return value.real() * value.real() + value.imag() * value.imag(); }
 
-void CalcResponse(const FilterParameters& filter, const SectionCoefficients& c, bool phaseMode, TResponse& response) {
-  constexpr double kDecibelsPerLogPower = 10 / std::numbers::ln10;
-  ++computedResponses;
-  double* value = response.data();
-  for (const GridPoint& point : Grid()) {
-    const auto top = c.b0 + c.b1 * point.Delay1 + c.b2 * point.Delay2;
-    const auto bottom = 1.0 + c.a1 * point.Delay1 + c.a2 * point.Delay2;
-    if (phaseMode) {
-      const auto turned = top * std::conj(bottom);
-      const double phase = std::atan(turned.imag() / turned.real()) * kHalfTurn / std::numbers::pi;
-      *value++ = CorrectPhase(phase, filter, point.Frequency);
-    } else {
-      *value++ = kDecibelsPerLogPower * std::log(SquaredLength(top) / SquaredLength(bottom));
-    }
-  }
-}
-
 }  // namespace
 
 double FrequencyOfPoint(double point) { return std::pow(kTopFrequency, point / kResponsePoints); }
@@ -90,15 +73,32 @@ void FilterSection::SetPrototypeParameter(double gain, double frequency, double 
   const FilterParameters wanted{kind, frequency, gain, q, a, b};
   if (!replaced && wanted == parameters && responseIsPhase == phaseMode) return;
   parameters = wanted;
+  CalcResponse();
+}
+
+void FilterSection::CalcResponse() {
   responseIsPhase = phaseMode;
   replaced = false;
-  // Designing is cheap, and tells a flat section from the others without computing its response.
-  const SectionCoefficients c = DesignCoefficients(parameters).value_or(SectionCoefficients{});
-  response = c.IsFlat()
-                 ? SharedFlatResponse()
-                 : std::make_shared<const LazyResponse>([filter = parameters, c, phase = phaseMode](TResponse& values) {
-                     CalcResponse(filter, c, phase, values);
-                   });
+  // Designing is cheap, and tells a flat section from the others without evaluating its response.
+  DesignCoefficients();
+  if (coefficients.IsFlat()) return void(response = SharedFlatResponse());
+  response = std::make_shared<const LazyResponse>(
+      [filter = parameters, c = coefficients, phase = phaseMode](TResponse& values) {
+        constexpr double kDecibelsPerLogPower = 10 / std::numbers::ln10;
+        ++computedResponses;
+        double* value = values.data();
+        for (const GridPoint& point : Grid()) {
+          const auto top = c.b0 + c.b1 * point.Delay1 + c.b2 * point.Delay2;
+          const auto bottom = 1.0 + c.a1 * point.Delay1 + c.a2 * point.Delay2;
+          if (phase) {
+            const auto turned = top * std::conj(bottom);
+            const double angle = std::atan(turned.imag() / turned.real()) * kHalfTurn / std::numbers::pi;
+            *value++ = CorrectPhase(angle, filter, point.Frequency);
+          } else {
+            *value++ = kDecibelsPerLogPower * std::log(SquaredLength(top) / SquaredLength(bottom));
+          }
+        }
+      });
 }
 
 const TResponse& LazyResponse::Response() const {

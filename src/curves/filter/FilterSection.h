@@ -46,6 +46,14 @@ class FilterSection {
   /// Chooses between phase and dB from the next setting of parameters on.
   void SetPhaseMode(bool phase) { phaseMode = phase; }
 
+  /// Designs the coefficients of the parameters as they stand. False, and flat, for a value that is not a TFilterKind.
+  bool DesignCoefficients();
+  /// Designs the coefficients and then the response, in phase or in dB as the section is set. The response is
+  /// evaluated when it is first read.
+  void CalcResponse();
+  /// As the last design left them.
+  const SectionCoefficients& Coefficients() const { return coefficients; }
+
   /// Valid until the section is next changed. An unknown kind is flat.
   const TResponse& Response() const { return response->Response(); }
   /// The same, computed only when it is first read.
@@ -66,6 +74,7 @@ class FilterSection {
   void Replace(std::shared_ptr<const LazyResponse> values);
 
   FilterParameters parameters;
+  SectionCoefficients coefficients;
   bool phaseMode = false;
   bool responseIsPhase = false;
   bool replaced = false;

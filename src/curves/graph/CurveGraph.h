@@ -75,7 +75,8 @@ class TCurveGraph : public TGraphFrame {
   bool AddOrReplace(std::span<const double> x, TSharedPoints y, int id, TColor color, TMyPlotStyle style);
   void DrawOnePlot(TCanvas& canvas, const TPlotListMember& curve) const;
   void MoveRanges(TPoint to);
-  void DrawMouseCoord(TCanvas& canvas) const;
+  /// Shows the values under the pointer on their page, over the top right corner of the plot area.
+  void DrawMouseCoord(TCanvas& canvas);
   void DrawZoomBox(TCanvas& canvas) const;
 
   TPlotList plotList;

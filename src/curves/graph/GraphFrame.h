@@ -151,7 +151,11 @@ class TGraphFrame : public TPaintBox {
   void LayoutChanged();
   void InvalidatePlotPage() { pages[PlotPage].Invalidate(); }
   bool IsCleared() const { return pages[PlotPage].IsErased(); }
-  const TRect& CoordRect() const { return pages[CoordPage].ScreenRect(); }
+  /// Copies a page to the control; `draw` draws it first, from the page's font, when it is not up to date.
+  void ShowPage(Page page, TCanvas& canvas, const std::function<void(TCanvas&)>& draw) {
+    pages[page].Show(canvas, FColor, draw);
+  }
+  void InvalidatePage(Page page) { pages[page].Invalidate(); }
 
   /// The least and the greatest value of the data along one axis.
   virtual std::pair<double, double> DataRange(Qt::Orientation axis) const = 0;

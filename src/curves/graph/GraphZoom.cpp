@@ -24,6 +24,7 @@ void TCurveGraph::MouseMove1(TShiftState shift, int x, int y) {
   zoomBox.Bottom = y;
   lastMouse = {x, y};
   mouseValue = {PlotX(x), PlotY(y)};
+  InvalidatePage(CoordPage);
   coordinatesShown = FShowCoordinates && !movesRanges;
   RedrawScreen();
 }
@@ -52,12 +53,11 @@ void TCurveGraph::DblClick1() {
   Redraw();
 }
 
-void TCurveGraph::DrawMouseCoord(TCanvas& canvas) const {
-  const TFont& font = FMouseCoordFont;
-  const TRect& box = CoordRect();
-  canvas.FillRect(box, FColor);
-  DrawTexts(canvas, {{"x = " + FormatX(MouseX()), box.TopLeft(), font},
-                     {"y = " + FormatY(MouseY()), {box.Left, box.Top + font.TextHeight() + 3}, font}});
+void TCurveGraph::DrawMouseCoord(TCanvas& canvas) {
+  ShowPage(CoordPage, canvas, [this](TCanvas& page) {
+    page.TextOut(0, 0, "x = " + FormatX(MouseX()));
+    page.TextOut(0, page.TextHeight() + 3, "y = " + FormatY(MouseY()));
+  });
 }
 
 void TCurveGraph::DrawZoomBox(TCanvas& canvas) const {

@@ -1,5 +1,7 @@
 #include "curves/graph/ResponseGraph.h"
 
+#include <numeric>
+
 #include "curves/BandType.h"
 #include "curves/CurveColours.h"
 #include "curves/FrequencyText.h"
@@ -17,6 +19,7 @@ constexpr int kLineSpacing = 13;
 constexpr double kHandleRadius = 6;
 constexpr int kRim = 1;         // the ground's colour around every text
 constexpr int kReadoutGap = 1;  // between a parameter text and what it keeps clear of
+constexpr int kLabelGap = 3;    // between a handle's number or name and the others, so that each reads as a word
 constexpr QColor kFillColor(128, 128, 128, 64);
 constexpr QColor kFillEdgeColor(128, 128, 128, 150);
 
@@ -158,19 +161,72 @@ std::optional<TCustomFFTDraw::TReadout> TCustomFFTDraw::ReadoutOf(const Band& ba
   return readout;
 }
 
+TRect TCustomFFTDraw::RectOf(const TGraphText& label) {
+  return TRect::Bounds(label.At.X, label.At.Y, label.Font.TextWidth(label.Text), label.Font.TextHeight())
+      .Inflated(kRim, kRim);
+}
+
+TRect TCustomFFTDraw::MarkOf(const Handle& handle) const {
+  // The mark with the rim of the ground's colour that its pen draws around it.
+  const TPoint centre = CentreOf(handle);
+  const int reach = static_cast<int>(kHandleRadius) + 1;
+  return {centre.X - reach, centre.Y - reach, centre.X + reach + 1, centre.Y + reach + 1};
+}
+
+std::vector<TGraphText> TCustomFFTDraw::HandleLabels() const {
+  std::vector<int> positions;
+  for (int position = 0; position < kHandleCount; ++position)
+    if (handles[position].Shown && IsPainted(handles[position])) positions.push_back(position);
+  std::vector<TGraphText> labels;
+  std::vector<TRect> wanted, marks;
+  for (const int position : positions) {
+    labels.push_back(LabelOf(position));
+    wanted.push_back(RectOf(labels.back()));
+    marks.push_back(MarkOf(handles[position]));
+  }
+  const auto isCut = [&](std::size_t i) {
+    const THandleStyle style = handles[positions[i]].Style;
+    return style == THandleStyle::LowPass || style == THandleStyle::HighPass;
+  };
+  std::vector<std::size_t> order(positions.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_partition(order, isCut);
+
+  // Where the high-pass and the low-pass names meet, they part at the middle between them: the one whose handle lies
+  // further left goes left. Moving only the second would stack them, and either could then be read as the other's.
+  const auto cuts = std::ranges::count_if(order, isCut);
+  for (long first = 0; first < cuts; ++first)
+    for (long second = first + 1; second < cuts; ++second) {
+      TRect &a = wanted[order[first]], &b = wanted[order[second]];
+      if (!Meet(a.Inflated(kLabelGap, kLabelGap), b)) continue;
+      const bool aLeft = marks[order[first]].Left <= marks[order[second]].Left;
+      TRect& left = aLeft ? a : b;
+      TRect& right = aLeft ? b : a;
+      const int middle = (left.Left + left.Right + right.Left + right.Right) / 4;
+      left = left.Offset(middle - kLabelGap / 2 - left.Right, 0);
+      right = right.Offset(middle + (kLabelGap + 1) / 2 - right.Left, 0);
+    }
+
+  const TRect area = TRect::Bounds(0, 0, GetPlotWidth(), GetPlotHeight());
+  std::vector<TRect> placed;
+  for (const std::size_t i : order) {
+    // A label keeps clear of every mark but its own, which it sits against.
+    std::vector<TRect> obstacles = placed;
+    for (std::size_t j = 0; j < marks.size(); ++j)
+      if (j != i) obstacles.push_back(marks[j]);
+    const TRect rect = PlaceClear(std::span(&wanted[i], 1), obstacles, area, kLabelGap).front();
+    const TRect label = RectOf(labels[i]);
+    labels[i].At = {labels[i].At.X + rect.Left - label.Left, labels[i].At.Y + rect.Top - label.Top};
+    placed.push_back(rect);
+  }
+  return labels;
+}
+
 std::vector<TRect> TCustomFFTDraw::HandleRects() const {
   std::vector<TRect> rects;
-  for (int position = 0; position < kHandleCount; ++position) {
-    const Handle& handle = handles[position];
-    if (!handle.Shown || !IsPainted(handle)) continue;
-    const TPoint centre = CentreOf(handle);
-    // The mark with the rim of the ground's colour that its pen draws around it.
-    const int reach = static_cast<int>(kHandleRadius) + 1;
-    rects.push_back({centre.X - reach, centre.Y - reach, centre.X + reach + 1, centre.Y + reach + 1});
-    const TGraphText label = LabelOf(position);
-    rects.push_back(TRect::Bounds(label.At.X, label.At.Y, label.Font.TextWidth(label.Text), label.Font.TextHeight())
-                        .Inflated(kRim, kRim));
-  }
+  for (const Handle& handle : handles)
+    if (handle.Shown && IsPainted(handle)) rects.push_back(MarkOf(handle));
+  for (const TGraphText& label : HandleLabels()) rects.push_back(RectOf(label));
   return rects;
 }
 
@@ -234,9 +290,11 @@ void TCustomFFTDraw::BlockPaint(TCanvas& canvas) const {
       canvas.Pen = {readout.Lines.front().Font.Color, psSolid, 1};
       canvas.Line(readout.Leader->first.X, readout.Leader->first.Y, readout.Leader->second.X, readout.Leader->second.Y);
     }
-  for (int position = 0; position < kHandleCount; ++position)
-    if (handles[position].Shown && IsPainted(handles[position])) PaintHandle(canvas, position);
-  // Last: the texts are placed clear of the handles, and where there is no room for that they stay readable.
+  for (const Handle& handle : handles)
+    if (handle.Shown && IsPainted(handle)) PaintHandle(canvas, handle);
+  // Then the numbers and names, which no mark may hide. Last: the texts are placed clear of the handles, and where
+  // there is no room for that they stay readable.
+  for (const TGraphText& label : HandleLabels()) PaintLabel(canvas, label);
   for (const TReadout& readout : readouts) ShowParam(canvas, readout);
 }
 
@@ -276,8 +334,7 @@ void TCustomFFTDraw::CuveDisplayPaint(TCanvas& canvas) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void TCustomFFTDraw::PaintHandle(TCanvas& canvas, int position) const {
-  const Handle& handle = handles[position];
+void TCustomFFTDraw::PaintHandle(TCanvas& canvas, const Handle& handle) const {
   const TPoint centre = CentreOf(handle);
   const QRectF box(QPointF(centre.X, centre.Y) - QPointF(kHandleRadius, kHandleRadius),
                    QSizeF(2 * kHandleRadius, 2 * kHandleRadius));
@@ -289,7 +346,6 @@ void TCustomFFTDraw::PaintHandle(TCanvas& canvas, int position) const {
   painter.setBrush(ToQColor(ReadableOn(handle.Color, FColor)));
   handle.Style == THandleStyle::NumberedCircle ? painter.drawEllipse(box) : painter.drawRoundedRect(box, 2, 2);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintLabel(canvas, LabelOf(position));
 }
 
 void TCustomFFTDraw::LinePaint(TCanvas& canvas) const {

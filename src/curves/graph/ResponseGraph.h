@@ -56,6 +56,11 @@ class TCustomFFTDraw : public TCurveGraph {
   std::vector<TReadout> Readouts() const;
   /// Their lines, in the same order.
   std::vector<TGraphText> ParameterTexts() const;
+  /// The numbers and names of the handles that are shown, in the order of their positions. Each starts above its
+  /// handle, or beneath it at the top of the range, and is moved only as far as it must go to keep clear of the other
+  /// handles and of the labels placed before it, within the plot area. The names of the cut filters are placed first;
+  /// where the two would meet, each gives way to its own side.
+  std::vector<TGraphText> HandleLabels() const;
   /// What the handles that are shown cover within the plot area: each one's mark and its number or name.
   std::vector<TRect> HandleRects() const;
   /// Where the handles that are shown are drawn, in the same order.
@@ -112,8 +117,11 @@ class TCustomFFTDraw : public TCurveGraph {
   TPoint Inward(TPoint at, int reach) const;
   void JoinToHandle(TReadout& readout, const std::vector<TPoint>& centres) const;
   TGraphText LabelOf(int position) const;
+  /// The rectangle that a label and its rim fill.
+  static TRect RectOf(const TGraphText& label);
+  TRect MarkOf(const Handle& handle) const;
   std::optional<TReadout> ReadoutOf(const Band& band, TColor color) const;
-  void PaintHandle(TCanvas& canvas, int position) const;
+  void PaintHandle(TCanvas& canvas, const Handle& handle) const;
   void PaintLabel(TCanvas& canvas, const TGraphText& label) const;
 
   std::array<Handle, kHandleCount> handles;

@@ -44,6 +44,8 @@ class THidUsages {
   /// The global items of the descriptor that the parser does not know, for the control at that data index.
   THidStatus GetExtendedAttributes(THidReportType type, int dataIndex, std::vector<THidUnknownToken>& unknowns) const;
 
+  // Every button and every value, whatever the four parameters say. Where an operating system's HID parser gives
+  // these lists, through HidP_GetButtonCaps_ and HidP_GetValueCaps_, here they come from the device's own descriptor.
   THidStatus GetButtonCaps(std::vector<THidControlCaps>& caps) const { return Select(true, {}, caps); }
   THidStatus GetValueCaps(std::vector<THidControlCaps>& caps) const { return Select(false, {}, caps); }
   THidStatus GetSpecificButtonCaps(std::vector<THidControlCaps>& caps) const {

@@ -7,6 +7,9 @@
 #include "platform/hid/ModuleLoader.h"
 
 /// The entry points of hidapi's hidraw library, bound by name at run time so that the program also runs without it.
+/// The library hands over whole reports and does not parse report descriptors, so the table has no parser entries:
+/// there is no HidP_GetButtonCaps_ or HidP_GetValueCaps_. The program reads each device's descriptor itself, and
+/// THidUsages::GetButtonCaps and THidUsages::GetValueCaps list the capabilities of every button and every value.
 struct HidLibrary {
   static constexpr char kInstalledName[] = "libhidapi-hidraw.so.0";
   using Device = void*;

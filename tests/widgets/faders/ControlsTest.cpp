@@ -264,6 +264,28 @@ TEST(LedButtons, APushButtonTellsOfItsMouseDownBeforeItsPressBegins) {
   EXPECT_EQ(push.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST(LedButtons, APushButtonStaysPressedUntilThePressEndsAndIsDownOnlyOverIt) {
+  TestForm form;
+  auto& push = form.Add<TLedPushButton>({0, 0, 65, 17});
+  SignalCounter clicks(push, &TControl::OnClick);
+  const auto state = [&] { return std::pair(push.Pressed(), push.Down()); };
+  MousePress(push, {5, 5});
+  EXPECT_EQ(state(), std::pair(true, true));
+  MouseMoveTo(push, {500, 5});
+  EXPECT_EQ(state(), std::pair(true, false));
+  MouseRelease(push, {500, 5});
+  EXPECT_EQ(state(), std::pair(false, false));
+  EXPECT_EQ(clicks.Count, 0);
+
+  // A click of the mouse while Space is held does not take Space's press over.
+  KeyPressOnly(push, Qt::Key_Space);
+  EXPECT_EQ(state(), std::pair(true, true));
+  MouseClick(push, {5, 5});
+  EXPECT_EQ(std::tuple(push.Pressed(), clicks.Count), std::tuple(true, 0));
+  KeyReleaseOnly(push, Qt::Key_Space);
+  EXPECT_EQ(std::tuple(push.Pressed(), clicks.Count), std::tuple(false, 1));
+}
+
 TEST(LedButtons, ASunkenCaptionDrawsItsHighlightFirst) {
   // With both edges moved to the same place, the one drawn last is the one that shows there.
   TFont3D style;
@@ -421,6 +443,55 @@ TEST(ProgressBar, LevelZonesAndTheMovingChunkKeepTheirInsets) {
   EXPECT_EQ(chunk.Pixel(60, 1), clMoneyGreen);
   EXPECT_EQ(chunk.Pixel(60, 10), clWhite);
   EXPECT_EQ(chunk.Pixel(40, 10), clLime);
+}
+
+TEST(ProgressBar, PaintsOnlyInsideTheRectangleItIsGiven) {
+  TLevelProgressBar bar;
+  const auto settings = [&](auto&& change) {
+    TGaugeSettings gauge = bar.GaugeSettings();
+    gauge.Position = gauge.Value = 85;
+    gauge.Level0BkColor = clMoneyGreen;
+    gauge.Level2BkColor = clSkyBlue;
+    change(gauge);
+    return gauge;
+  };
+  const std::tuple<const char*, TRect, TGaugeSettings> cases[] = {
+      {"blocks", {100, 40, 300, 60}, settings([](TGaugeSettings&) {})},
+      {"stacked", {37, 81, 241, 105}, settings([](TGaugeSettings& g) { g.Stacked = true; })},
+      {"smooth", {5, 3, 130, 21}, settings([](TGaugeSettings& g) {
+         g.CompletionSmooth = true, g.ShowGradient = false;
+       })},
+      {"short", {200, 120, 240, 140}, settings([](TGaugeSettings& g) { g.Position = 20; })},
+      {"chunk", {60, 10, 262, 34}, settings([](TGaugeSettings& g) { g.Infinite = true, g.InfinitePos = 40; })},
+      {"upright", {320, 20, 344, 150}, settings([](TGaugeSettings& g) { g.Orientation = goVertical; })},
+      {"upright stacked", {290, 5, 314, 130}, settings([](TGaugeSettings& g) {
+         g.Orientation = goVertical, g.Stacked = true, g.ShowGradient = false;
+       })},
+      // Too small for its text.
+      {"tiny", {150, 70, 170, 78}, settings([](TGaugeSettings& g) { g.Rounded = false; })},
+  };
+  const TColor untouched = Rgb(1, 2, 3);
+  const auto paint = [&](int width, int height, const TRect& rect, const TGaugeSettings& gauge) {
+    TBitmap picture(width, height);
+    TCanvas canvas(picture);
+    canvas.FillRect(picture.Rect(), untouched);
+    PaintLevelGauge(canvas, rect, gauge);
+    return picture;
+  };
+  for (const auto& [name, rect, gauge] : cases) {
+    const TBitmap placed = paint(400, 160, rect, gauge);
+    const TBitmap atOrigin = paint(rect.Width(), rect.Height(), rect.Offset(-rect.Left, -rect.Top), gauge);
+    int outside = 0, moved = 0;
+    for (int y = 0; y < placed.Height(); ++y)
+      for (int x = 0; x < placed.Width(); ++x) {
+        if (!rect.Contains({x, y}))
+          outside += placed.Pixel(x, y) != untouched;
+        else
+          moved += placed.Pixel(x, y) != atOrigin.Pixel(x - rect.Left, y - rect.Top);
+      }
+    EXPECT_EQ(outside, 0) << name;
+    EXPECT_EQ(moved, 0) << name;
+  }
 }
 
 TEST(ProgressBar, StacksItsLevelsInEitherDirection) {

@@ -44,6 +44,28 @@ TEST(Drawing, AFailureIsRememberedUntilItIsAskedFor) {
   EXPECT_EQ(brush.GetSurroundColors(room, count), InsufficientBuffer);
 }
 
+TEST(Drawing, SurroundColoursAreGivenOnlyWhereTheCallerHasRoomForThemAll) {
+  TGPPathGradientBrush brush(CreateFillRoundPath({0, 0, 10, 10}, 0));
+  ASSERT_EQ(brush.SetSurroundColors({kRed, kBlue}), Ok);
+  TArgb room[3] = {};
+  // The room in the list, the room the caller claims, and what comes back with the count afterwards.
+  const std::tuple<std::span<TArgb>, int, TGPStatus, int> cases[] = {
+      {room, 3, Ok, 2},
+      {room, 2, Ok, 2},
+      {room, 1, InsufficientBuffer, 1},
+      {room, 0, InsufficientBuffer, 0},
+      {std::span(room, 0), 3, InsufficientBuffer, 3},
+      {std::span(room, 1), 3, InsufficientBuffer, 3},
+      {{}, 3, InvalidParameter, 3},
+  };
+  for (const auto& [colors, claimed, status, after] : cases) {
+    int count = claimed;
+    EXPECT_EQ(brush.GetSurroundColors(colors, count), status) << colors.size() << " " << claimed;
+    EXPECT_EQ(count, after) << colors.size() << " " << claimed;
+  }
+  EXPECT_EQ(std::vector(room, room + 2), (std::vector{kRed, kBlue}));
+}
+
 TEST(Drawing, MatricesActInTheirOrder) {
   const auto moved = [](const TGPMatrix& matrix, TGPPoint point) {
     matrix.TransformPoints(std::span(&point, 1));

@@ -136,10 +136,11 @@ TGPPathGradientBrush::TGPPathGradientBrush(const TGPGraphicsPath& path)
 }
 
 TGPStatus TGPPathGradientBrush::GetSurroundColors(std::span<TArgb> colors, int& count) const {
-  if (colors.empty()) return Require(false);
-  if (std::ssize(colors) < surround.size()) return StoreStatus(TGPStatus::InsufficientBuffer);
+  if (colors.data() == nullptr) return Require(false);
+  const qsizetype needed = surround.size();
+  if (needed <= 0 || count < needed || std::ssize(colors) < needed) return StoreStatus(TGPStatus::InsufficientBuffer);
   std::ranges::copy(surround, colors.begin());
-  count = static_cast<int>(surround.size());
+  count = static_cast<int>(needed);
   return Status();
 }
 

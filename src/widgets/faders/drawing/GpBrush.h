@@ -147,7 +147,8 @@ class TGPPathGradientBrush : public TGPGradientBrush<TGPPathGradientBrush, PenTy
  public:
   explicit TGPPathGradientBrush(const TGPGraphicsPath& path);
   int GetPointCount() const { return static_cast<int>(outline.size()); }
-  /// `count` receives the number of colours; InsufficientBuffer when they do not fit.
+  /// `count` says how many colours the caller has room for, and receives how many there are. InvalidParameter without
+  /// any list at all; InsufficientBuffer, with `count` unchanged, when the list or `count` is too small for them.
   TGPStatus GetSurroundColors(std::span<TArgb> colors, int& count) const;
   /// One for each point of the outline; the last serves the points that remain.
   TGPStatus SetSurroundColors(const QList<TArgb>& colors);

@@ -175,7 +175,8 @@ void TLedPushButton::MouseDown(TMouseButton button, TShiftState shift, int x, in
 }
 
 void TLedPushButton::Press(int x, int y) {
-  if (!ClientRect().Contains(x, y)) return;
+  // A mouse press during Space's would otherwise take it over, and Space's release would then click nothing.
+  if (Pressed() || !ClientRect().Contains(x, y)) return;
   SetPress(PressKind::Mouse);
   if (FTabStop) SetFocus();
 }

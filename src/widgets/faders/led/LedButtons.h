@@ -67,6 +67,8 @@ class TLedButtonControl : public TControl {
 
   enum class PressKind { None, Mouse, Key };
   void SetPress(PressKind kind, bool isOutside = false);
+  /// From the start of a press to its end, wherever the pointer goes meanwhile.
+  bool PressUnderWay() const { return press != PressKind::None; }
 
  private:
   PressKind press = PressKind::None;
@@ -145,8 +147,10 @@ class TLedPushButton : public TLedButtonImageControl {
   PUBLISHED(bool, Flat, false)  // raised only under the pointer
 
   explicit TLedPushButton(QWidget* parent = nullptr);
-  /// Begins a press of the mouse at (x, y), when that lies on the button.
+  /// Begins a press of the mouse at (x, y), when that lies on the button and no press is under way.
   void Press(int x, int y);
+  /// A press is under way. It is Down as long as the pointer stays on the button.
+  bool Pressed() const { return PressUnderWay(); }
 
  protected:
   void PaintImage(TCanvas& canvas) override;

@@ -62,8 +62,8 @@ class LevelGauge {
   /// The stretch between two distances, `inset` from the long sides.
   TRect Stretch(int from, int to, int inset) const {
     to = std::min(to, extent - inset);
-    if (vertical) return {inset, rect.Bottom - to, rect.Right - inset, rect.Bottom - from};
-    return {from, inset, to, rect.Bottom - inset};
+    if (vertical) return {rect.Left + inset, rect.Bottom - to, rect.Right - inset, rect.Bottom - from};
+    return {rect.Left + from, rect.Top + inset, rect.Left + to, rect.Bottom - inset};
   }
 
   void PaintLevelBackgrounds() {
@@ -144,6 +144,8 @@ class LevelGauge {
 }  // namespace
 
 void PaintLevelGauge(TCanvas& canvas, const TRect& rect, const TGaugeSettings& settings) {
+  // A text wider or taller than a small gauge would spill onto its neighbours.
+  const TCanvas::Clip clip(canvas, rect);
   LevelGauge(settings, canvas, rect).Paint();
 }
 

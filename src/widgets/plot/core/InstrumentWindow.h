@@ -12,6 +12,9 @@
 class TInstrumentWindow : public TInstrument {
   Q_OBJECT
   UNPUBLISHED_EVENTS(OnInternalTimer)
+  // A transparent control paints no background, and the parent shows through it where it paints nothing, because Qt
+  // composes a child over its parent. Nothing is copied from the screen, so a move, a resize or a window over the
+  // control needs no fresh copy and never leaves the background colour in its place.
   PUBLISHED(bool, Transparent, false)
 
   explicit TInstrumentWindow(QWidget* parent = nullptr);
