@@ -434,12 +434,20 @@ bool TProperty::IsDefault() const {
       return value.toString().isEmpty() && declared.isEmpty();
     case Strings:
       return value.toStringList().isEmpty() && declared.isEmpty();
-    default:
-      try {
-        return IsOrdinal() && Ordinal() == (declared.isEmpty() ? 0 : OrdinalOf(Leaf(), TValue::Text(declared)));
-      } catch (const EConvertError&) {
-        return false;  // an expression, which declares no default
-      }
+    default: {
+      const auto ordinal = DefaultOrdinal();
+      return ordinal && Ordinal() == *ordinal;
+    }
+  }
+}
+
+std::optional<std::int64_t> TProperty::DefaultOrdinal() const {
+  if (!IsOrdinal() || !Leaf().declaredDefault) return std::nullopt;
+  const QString declared = DeclaredText(Leaf());
+  try {
+    return declared.isEmpty() ? 0 : OrdinalOf(Leaf(), TValue::Text(declared));
+  } catch (const EConvertError&) {
+    return std::nullopt;  // an expression, which declares no default
   }
 }
 

@@ -57,6 +57,9 @@ class TProperty {
   /// True when a stream may leave the value out: an ordinal equal to its declared default, or a zero or empty value of
   /// a property that begins as one.
   bool IsDefault() const;
+  /// The ordinal that the property declares as its default, which a stream leaves out; nothing for a property of
+  /// another kind or one that declares none.
+  std::optional<std::int64_t> DefaultOrdinal() const;
 
   struct Info;
 

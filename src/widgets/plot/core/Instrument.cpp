@@ -200,6 +200,10 @@ void TInstrument::PaintBorder(TCanvas& canvas) { iDrawEdge(canvas, ClientRect(),
 
 QStringList TInstrument::ExcludedProperties() const {
   if (FOptionSaveAllProperties) return {"Name"};
+  return PlacementProperties();
+}
+
+QStringList TInstrument::PlacementProperties() {
   return {"Name",     "Left", "Top",     "Width",   "Height", "Align",       "Cursor",
           "ShowHint", "Tag",  "Visible", "Enabled", "Hint",   "HelpContext", "HelpKeyword"};
 }

@@ -32,6 +32,18 @@ void AppendLines(const std::vector<TProperty>& properties, const QString& prefix
   }
 }
 
+void ApplyDefaults(const std::vector<TProperty>& properties, const QString& prefix, const QStringList& exclude) {
+  for (const TProperty& property : properties) {
+    const QString name = prefix.isEmpty() ? property.Name() : prefix + '.' + property.Name();
+    if (!property.IsStored() || exclude.contains(name, Qt::CaseInsensitive)) continue;
+    if (property.Kind() == Kind::Record || property.Kind() == Kind::Object) {
+      ApplyDefaults(property.Members(), name, exclude);
+    } else if (const auto ordinal = property.IsWritable() ? property.DefaultOrdinal() : std::nullopt) {
+      if (property.Ordinal() != *ordinal) property.SetOrdinal(*ordinal);
+    }
+  }
+}
+
 std::optional<TProperty> FindWritable(QObject& instance, const QString& path) {
   QStringList parts = path.split('.');
   for (QString& part : parts) part = part.trimmed();
@@ -80,6 +92,22 @@ void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStrin
     if (head != prefix) return;
     iLoadPropertyValue(instance, name, value);
   }
+}
+
+void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList& lines, const QStringList& exclude) {
+  const qsizetype before = lines.size();
+  const QStringList all = lines;
+  iLoadPropertiesFromStrings(instance, prefix, lines);
+  QStringList named = exclude;
+  for (const QString& line : all.first(before - lines.size())) {
+    QString name, value, head;
+    iSplitNameValue(line, "=", name, value);
+    iStripPropertyPrefix(prefix, name, head);
+    QStringList parts = name.split('.');
+    for (QString& part : parts) part = part.trimmed();
+    named.append(parts.join('.'));
+  }
+  ApplyDefaults(TProperty::Of(instance), {}, named);
 }
 
 void iLoadPropertyValue(QObject& instance, const QString& name, const QString& value) {

@@ -16,6 +16,12 @@ std::int64_t iTextToInteger(const QString& text);
 /// Appends a line for each stored, writable property, going into sub-objects. `exclude` holds full names.
 void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringList& lines, bool skipDefaults,
                               const QStringList& exclude = {});
+/// Applies and removes the leading lines as iLoadPropertiesFromStrings does, then sets each property that
+/// iSavePropertiesToStrings may leave out, and that no line named, to the value a missing line stands for: its declared
+/// default. So the values that an object had before, or that it was given on creation, never stand in for saved ones.
+/// `exclude` holds names without the prefix.
+void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList& lines,
+                           const QStringList& exclude = {});
 /// Applies and removes the leading lines that begin with `prefix` and a dot; without a prefix, all lines.
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines);
 /// The stored properties of an item of a collection that differ from their defaults, and its defined properties, as a
