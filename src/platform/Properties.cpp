@@ -2,6 +2,7 @@
 
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -449,6 +450,62 @@ std::optional<std::int64_t> TProperty::DefaultOrdinal() const {
   } catch (const EConvertError&) {
     return std::nullopt;  // an expression, which declares no default
   }
+}
+
+bool TProperty::ResetToDefault() const {
+  if (IsDefault()) return true;
+  if (const auto ordinal = DefaultOrdinal()) {
+    SetOrdinal(*ordinal);
+    return true;
+  }
+  if (Kind() == Picture) {
+    Set(QVariant::fromValue(TBitmap()));
+    return true;
+  }
+  if (!Leaf().declaredDefault) return false;
+  const QString declared = DeclaredText(Leaf());
+  switch (Kind()) {
+    case Float:
+      if (!declared.isEmpty() && declared != "0" && declared != "0.0") return false;
+      Set(0.0);
+      return true;
+    case String:
+      if (!declared.isEmpty() || Leaf().meta.metaType() == QMetaType::fromType<QChar>()) return false;
+      Set(QString());
+      return true;
+    case Binary:
+      if (!declared.isEmpty()) return false;
+      Set(QByteArray());
+      return true;
+    case Strings:
+      if (!declared.isEmpty()) return false;
+      Set(QStringList());
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefix, const QSet<QString>& named) {
+  for (const TProperty& property : properties) {
+    if (!property.IsStored() || property.Kind() == Other) continue;
+    const QString path = prefix + property.Name();
+    if (property.Kind() == Record || property.Kind() == Object)
+      ResetLeftOut(property.Members(), path + '.', named);
+    else if (property.IsWritable() && !named.contains(path.toLower()))
+      property.ResetToDefault();
+  }
+}
+
+}  // namespace
+
+void ReadPropertiesInFull(QObject& object, const TPropertyList& entries) {
+  ReadProperties(object, entries);
+  QSet<QString> named;
+  for (const TPropertyEntry& entry : entries) named.insert(entry.Path.toLower());
+  ResetLeftOut(TProperty::Of(object), {}, named);
 }
 
 TPropertyList WriteProperties(QObject& object) {

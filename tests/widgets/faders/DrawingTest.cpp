@@ -664,6 +664,9 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   EXPECT_EQ(changes.Count, 1);
   fill.SaveToClipBoard();
   pasted.SetRounding(9);  // a property without a declared default is always carried
+  // The clipboard leaves out what the copied fill has at its declared defaults; the paste sets those too.
+  pasted.SetColorTo(clRed);
+  pasted.SetAngle(30);
   pasted.LoadFromClipBoard();
   for (TGDIPFill* copy : {&fromFile, &pasted})
     EXPECT_EQ(WriteBinary(WriteProperties(*copy)), WriteBinary(WriteProperties(fill)));
@@ -671,6 +674,14 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   const TComponentNode carried = ReadBinary(QGuiApplication::clipboard()->mimeData()->data("GDI+ Fill"));
   EXPECT_EQ(carried.ClassName, "TSaver");
   EXPECT_TRUE(std::ranges::all_of(carried.Properties, [](const auto& e) { return e.Path.startsWith("SaveObject."); }));
+  // A bad entry pastes nothing, not even the good ones before it.
+  const QByteArray beforeBadPaste = WriteBinary(WriteProperties(pasted));
+  const TPropertyList bad{{"SaveObject.Opacity", TValue::Integer(3)}, {"SaveObject.Glow", TValue::Ident("gmNowhere")}};
+  auto badData = std::make_unique<QMimeData>();
+  badData->setData("GDI+ Fill", WriteBinary(TComponentNode{"TSaver", {}, bad, {}, {}}));
+  QGuiApplication::clipboard()->setMimeData(badData.release());
+  EXPECT_ANY_THROW(pasted.LoadFromClipBoard());
+  EXPECT_EQ(WriteBinary(WriteProperties(pasted)), beforeBadPaste);
 
   QSettings ini(path, QSettings::IniFormat);
   EXPECT_EQ(ini.value("Box/PictureSize").toInt(), 2 * fill.Picture().Bytes().size());

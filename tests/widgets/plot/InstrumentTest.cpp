@@ -10,6 +10,7 @@
 #include "widgets/plot/core/PlotClasses.h"
 #include "widgets/plot/core/PlotDrawing.h"
 #include "widgets/plot/core/PlotXmlStream.h"
+#include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/leds/Led.h"
 
 namespace {
@@ -298,14 +299,21 @@ TEST_F(InstrumentTest, APropertiesFileCarriesTheLookAndOnRequestThePlace) {
   EXPECT_EQ(led.BevelStyle(), ibsRaised);
 }
 
-TEST_F(InstrumentTest, PropertyFileErrorsReachTheCallerAndEndTheBatch) {
+TEST_F(InstrumentTest, PropertyFileErrorsReachTheCallerEndTheBatchAndChangeNothing) {
+  const auto allProperties = [this] {
+    QStringList lines;
+    iSavePropertiesToStrings(led, {}, lines, false);
+    return lines.join('\n').toStdString();
+  };
+  const std::string before = allProperties();
   for (const char* line : {"BevelStyle = 3", "Active = yes"}) {
-    SaveLines(file, {"PopupMenu.Tag = 1", "Nothing.Color = 1", "ActiveColor = $FF", line});
+    SaveLines(file, {"PopupMenu.Tag = 1", "Nothing.Color = 1", "ActiveColor = $FF", "ShowReflection = 0",
+                     "Constraints.MaxWidth = 30", line});
     EXPECT_THAT(ErrorOf([&] { led.LoadPropertiesFromFile(file); }).toStdString(),
                 StartsWith("Error Loading Properties - "));
     EXPECT_FALSE(led.UpdateActive());
+    EXPECT_EQ(allProperties(), before) << line;
   }
-  EXPECT_EQ(led.ActiveColor(), clRed);
   EXPECT_THAT(ErrorOf([&] { led.SavePropertiesToFile(file + "/below"); }).toStdString(),
               StartsWith("Error Saving Properties - "));
 }

@@ -119,7 +119,13 @@ void TGDIPFill::SaveToClipBoard() {
 void TGDIPFill::LoadFromClipBoard() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasFormat(kClipboardFormat)) return;
+  const TPropertyList entries = ReadBinary(data->data(kClipboardFormat)).Properties;
+  // Read into a copy, so that a bad entry leaves the fill as it was. The stream leaves out the values at their
+  // declared defaults, which must replace the fill's own.
+  TGDIPFill copy;
+  copy.Assign(this);
   TSaver saver;
-  saver.SetSaveObject(this);
-  ReadProperties(saver, ReadBinary(data->data(kClipboardFormat)).Properties);
+  saver.SetSaveObject(&copy);
+  ReadPropertiesInFull(saver, entries);
+  Assign(&copy);
 }

@@ -221,7 +221,14 @@ void TInstrument::LoadPropertiesFromFile(const QString& fileName) {
     QStringList lines = ReadLines(fileName);
     BeginUpdate();
     const auto endBatch = qScopeGuard([this] { EndUpdate(); });
-    iLoadPropertiesFromStrings(*this, {}, lines);
+    // A bad line must not leave the lines before it applied.
+    const TPropertyTextValues before(*this);
+    try {
+      iLoadPropertiesFromStrings(*this, {}, lines);
+    } catch (...) {
+      before.Restore();
+      throw;
+    }
   });
 }
 

@@ -84,6 +84,39 @@ void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringL
   AppendLines(TProperty::Of(instance), prefix, lines, skipDefaults, exclude);
 }
 
+namespace {
+
+void Keep(const std::vector<TProperty>& properties, std::vector<std::pair<TProperty, QVariant>>& values) {
+  for (const TProperty& property : properties) {
+    if (property.Kind() == Kind::Record || property.Kind() == Kind::Object)
+      Keep(property.Members(), values);
+    else if (property.IsWritable() &&
+             (property.IsOrdinal() || property.Kind() == Kind::Float || property.Kind() == Kind::String))
+      values.emplace_back(property, property.Get());
+  }
+}
+
+}  // namespace
+
+TPropertyTextValues::TPropertyTextValues(QObject& instance) { Keep(TProperty::Of(instance), values); }
+
+void TPropertyTextValues::Restore() const {
+  // A setter may limit another property, as a constraint limits the size, so one pass may not be enough.
+  for (int pass = 0; pass < 3; ++pass) {
+    bool changed = false;
+    for (const auto& [property, value] : values) {
+      if (property.Get() == value) continue;
+      changed = true;
+      try {
+        property.Set(value);
+      } catch (const EException&) {
+        // The value was the property's own a moment ago; a setter that now refuses it keeps what it has.
+      }
+    }
+    if (!changed) return;
+  }
+}
+
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines) {
   for (; !lines.isEmpty(); lines.removeFirst()) {
     QString name, value, head;

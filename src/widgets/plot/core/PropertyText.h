@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Properties.h"
 
@@ -22,6 +23,18 @@ void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringL
 /// `exclude` holds names without the prefix.
 void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList& lines,
                            const QStringList& exclude = {});
+/// The values of an object's published properties that a property text can set, kept to put back those that a failed
+/// load changed.
+class TPropertyTextValues {
+ public:
+  explicit TPropertyTextValues(QObject& instance);
+  /// Sets each property whose value is no longer the kept one, in declaration order, until all are as they were.
+  void Restore() const;
+
+ private:
+  std::vector<std::pair<TProperty, QVariant>> values;
+};
+
 /// Applies and removes the leading lines that begin with `prefix` and a dot; without a prefix, all lines.
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines);
 /// The stored properties of an item of a collection that differ from their defaults, and its defined properties, as a
