@@ -691,8 +691,12 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   fromFile.LoadFromFile(ini, "Other");
   EXPECT_EQ(fromFile.Glow(), gmRadial);
   EXPECT_EQ(fromFile.Picture().Width(), 64);
+  // A picture's bad text fails the load before anything of it is taken.
   ini.setValue("Box/Picture", "4G");
+  ini.setValue("Box/Opacity", 99);
+  const QByteArray beforeBadLoad = WriteBinary(WriteProperties(fromFile));
   EXPECT_EQ(ErrorOf([&] { fromFile.LoadFromFile(ini, "Box"); }), "No Hex-Number");
+  EXPECT_EQ(WriteBinary(WriteProperties(fromFile)), beforeBadLoad);
   EXPECT_THROW(fill.SaveToFile(path + "/below-a-file.ini", "Box"), EFileError);
 }
 

@@ -59,13 +59,14 @@ void WritePicture(QSettings& ini, const QString& key, const TKeyedPicture& pictu
   ini.setValue(key + "Size", text.size());
 }
 
-void ReadPicture(QSettings& ini, const QString& key, TKeyedPicture& picture) {
-  if (ini.value(key + "Size").toLongLong() <= 0) return;
+/// The bytes of a picture, when the section holds one.
+std::optional<QByteArray> ReadPicture(QSettings& ini, const QString& key) {
+  if (ini.value(key + "Size").toLongLong() <= 0) return std::nullopt;
   QByteArray text = ini.value(key).toString().toLatin1();
   text.chop(text.size() % 2);
   if (!std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); }))
     throw EConvertError("No Hex-Number");
-  picture.LoadFromBytes(QByteArray::fromHex(text));
+  return QByteArray::fromHex(text);
 }
 
 }  // namespace
@@ -89,6 +90,9 @@ void TGDIPFill::LoadFromFile(const QString& fileName, const QString& section) {
 }
 
 void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
+  // The pictures are decoded first, so that bad text leaves the fill as it was.
+  const std::optional<QByteArray> picture = ReadPicture(ini, section + "/Picture");
+  const std::optional<QByteArray> backGroundPicture = ReadPicture(ini, section + "/BackgroundPicture");
   BeginUpdate();
   const auto report = qScopeGuard([this] {
     EndUpdate();
@@ -103,8 +107,8 @@ void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
       // Out of range: the property stays as it is.
     }
   }
-  ReadPicture(ini, section + "/Picture", FPicture);
-  ReadPicture(ini, section + "/BackgroundPicture", FBackGroundPicture);
+  if (picture) FPicture.LoadFromBytes(*picture);
+  if (backGroundPicture) FBackGroundPicture.LoadFromBytes(*backGroundPicture);
 }
 
 void TGDIPFill::SaveToClipBoard() {
