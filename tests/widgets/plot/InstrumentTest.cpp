@@ -412,6 +412,9 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   for (const auto& [from, to, message] : damages) {
     SaveFile(folder.filePath("TLedRound.xml"), SchemeFile("Lamps", "Dark", "0").replace(from, to));
     EXPECT_EQ(ErrorOf([&] { led.LoadThemes(paths); }), message);
+    // The schemes loaded before are still there.
+    ASSERT_EQ(led.GetThemeCategoryCount(), 1) << from;
+    EXPECT_EQ(led.GetThemeCategorySchemeCount(0), 2) << from;
   }
   EXPECT_EQ(ErrorOf([] { TPlotMemoryStream().WriteString(QString(256, 'x')); }), "String Exceeds 255 Characters");
 }
