@@ -367,7 +367,8 @@ TEST_F(InstrumentTest, PaintsAtAPlaceOfAForeignSurface) {
   EXPECT_EQ(picture.Pixel(80, 35), iDimColor(clLime, 3));
 }
 
-QByteArray SchemeFile(const QString& category, const QString& scheme, const QString& color) {
+QByteArray SchemeFile(const QString& category, const QString& scheme, const QString& color,
+                      const QString& activeColor = "$FF") {
   TPlotXMLMemoryStream stream;
   for (const char* name : {"SchemeTypes version=\"1\"", "SchemeType"}) stream.StartElement(name);
   stream.WriteElement("Name", category);
@@ -376,6 +377,7 @@ QByteArray SchemeFile(const QString& category, const QString& scheme, const QStr
   stream.StartElement("Properties");
   stream.WriteElement("Constraints.MaxWidth", color);
   stream.WriteElement("Active", "True");
+  stream.WriteElement("ActiveColor", activeColor);
   for (const char* name : {"Properties", "Scheme", "SchemeType", "SchemeTypes"}) stream.EndElement(name);
   return stream.Bytes();
 }
@@ -392,7 +394,8 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   EXPECT_FALSE(led.GetThemeCategorySchemeIsUser(0, 0));
   EXPECT_TRUE(led.GetThemeCategorySchemeIsUser(0, 1));
   EXPECT_TRUE(dynamic_cast<const TPlotUserSchemeList*>(led.ThemeCategories()[0].Schemes[1].Lines.get()));
-  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines, QStringList({"Constraints.MaxWidth = 255", "Active = True"}));
+  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines,
+            QStringList({"Constraints.MaxWidth = 255", "Active = True", "ActiveColor = $FF"}));
   for (const auto& [category, scheme] : {std::pair(1, 0), std::pair(0, 2), std::pair(-1, 0)})
     EXPECT_THROW(led.GetThemeCategorySchemeName(category, scheme), EException) << category << scheme;
   EXPECT_THROW(led.GetThemeCategoryName(1), EException);
@@ -404,6 +407,13 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   EXPECT_FALSE(led.Active());
   EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_THROW(led.ApplyScheme(0, 2), EException);
+  // A scheme with a bad value leaves the control as it was.
+  SaveFile(folder.filePath("TLedRoundUser.xml"), SchemeFile("Lamps", "Bad", "7", "reddish"));
+  led.LoadThemes(paths);
+  led.SetActive(false);
+  EXPECT_THROW(led.ApplyScheme(0, 1), EConvertError);
+  EXPECT_EQ(led.Constraints().MaxWidth(), 255);
+  EXPECT_FALSE(led.Active());
 
   const std::tuple<const char*, const char*, const char*> damages[] = {
       {"</Properties>", "", "Error Loading Scheme. XML File Malformed"},
