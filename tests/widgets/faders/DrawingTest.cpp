@@ -667,7 +667,9 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   // The clipboard leaves out what the copied fill has at its declared defaults; the paste sets those too.
   pasted.SetColorTo(clRed);
   pasted.SetAngle(30);
+  pasted.BackGroundPicture().Assign(SolidPicture(4, 4, clRed));
   pasted.LoadFromClipBoard();
+  EXPECT_TRUE(pasted.BackGroundPicture().Empty());
   for (TGDIPFill* copy : {&fromFile, &pasted})
     EXPECT_EQ(WriteBinary(WriteProperties(*copy)), WriteBinary(WriteProperties(fill)));
   // On the clipboard the fill is the SaveObject of a saver.

@@ -131,5 +131,13 @@ void TGDIPFill::LoadFromClipBoard() {
   TSaver saver;
   saver.SetSaveObject(&copy);
   ReadPropertiesInFull(saver, entries);
+  // An empty picture is left out as well.
+  for (TKeyedPicture* picture : {&copy.Picture(), &copy.BackGroundPicture()}) {
+    const QString path =
+        QString("SaveObject.%1.Data").arg(picture == &copy.Picture() ? "Picture" : "BackGroundPicture");
+    if (std::ranges::none_of(entries,
+                             [&](const TPropertyEntry& e) { return !e.Path.compare(path, Qt::CaseInsensitive); }))
+      picture->Assign(static_cast<const QObject*>(nullptr));
+  }
   Assign(&copy);
 }
