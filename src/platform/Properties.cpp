@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -501,13 +502,77 @@ bool TProperty::IsDefault() const {
       return value.toString().isEmpty() && declared.isEmpty();
     case Strings:
       return value.toStringList().isEmpty() && declared.isEmpty();
-    default:
-      try {
-        return IsOrdinal() && Ordinal() == (declared.isEmpty() ? 0 : OrdinalOf(Leaf(), TValue::Text(declared)));
-      } catch (const EConvertError&) {
-        return false;  // an expression, which declares no default
-      }
+    default: {
+      const auto ordinal = DefaultOrdinal();
+      return ordinal && Ordinal() == *ordinal;
+    }
   }
+}
+
+std::optional<std::int64_t> TProperty::DefaultOrdinal() const {
+  if (!IsOrdinal() || !Leaf().declaredDefault) return std::nullopt;
+  const QString declared = DeclaredText(Leaf());
+  try {
+    return declared.isEmpty() ? 0 : OrdinalOf(Leaf(), TValue::Text(declared));
+  } catch (const EConvertError&) {
+    return std::nullopt;  // an expression, which declares no default
+  }
+}
+
+bool TProperty::ResetToDefault() const {
+  if (IsDefault()) return true;
+  if (const auto ordinal = DefaultOrdinal()) {
+    SetOrdinal(*ordinal);
+    return true;
+  }
+  if (Kind() == Picture) {
+    Set(QVariant::fromValue(TBitmap()));
+    return true;
+  }
+  if (!Leaf().declaredDefault) return false;
+  const QString declared = DeclaredText(Leaf());
+  switch (Kind()) {
+    case Float:
+      if (!declared.isEmpty() && declared != "0" && declared != "0.0") return false;
+      Set(0.0);
+      return true;
+    case String:
+      if (!declared.isEmpty() || Leaf().meta.metaType() == QMetaType::fromType<QChar>()) return false;
+      Set(QString());
+      return true;
+    case Binary:
+      if (!declared.isEmpty()) return false;
+      Set(QByteArray());
+      return true;
+    case Strings:
+      if (!declared.isEmpty()) return false;
+      Set(QStringList());
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefix, const QSet<QString>& named) {
+  for (const TProperty& property : properties) {
+    if (!property.IsStored() || property.Kind() == Other) continue;
+    const QString path = prefix + property.Name();
+    if (property.Kind() == Record || property.Kind() == Object)
+      ResetLeftOut(property.Members(), path + '.', named);
+    else if (property.IsWritable() && !named.contains(path.toLower()))
+      property.ResetToDefault();
+  }
+}
+
+}  // namespace
+
+void ReadPropertiesInFull(QObject& object, const TPropertyList& entries) {
+  ReadProperties(object, entries);
+  QSet<QString> named;
+  for (const TPropertyEntry& entry : entries) named.insert(entry.Path.toLower());
+  ResetLeftOut(TProperty::Of(object), {}, named);
 }
 
 TPropertyList WriteProperties(QObject& object) {

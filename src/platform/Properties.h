@@ -63,6 +63,11 @@ class TProperty {
   /// True when a stream may leave the value out: an ordinal equal to its declared default, or a zero or empty value of
   /// a property that begins as one.
   bool IsDefault() const;
+  /// The ordinal that the property declares as its default, which a stream leaves out; nothing for a property of
+  /// another kind or one that declares none.
+  std::optional<std::int64_t> DefaultOrdinal() const;
+  /// Gives the property the value that IsDefault lets a stream leave out, when there is one; answers whether it could.
+  bool ResetToDefault() const;
 
   struct Info;
 
@@ -80,6 +85,10 @@ class TProperty {
 TPropertyList WriteProperties(QObject& object);
 /// Applies the entries in order, to published or defined properties. Throws EReadError naming the entry's place.
 void ReadProperties(QObject& object, const TPropertyList& entries);
+/// Applies the entries as ReadProperties does, then gives each stored published property that WriteProperties may leave
+/// out, and that no entry names, the value it then stands for: so the values that the object had before never stand in
+/// for those left out. Defined properties stay as they are.
+void ReadPropertiesInFull(QObject& object, const TPropertyList& entries);
 /// One entry, with the result of looking its path up.
 void ReadProperty(QObject& object, const TPropertyEntry& entry, const std::optional<TProperty>& property);
 /// Copies every writable published property that both objects have, through the target's setters and into sub-objects.

@@ -686,13 +686,26 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   EXPECT_EQ(changes.Count, 1);
   fill.SaveToClipBoard();
   pasted.SetRounding(9);  // a property without a declared default is always carried
+  // The clipboard leaves out what the copied fill has at its declared defaults; the paste sets those too.
+  pasted.SetColorTo(clRed);
+  pasted.SetAngle(30);
+  pasted.BackGroundPicture().Assign(SolidPicture(4, 4, clRed));
   pasted.LoadFromClipBoard();
+  EXPECT_TRUE(pasted.BackGroundPicture().Empty());
   for (TGDIPFill* copy : {&fromFile, &pasted})
     EXPECT_EQ(WriteBinary(WriteProperties(*copy)), WriteBinary(WriteProperties(fill)));
   // On the clipboard the fill is the SaveObject of a saver.
   const TComponentNode carried = ReadBinary(QGuiApplication::clipboard()->mimeData()->data("GDI+ Fill"));
   EXPECT_EQ(carried.ClassName, "TSaver");
   EXPECT_TRUE(std::ranges::all_of(carried.Properties, [](const auto& e) { return e.Path.startsWith("SaveObject."); }));
+  // A bad entry pastes nothing, not even the good ones before it.
+  const QByteArray beforeBadPaste = WriteBinary(WriteProperties(pasted));
+  const TPropertyList bad{{"SaveObject.Opacity", TValue::Integer(3)}, {"SaveObject.Glow", TValue::Ident("gmNowhere")}};
+  auto badData = std::make_unique<QMimeData>();
+  badData->setData("GDI+ Fill", WriteBinary(TComponentNode{"TSaver", {}, bad, {}, {}}));
+  QGuiApplication::clipboard()->setMimeData(badData.release());
+  EXPECT_ANY_THROW(pasted.LoadFromClipBoard());
+  EXPECT_EQ(WriteBinary(WriteProperties(pasted)), beforeBadPaste);
 
   QSettings ini(path, QSettings::IniFormat);
   EXPECT_EQ(ini.value("Box/PictureSize").toInt(), 2 * fill.Picture().Bytes().size());
@@ -702,8 +715,12 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   fromFile.LoadFromFile(ini, "Other");
   EXPECT_EQ(fromFile.Glow(), gmRadial);
   EXPECT_EQ(fromFile.Picture().Width(), 64);
+  // A picture's bad text fails the load before anything of it is taken.
   ini.setValue("Box/Picture", "4G");
+  ini.setValue("Box/Opacity", 99);
+  const QByteArray beforeBadLoad = WriteBinary(WriteProperties(fromFile));
   EXPECT_EQ(ErrorOf([&] { fromFile.LoadFromFile(ini, "Box"); }), "No Hex-Number");
+  EXPECT_EQ(WriteBinary(WriteProperties(fromFile)), beforeBadLoad);
   EXPECT_THROW(fill.SaveToFile(path + "/below-a-file.ini", "Box"), EFileError);
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/plot/core/PlotClasses.h"
 #include "widgets/plot/core/PlotDrawing.h"
 #include "widgets/plot/core/PlotXmlStream.h"
+#include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/leds/Led.h"
 
 namespace {
@@ -298,14 +299,21 @@ TEST_F(InstrumentTest, APropertiesFileCarriesTheLookAndOnRequestThePlace) {
   EXPECT_EQ(led.BevelStyle(), ibsRaised);
 }
 
-TEST_F(InstrumentTest, PropertyFileErrorsReachTheCallerAndEndTheBatch) {
+TEST_F(InstrumentTest, PropertyFileErrorsReachTheCallerEndTheBatchAndChangeNothing) {
+  const auto allProperties = [this] {
+    QStringList lines;
+    iSavePropertiesToStrings(led, {}, lines, false);
+    return lines.join('\n').toStdString();
+  };
+  const std::string before = allProperties();
   for (const char* line : {"BevelStyle = 3", "Active = yes"}) {
-    SaveLines(file, {"PopupMenu.Tag = 1", "Nothing.Color = 1", "ActiveColor = $FF", line});
+    SaveLines(file, {"PopupMenu.Tag = 1", "Nothing.Color = 1", "ActiveColor = $FF", "ShowReflection = 0",
+                     "Constraints.MaxWidth = 30", line});
     EXPECT_THAT(ErrorOf([&] { led.LoadPropertiesFromFile(file); }).toStdString(),
                 StartsWith("Error Loading Properties - "));
     EXPECT_FALSE(led.UpdateActive());
+    EXPECT_EQ(allProperties(), before) << line;
   }
-  EXPECT_EQ(led.ActiveColor(), clRed);
   EXPECT_THAT(ErrorOf([&] { led.SavePropertiesToFile(file + "/below"); }).toStdString(),
               StartsWith("Error Saving Properties - "));
 }
@@ -359,7 +367,8 @@ TEST_F(InstrumentTest, PaintsAtAPlaceOfAForeignSurface) {
   EXPECT_EQ(picture.Pixel(80, 35), iDimColor(clLime, 3));
 }
 
-QByteArray SchemeFile(const QString& category, const QString& scheme, const QString& color) {
+QByteArray SchemeFile(const QString& category, const QString& scheme, const QString& color,
+                      const QString& activeColor = "$FF") {
   TPlotXMLMemoryStream stream;
   for (const char* name : {"SchemeTypes version=\"1\"", "SchemeType"}) stream.StartElement(name);
   stream.WriteElement("Name", category);
@@ -368,6 +377,7 @@ QByteArray SchemeFile(const QString& category, const QString& scheme, const QStr
   stream.StartElement("Properties");
   stream.WriteElement("Constraints.MaxWidth", color);
   stream.WriteElement("Active", "True");
+  stream.WriteElement("ActiveColor", activeColor);
   for (const char* name : {"Properties", "Scheme", "SchemeType", "SchemeTypes"}) stream.EndElement(name);
   return stream.Bytes();
 }
@@ -384,7 +394,8 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   EXPECT_FALSE(led.GetThemeCategorySchemeIsUser(0, 0));
   EXPECT_TRUE(led.GetThemeCategorySchemeIsUser(0, 1));
   EXPECT_TRUE(dynamic_cast<const TPlotUserSchemeList*>(led.ThemeCategories()[0].Schemes[1].Lines.get()));
-  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines, QStringList({"Constraints.MaxWidth = 255", "Active = True"}));
+  EXPECT_EQ(*led.ThemeCategories()[0].Schemes[1].Lines,
+            QStringList({"Constraints.MaxWidth = 255", "Active = True", "ActiveColor = $FF"}));
   for (const auto& [category, scheme] : {std::pair(1, 0), std::pair(0, 2), std::pair(-1, 0)})
     EXPECT_THROW(led.GetThemeCategorySchemeName(category, scheme), EException) << category << scheme;
   EXPECT_THROW(led.GetThemeCategoryName(1), EException);
@@ -396,6 +407,13 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   EXPECT_FALSE(led.Active());
   EXPECT_EQ(led.Constraints().MaxWidth(), 255);
   EXPECT_THROW(led.ApplyScheme(0, 2), EException);
+  // A scheme with a bad value leaves the control as it was.
+  SaveFile(folder.filePath("TLedRoundUser.xml"), SchemeFile("Lamps", "Bad", "7", "reddish"));
+  led.LoadThemes(paths);
+  led.SetActive(false);
+  EXPECT_THROW(led.ApplyScheme(0, 1), EConvertError);
+  EXPECT_EQ(led.Constraints().MaxWidth(), 255);
+  EXPECT_FALSE(led.Active());
 
   const std::tuple<const char*, const char*, const char*> damages[] = {
       {"</Properties>", "", "Error Loading Scheme. XML File Malformed"},
@@ -404,6 +422,9 @@ TEST_F(InstrumentTest, LoadsPresetAndUserSchemesIntoOneCategoryAndAppliesThem) {
   for (const auto& [from, to, message] : damages) {
     SaveFile(folder.filePath("TLedRound.xml"), SchemeFile("Lamps", "Dark", "0").replace(from, to));
     EXPECT_EQ(ErrorOf([&] { led.LoadThemes(paths); }), message);
+    // The schemes loaded before are still there.
+    ASSERT_EQ(led.GetThemeCategoryCount(), 1) << from;
+    EXPECT_EQ(led.GetThemeCategorySchemeCount(0), 2) << from;
   }
   EXPECT_EQ(ErrorOf([] { TPlotMemoryStream().WriteString(QString(256, 'x')); }), "String Exceeds 255 Characters");
 }

@@ -198,6 +198,34 @@ TEST_F(OPCTest, ItemsAndGroupsSurviveTheStreamAndConnectOnceLoaded) {
             "LevelsDeskServer250");
 }
 
+TEST_F(OPCTest, AStreamWithABadItemOrGroupLeavesThoseThereWere) {
+  TLedRound saved, loaded;
+  Bind(saved, "Active");
+  Bind(saved, "Tag");
+  Bind(loaded, "Active").SetScalar(5);
+  TOPCManager manager, copy;
+  manager.GroupAdd("Levels", "Desk", "Server", 250);
+  manager.GroupAdd("Meters", "Desk", "Server", 100);
+  copy.GroupAdd("Kept", "Booth", "Server", 50);
+  // The second entry of each collection holds a value that its property cannot take.
+  const auto spoilt = [](TComponentNode node, const char* path) {
+    for (TPropertyEntry& entry : node.Properties) {
+      if (entry.Path != path) continue;
+      std::vector<TPropertyList> items = entry.Value.AsCollection();
+      items.at(1).push_back({"UpdateRate", TValue::String("often")});
+      items.at(1).push_back({"Scalar", TValue::String("thrice")});
+      entry.Value = TValue::Collection(std::move(items));
+    }
+    return node;
+  };
+  EXPECT_THROW(std::ignore = LoadComponent(loaded, spoilt(SaveComponent(saved), "OPCItems")), EReadError);
+  ASSERT_EQ(loaded.OPCItems().Count(), 1);
+  EXPECT_EQ(loaded.OPCItems().Item(0).Scalar(), 5);
+  EXPECT_THROW(std::ignore = LoadComponent(copy, spoilt(SaveComponent(manager), "Groups")), EReadError);
+  ASSERT_EQ(copy.GroupCount(), 1);
+  EXPECT_EQ(copy.Group(0).Name(), "Kept");
+}
+
 TEST_F(OPCTest, AnItemAsksItsManagerForTheKindOfItsProperty) {
   TOPCItemManager manager;
   QStringList asked;

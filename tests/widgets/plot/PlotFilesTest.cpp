@@ -9,6 +9,7 @@
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "widgets/plot/TimePlot.h"
+#include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/files/PlotLogFile.h"
 
 namespace {
@@ -77,6 +78,28 @@ using PlotFiles = FilesOf<TTimePlot>;
 using XYPlotFiles = FilesOf<TXYPlot>;
 
 QByteArray Replaced(QByteArray bytes, const char* before, const char* after) { return bytes.replace(before, after); }
+
+/// Sets every writable ordinal, also inside fonts, to `value`, or to its declared default without one.
+void SetEveryOrdinal(const std::vector<TProperty>& properties, std::optional<int> value, const QStringList& skip = {}) {
+  for (const TProperty& property : properties) {
+    if (skip.contains(property.Name())) continue;
+    if (property.Kind() == TPropertyKind::Record) SetEveryOrdinal(property.Members(), value);
+    if (!property.IsOrdinal() || !property.IsWritable()) continue;
+    if (const auto ordinal = value ? std::optional<std::int64_t>(*value) : property.DefaultOrdinal())
+      IgnoringErrors([&] { property.SetOrdinal(*ordinal); });
+  }
+}
+
+void SetEveryOrdinal(QObject& object, std::optional<int> value, const QStringList& skip = {}) {
+  SetEveryOrdinal(TProperty::Of(object), value, skip);
+}
+
+/// Every property as a file that keeps defaults holds it.
+std::string InFull(QObject& object) {
+  QStringList lines;
+  iSavePropertiesToStrings(object, {}, lines, false, {"Name"});
+  return lines.join('\n').toStdString();
+}
 
 TEST_F(PlotFiles, PropertiesBringBackEveryObjectAndThePicture) {
   plot.SetXYAxesReverse(true);
@@ -162,19 +185,21 @@ TEST_F(PlotFiles, ToolBarSectionsNeitherAddNorRemoveToolBars) {
   EXPECT_EQ(none.ToolBarCount(), 0);
 }
 
-/// A file that skips defaults must not lose a value that a new object starts without.
+/// A file that skips defaults must not lose a value that a new object starts without, nor one that the plot had before.
 TEST_F(PlotFiles, EveryWholeNumberAndFlagSurvivesADifferentialFile) {
   plot.AddTable();
   plot.AddLimit();
   plot.AddLabel();
-  plot.SetDifferentialPropertySave(true);
-  for (const int value : {0, 1}) {
-    for (TPlotObject* object : plot.Master().Objects())
-      for (const TProperty& property : TProperty::Of(*object))
-        if (property.IsOrdinal() && property.IsWritable() && property.Name() != "Horizontal")
-          IgnoringErrors([&] { property.SetOrdinal(value); });
+  plot.AddAnnotation();
+  QStringList placeAndOptions = TInstrument::PlacementProperties();
+  placeAndOptions << "OptionSaveAllProperties"
+                  << "DifferentialPropertySave";
+  TTimePlot copy;
+  for (const std::optional<int> value : {std::optional(0), std::optional(1), std::optional<int>()}) {
+    for (TPlotObject* object : plot.Master().Objects()) SetEveryOrdinal(*object, value, {"Horizontal"});
+    SetEveryOrdinal(plot, value, placeAndOptions);
+    plot.SetDifferentialPropertySave(true);
     plot.SavePropertiesToFile(path);
-    TTimePlot copy;
     copy.LoadPropertiesFromFile(path);
     const auto inFull = [&](TTimePlot& each) {
       each.SetDifferentialPropertySave(false);
@@ -182,8 +207,34 @@ TEST_F(PlotFiles, EveryWholeNumberAndFlagSurvivesADifferentialFile) {
       each.SetDifferentialPropertySave(true);
       return ReadFile(path).toStdString();
     };
-    EXPECT_EQ(inFull(copy), inFull(plot)) << value;
+    EXPECT_EQ(inFull(copy), inFull(plot)) << value.value_or(-1);
   }
+}
+
+TEST_F(PlotFiles, AnnotationsAndChannelsBringBackTheValuesAtTheirDefaults) {
+  // The defaults that the plot gives its new annotations differ from those declared.
+  plot.SetAnnotationDefaultPenColor(clRed);
+  plot.SetAnnotationDefaultBrushColor(clBlue);
+  plot.SetAnnotationDefaultPenWidth(3);
+  plot.SetAnnotationDefaultBrushStlye(bsCross);
+  plot.SetAnnotationDefaultReference(iprtChannel);
+  plot.SetAnnotationDefaultFont({.Color = clYellow, .Style = {fsItalic}});
+  TPlotAnnotation& annotation = plot.GetAnnotation(plot.AddAnnotation());
+  SetEveryOrdinal(annotation, {});
+  const std::string saved = InFull(annotation);
+  plot.SaveAnnotationsToFile(path);
+  plot.LoadAnnotationsFromFile(path);
+  ASSERT_EQ(plot.AnnotationCount(), 1);
+  EXPECT_EQ(plot.GetAnnotation(0).PenColor(), clWhite);
+  EXPECT_EQ(InFull(plot.GetAnnotation(0)), saved);
+
+  // A channel's file that skips defaults, loaded into a channel whose values differ.
+  plot.SetDifferentialPropertySave(true);
+  SetEveryOrdinal(channel, {});
+  SetEveryOrdinal(second, 1);
+  channel.SavePropertiesToFile(path);
+  second.LoadPropertiesFromFile(path);
+  EXPECT_EQ(InFull(second), InFull(channel));
 }
 
 TEST_F(PlotFiles, ABadPropertiesFileChangesNothing) {
@@ -203,10 +254,32 @@ TEST_F(PlotFiles, ABadPropertiesFileChangesNothing) {
   for (const auto& [bytes, reason] : cases)
     EXPECT_EQ(Refusal(bytes, &TPlotComponent::LoadPropertiesFromFile), "Error Loading Properties - " + reason);
 
+  // The trial load has as many toolbars as the plot, so that it meets the lines of each.
+  TPlotToolBar& secondToolBar = plot.GetToolBar(plot.AddToolBar());
+  plot.SavePropertiesToFile(path);
+  const QByteArray twoToolBars = ReadFile(path);
+  secondToolBar.SetFlatBorder(true);
+  for (const char* section : {"ToolBar0", "ToolBar1"}) {
+    const QByteArray line = QByteArray(section) + ".FlatBorder = ";
+    EXPECT_EQ(Refusal(Replaced(twoToolBars, line + "0", line + "maybe"), &TPlotComponent::LoadPropertiesFromFile),
+              "Error Loading Properties - 'maybe' is not a valid integer value")
+        << section;
+  }
+  EXPECT_EQ(Describe(plot), "1:2 | ");
+
   plot.SetLogFileName(folder.filePath("log"));
   plot.LogActivate(false);
   EXPECT_EQ(Refusal(good, &TPlotComponent::LoadPropertiesFromFile),
             "Error Loading Properties - Log File Name can not be changed while logging is active.");
+  plot.LogDeactivate();
+  // A format that the file leaves out is the default one, which a log in the other format keeps from being set.
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SetDifferentialPropertySave(true);
+  plot.SavePropertiesToFile(path);
+  const QByteArray differential = Replaced(ReadFile(path), "DataFileFormat = 1\r\n", "");
+  plot.LogActivate(false);
+  EXPECT_EQ(Refusal(differential, &TPlotComponent::LoadPropertiesFromFile),
+            "Error Loading Properties - Data File Format can not be changed while logging active");
   EXPECT_EQ(loaded.Count, 0);
 }
 

@@ -59,13 +59,14 @@ void WritePicture(QSettings& ini, const QString& key, const TKeyedPicture& pictu
   ini.setValue(key + "Size", text.size());
 }
 
-void ReadPicture(QSettings& ini, const QString& key, TKeyedPicture& picture) {
-  if (ini.value(key + "Size").toLongLong() <= 0) return;
+/// The bytes of a picture, when the section holds one.
+std::optional<QByteArray> ReadPicture(QSettings& ini, const QString& key) {
+  if (ini.value(key + "Size").toLongLong() <= 0) return std::nullopt;
   QByteArray text = ini.value(key).toString().toLatin1();
   text.chop(text.size() % 2);
   if (!std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); }))
     throw EConvertError("No Hex-Number");
-  picture.LoadFromBytes(QByteArray::fromHex(text));
+  return QByteArray::fromHex(text);
 }
 
 }  // namespace
@@ -89,6 +90,9 @@ void TGDIPFill::LoadFromFile(const QString& fileName, const QString& section) {
 }
 
 void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
+  // The pictures are decoded first, so that bad text leaves the fill as it was.
+  const std::optional<QByteArray> picture = ReadPicture(ini, section + "/Picture");
+  const std::optional<QByteArray> backGroundPicture = ReadPicture(ini, section + "/BackgroundPicture");
   BeginUpdate();
   const auto report = qScopeGuard([this] {
     EndUpdate();
@@ -103,8 +107,8 @@ void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {
       // Out of range: the property stays as it is.
     }
   }
-  ReadPicture(ini, section + "/Picture", FPicture);
-  ReadPicture(ini, section + "/BackgroundPicture", FBackGroundPicture);
+  if (picture) FPicture.LoadFromBytes(*picture);
+  if (backGroundPicture) FBackGroundPicture.LoadFromBytes(*backGroundPicture);
 }
 
 void TGDIPFill::SaveToClipBoard() {
@@ -119,7 +123,21 @@ void TGDIPFill::SaveToClipBoard() {
 void TGDIPFill::LoadFromClipBoard() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasFormat(kClipboardFormat)) return;
+  const TPropertyList entries = ReadBinary(data->data(kClipboardFormat)).Properties;
+  // Read into a copy, so that a bad entry leaves the fill as it was. The stream leaves out the values at their
+  // declared defaults, which must replace the fill's own.
+  TGDIPFill copy;
+  copy.Assign(this);
   TSaver saver;
-  saver.SetSaveObject(this);
-  ReadProperties(saver, ReadBinary(data->data(kClipboardFormat)).Properties);
+  saver.SetSaveObject(&copy);
+  ReadPropertiesInFull(saver, entries);
+  // An empty picture is left out as well.
+  for (TKeyedPicture* picture : {&copy.Picture(), &copy.BackGroundPicture()}) {
+    const QString path =
+        QString("SaveObject.%1.Data").arg(picture == &copy.Picture() ? "Picture" : "BackGroundPicture");
+    if (std::ranges::none_of(entries,
+                             [&](const TPropertyEntry& e) { return !e.Path.compare(path, Qt::CaseInsensitive); }))
+      picture->Assign(static_cast<const QObject*>(nullptr));
+  }
+  Assign(&copy);
 }

@@ -200,6 +200,10 @@ void TInstrument::PaintBorder(TCanvas& canvas) { iDrawEdge(canvas, ClientRect(),
 
 QStringList TInstrument::ExcludedProperties() const {
   if (FOptionSaveAllProperties) return {"Name"};
+  return PlacementProperties();
+}
+
+QStringList TInstrument::PlacementProperties() {
   return {"Name",     "Left", "Top",     "Width",   "Height", "Align",       "Cursor",
           "ShowHint", "Tag",  "Visible", "Enabled", "Hint",   "HelpContext", "HelpKeyword"};
 }
@@ -217,7 +221,14 @@ void TInstrument::LoadPropertiesFromFile(const QString& fileName) {
     QStringList lines = ReadLines(fileName);
     BeginUpdate();
     const auto endBatch = qScopeGuard([this] { EndUpdate(); });
-    iLoadPropertiesFromStrings(*this, {}, lines);
+    // A bad line must not leave the lines before it applied.
+    const TPropertyTextValues before(*this);
+    try {
+      iLoadPropertiesFromStrings(*this, {}, lines);
+    } catch (...) {
+      before.Restore();
+      throw;
+    }
   });
 }
 

@@ -112,6 +112,8 @@ class TInstrument : public TControl {
   virtual void LoadPropertiesFromFile(const QString& fileName);
   /// The properties that a properties file leaves out.
   QStringList ExcludedProperties() const;
+  /// Those that it leaves out unless the option to save all properties is set: the place, name, hint and help.
+  static QStringList PlacementProperties();
 
   void DblClick() override;
   bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosition) override;

@@ -117,10 +117,18 @@ void TInstrumentWindow::SetPropertyByPath(QObject& instance, const QString& pref
 }
 
 void TInstrumentWindow::ApplyScheme(int categoryIndex, int schemeIndex) {
-  for (const QString& line : *themes.Scheme(categoryIndex, schemeIndex).Lines) {
-    QString path, value;
-    SplitSchemeLine(line, path, value);
-    if (!path.isEmpty()) SetPropertyByPath(*this, {}, value, path);
+  const TPlotScheme& scheme = themes.Scheme(categoryIndex, schemeIndex);
+  // A bad value must not leave the lines before it applied.
+  const TPropertyTextValues before(*this);
+  try {
+    for (const QString& line : *scheme.Lines) {
+      QString path, value;
+      SplitSchemeLine(line, path, value);
+      if (!path.isEmpty()) SetPropertyByPath(*this, {}, value, path);
+    }
+  } catch (...) {
+    before.Restore();
+    throw;
   }
 }
 

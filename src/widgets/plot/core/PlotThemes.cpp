@@ -50,9 +50,15 @@ void SplitSchemeLine(const QString& line, QString& name, QString& value) {
 TThemePaths GetThemePaths() { return {ThemePath("Preset Theme Path"), ThemePath("User Defined Theme Path")}; }
 
 void TPlotThemes::Load(const QString& className, const TThemePaths& paths) {
-  categories.clear();
-  LoadSchemeFile(QDir(paths.Preset).filePath(className + ".xml"), false);
-  LoadSchemeFile(QDir(paths.User).filePath(className + "User.xml"), true);
+  // A malformed file leaves the categories as they were.
+  std::vector<TPlotThemeCategory> before = std::exchange(categories, {});
+  try {
+    LoadSchemeFile(QDir(paths.Preset).filePath(className + ".xml"), false);
+    LoadSchemeFile(QDir(paths.User).filePath(className + "User.xml"), true);
+  } catch (...) {
+    categories = std::move(before);
+    throw;
+  }
 }
 
 void TPlotThemes::LoadSchemeFile(const QString& path, bool isUser) {

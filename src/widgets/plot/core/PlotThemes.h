@@ -34,7 +34,7 @@ struct TPlotThemeCategory {
 
 class TPlotThemes {
  public:
-  /// Replaces the categories. A missing file is no error; a malformed one throws EException.
+  /// Replaces the categories. A missing file is no error; a malformed one throws EException and changes nothing.
   void Load(const QString& className, const TThemePaths& paths);
   const std::vector<TPlotThemeCategory>& Categories() const { return categories; }
   /// Throws EException for an index out of range.

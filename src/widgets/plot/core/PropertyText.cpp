@@ -39,6 +39,18 @@ void AppendLines(const std::vector<TProperty>& properties, const QString& prefix
   }
 }
 
+void ApplyDefaults(const std::vector<TProperty>& properties, const QString& prefix, const QStringList& exclude) {
+  for (const TProperty& property : properties) {
+    const QString name = prefix.isEmpty() ? property.Name() : prefix + '.' + property.Name();
+    if (!property.IsStored() || exclude.contains(name, Qt::CaseInsensitive)) continue;
+    if (property.Kind() == Kind::Record || property.Kind() == Kind::Object) {
+      ApplyDefaults(property.Members(), name, exclude);
+    } else if (const auto ordinal = property.IsWritable() ? property.DefaultOrdinal() : std::nullopt) {
+      if (property.Ordinal() != *ordinal) property.SetOrdinal(*ordinal);
+    }
+  }
+}
+
 std::optional<TProperty> FindWritable(QObject& instance, const QString& path) {
   QStringList parts = path.split('.');
   for (QString& part : parts) part = part.trimmed();
@@ -80,6 +92,39 @@ void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringL
   AppendLines(TProperty::Of(instance), prefix, lines, skipDefaults, exclude);
 }
 
+namespace {
+
+void Keep(const std::vector<TProperty>& properties, std::vector<std::pair<TProperty, QVariant>>& values) {
+  for (const TProperty& property : properties) {
+    if (property.Kind() == Kind::Record || property.Kind() == Kind::Object)
+      Keep(property.Members(), values);
+    else if (property.IsWritable() &&
+             (property.IsOrdinal() || property.Kind() == Kind::Float || property.Kind() == Kind::String))
+      values.emplace_back(property, property.Get());
+  }
+}
+
+}  // namespace
+
+TPropertyTextValues::TPropertyTextValues(QObject& instance) { Keep(TProperty::Of(instance), values); }
+
+void TPropertyTextValues::Restore() const {
+  // A setter may limit another property, as a constraint limits the size, so one pass may not be enough.
+  for (int pass = 0; pass < 3; ++pass) {
+    bool changed = false;
+    for (const auto& [property, value] : values) {
+      if (property.Get() == value) continue;
+      changed = true;
+      try {
+        property.Set(value);
+      } catch (const EException&) {
+        // The value was the property's own a moment ago; a setter that now refuses it keeps what it has.
+      }
+    }
+    if (!changed) return;
+  }
+}
+
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines) {
   for (; !lines.isEmpty(); lines.removeFirst()) {
     QString name, value, head;
@@ -88,6 +133,22 @@ void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStrin
     if (head != prefix) return;
     iLoadPropertyValue(instance, name, value);
   }
+}
+
+void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList& lines, const QStringList& exclude) {
+  const qsizetype before = lines.size();
+  const QStringList all = lines;
+  iLoadPropertiesFromStrings(instance, prefix, lines);
+  QStringList named = exclude;
+  for (const QString& line : all.first(before - lines.size())) {
+    QString name, value, head;
+    iSplitNameValue(line, "=", name, value);
+    iStripPropertyPrefix(prefix, name, head);
+    QStringList parts = name.split('.');
+    for (QString& part : parts) part = part.trimmed();
+    named.append(parts.join('.'));
+  }
+  ApplyDefaults(TProperty::Of(instance), {}, named);
 }
 
 void iLoadPropertyValue(QObject& instance, const QString& name, const QString& value) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Properties.h"
 
@@ -16,6 +17,24 @@ std::int64_t iTextToInteger(const QString& text);
 /// Appends a line for each stored, writable property, going into sub-objects. `exclude` holds full names.
 void iSavePropertiesToStrings(QObject& instance, const QString& prefix, QStringList& lines, bool skipDefaults,
                               const QStringList& exclude = {});
+/// Applies and removes the leading lines as iLoadPropertiesFromStrings does, then sets each property that
+/// iSavePropertiesToStrings may leave out, and that no line named, to the value a missing line stands for: its declared
+/// default. So the values that an object had before, or that it was given on creation, never stand in for saved ones.
+/// `exclude` holds names without the prefix.
+void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList& lines,
+                           const QStringList& exclude = {});
+/// The values of an object's published properties that a property text can set, kept to put back those that a failed
+/// load changed.
+class TPropertyTextValues {
+ public:
+  explicit TPropertyTextValues(QObject& instance);
+  /// Sets each property whose value is no longer the kept one, in declaration order, until all are as they were.
+  void Restore() const;
+
+ private:
+  std::vector<std::pair<TProperty, QVariant>> values;
+};
+
 /// Applies and removes the leading lines that begin with `prefix` and a dot; without a prefix, all lines.
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines);
 /// The stored properties of an item of a collection that differ from their defaults, and its defined properties, as a

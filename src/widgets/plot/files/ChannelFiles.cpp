@@ -26,7 +26,8 @@ void TPlotChannelCustom::LoadPropertiesFromFile(const QString& fileName) {
         ReadPropertyLines(fileName, kFileType, "Incompatible Plot Channel Configuration File Type");
     const auto applyTo = [&lines](TPlotObject& channel) {
       QStringList unread = lines;
-      iLoadPropertiesFromStrings(channel, kPrefix, unread);
+      // The channel's values before must not stand in for those that the file left out at their defaults.
+      iLoadPropertiesInFull(channel, kPrefix, unread);
     };
     // A copy meets any bad line first.
     const std::unique_ptr<TPlotObject> trial = Plot().Master().ChannelManager.CreateObject();

@@ -1,6 +1,7 @@
 // The properties file and the annotations file of a plot. Each is loaded into a hidden plot first, which meets any bad
 // line while the real one is still whole.
 #include "platform/Files.h"
+#include "platform/Properties.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/XYPlot.h"
 #include "widgets/plot/core/PropertyText.h"
@@ -69,8 +70,6 @@ TPlotObject& AddObject(TPlotObjectOwnedManager& manager, const QString& prefix, 
   const bool named = !object.Name().isEmpty();
   manager.Insert(std::move(created));
   if (named) object.ApplyKindDefaults();
-  // A file that skips defaults says nothing of a red channel.
-  if (auto* channel = qobject_cast<TPlotChannelCustom*>(&object)) channel->SetColor(clRed);
   return object;
 }
 
@@ -84,7 +83,9 @@ void LoadSection(TPlotComponent& plot, const TSection& section, std::int64_t cou
     if (section.ObjectKind == Kind::ToolBar && i >= manager.Count()) continue;
     // The toolbars and the title are still there.
     TPlotObject& object = i < manager.Count() ? manager.ObjectAt(i) : AddObject(manager, prefix, own);
-    iLoadPropertiesFromStrings(object, prefix, own);
+    // A file that skips defaults says nothing of a value at its declared default, such as a red channel: neither the
+    // kind's defaults that a new object gets, nor the plot's annotation defaults, may stand in for it.
+    iLoadPropertiesInFull(object, prefix, own);
   }
 }
 
@@ -112,7 +113,23 @@ void ApplyProperties(TPlotComponent& plot, QStringList lines) {
   // The file's axes lie as its own XYAxesReverse says, which it may skip when that is false.
   plot.SetXYAxesReverse(false);
   for (std::size_t i = 0; i < counts.size(); ++i) LoadSection(plot, kPropertySections[i], counts[i], lines);
-  iLoadPropertiesFromStrings(plot, {}, lines);
+  // Likewise the plot's own lines: its current values must not stand in for those left out. Its place stays unless the
+  // file gives it.
+  iLoadPropertiesInFull(plot, {}, lines, TInstrument::PlacementProperties());
+}
+
+/// Fails as the setters would when the file would change what logging holds fixed. A line left out stands for the
+/// declared default, which the load sets.
+void RefuseLoggingChanges(TPlotComponent& plot, const QStringList& lines) {
+  const QStringList names{"LogFileName", "DataFileColumnSeparator", "DataFileFormat"};
+  ApplyOnly(plot, {}, names, lines);
+  for (const QString& name : names) {
+    QStringList unread = lines;
+    if (QString value; iExtractPropertyValue(name, value, unread)) continue;
+    const std::optional<TProperty> property = TProperty::Find(plot, name);
+    const auto ordinal = property ? property->DefaultOrdinal() : std::nullopt;
+    if (ordinal && property->Ordinal() != *ordinal) property->SetOrdinal(*ordinal);
+  }
 }
 
 void ApplyAnnotations(TPlotComponent& plot, QStringList lines) {
@@ -123,10 +140,12 @@ void ApplyAnnotations(TPlotComponent& plot, QStringList lines) {
 
 void ApplyIfSound(TPlotComponent& plot, void (*apply)(TPlotComponent&, QStringList), const QStringList& lines) {
   QWidget neverShown;
-  if (plot.IsTimePlot())
-    apply(*new TTimePlot(&neverShown), lines);
-  else
-    apply(*new TXYPlot(&neverShown), lines);
+  TPlotComponent& trial = plot.IsTimePlot() ? static_cast<TPlotComponent&>(*new TTimePlot(&neverShown))
+                                            : static_cast<TPlotComponent&>(*new TXYPlot(&neverShown));
+  // The toolbars stay, so the trial must have as many as the plot, or it would drop a section that the plot applies.
+  trial.RemoveAllToolBars();
+  while (trial.ToolBarCount() < plot.ToolBarCount()) trial.AddToolBar();
+  apply(trial, lines);
 
   const TPlotMasterManager::Delivery delivery(plot.Master());
   plot.BeginUpdate();
@@ -153,7 +172,7 @@ void TPlotComponent::LoadPropertiesFromFile(const QString& fileName) {
   RaiseOwn(&TPlotEvents::OnBeforeLoadProperties);
   PrefixingErrors("Error Loading Properties - ", [&] {
     const QStringList lines = ReadPropertyLines(fileName, kFileType, "Incompatible Plot Configuration File Type");
-    if (LoggingActive()) ApplyOnly(*this, {}, {"LogFileName", "DataFileColumnSeparator", "DataFileFormat"}, lines);
+    if (LoggingActive()) RefuseLoggingChanges(*this, lines);
     ApplyIfSound(*this, ApplyProperties, lines);
   });
   lastPropertiesFileName = fileName;

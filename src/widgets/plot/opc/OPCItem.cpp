@@ -154,12 +154,14 @@ TValue TOPCItemManager::WriteToStream() const {
 }
 
 void TOPCItemManager::ReadFromStream(const TValue& value) {
+  // Every entry is read before the items go, so that a bad one leaves them as they were.
+  std::vector<std::unique_ptr<TOPCItem>> read;
+  if (value.GetKind() == TValue::Kind::Collection)
+    for (const TPropertyList& entry : value.AsCollection()) {
+      TOPCItem& item = *read.emplace_back(std::make_unique<TOPCItem>(*this));
+      item.BeginLoading();
+      ReadProperties(item, entry);
+    }
   Clear();
-  if (value.GetKind() != TValue::Kind::Collection) return;
-  for (const TPropertyList& entry : value.AsCollection()) {
-    auto item = std::make_unique<TOPCItem>(*this);
-    item->BeginLoading();
-    ReadProperties(*item, entry);
-    items.emplace_back(std::move(item))->EndLoading();
-  }
+  for (auto& item : read) items.emplace_back(std::move(item))->EndLoading();
 }

@@ -97,12 +97,13 @@ void TOPCManager::DefineProperties(TFiler& filer) {
 }
 
 void TOPCManager::ReadGroups(const TValue& value) {
+  // Every entry is read before the groups go, so that a bad one leaves them as they were.
+  std::vector<std::unique_ptr<TOPCGroupStream>> read;
+  for (const TPropertyList& entry : value.AsCollection())
+    ReadProperties(*read.emplace_back(new TOPCGroupStream), entry);
   GroupClear();
-  for (const TPropertyList& entry : value.AsCollection()) {
-    TOPCGroupStream stored;
-    ReadProperties(stored, entry);
-    GroupAdd(stored.Name(), stored.ComputerName(), stored.OPCServerName(), stored.UpdateRate());
-  }
+  for (const auto& stored : read)
+    GroupAdd(stored->Name(), stored->ComputerName(), stored->OPCServerName(), stored->UpdateRate());
 }
 
 TValue TOPCManager::WriteGroups() const {
