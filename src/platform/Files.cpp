@@ -17,15 +17,13 @@ namespace {
   throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason), reason);
 }
 
-/// Qt does not say why a write fell short, as when the file grew beyond what the system allows; the system's own code
-/// says it then.
+}  // namespace
+
 QString ReasonOf(const QFileDevice& file, int code) {
   const QString said = file.errorString();
   if (code == 0 || said != QCoreApplication::translate("QIODevice", "Unknown error")) return said;
   return QString::fromLocal8Bit(std::strerror(code));
 }
-
-}  // namespace
 
 QByteArray ReadFile(const QString& path, qint64 limit) {
   QFile file(path);

@@ -4,10 +4,16 @@
 #include <QByteArray>
 #include <QStringList>
 
+class QFileDevice;
+
 /// A file longer than `limit` bytes is an error, so that a wrong choice cannot exhaust the memory.
 QByteArray ReadFile(const QString& path, qint64 limit = qint64{1} << 30);
 /// Leaves an existing file whole unless the new one was written completely.
 void SaveFile(const QString& path, const QByteArray& bytes);
+
+/// Why an operation on `file` failed, in the system's words; `code` is the errno that the failure left. Qt does not say
+/// why a write fell short, as when the file grew beyond what the system allows; the system's own code says it then.
+QString ReasonOf(const QFileDevice& file, int code);
 
 /// Makes the folder of the program's own file the current folder again, so that the file dialogs start there. Never
 /// throws.
