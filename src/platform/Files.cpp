@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -47,6 +50,58 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
   const bool written = file.write(bytes) == bytes.size() && file.flush();
   const int code = errno;
   if (!written || !file.commit()) Fail("write", path, ReasonOf(file, written ? errno : code));
+}
+
+namespace {
+
+/// Every key with its value as text, which is what an INI file keeps of it.
+QStringList TextOf(const QSettings& settings) {
+  QStringList text;
+  for (const QString& key : settings.allKeys()) {
+    const QVariant value = settings.value(key);
+    // A list of one is read back as its only element.
+    text << key << (value.typeId() == QMetaType::QStringList ? value.toStringList() : QStringList{value.toString()});
+    text << QString();
+  }
+  return text;
+}
+
+/// Why no file in `folder` could grow beyond `size` bytes: QSettings does not say, and errno has changed since, so the
+/// system is asked again with a file one byte longer.
+QString WhyNoLongerThan(const QString& folder, qint64 size) {
+  try {
+    SaveFile(QDir(folder).filePath("probe"), QByteArray(size + 1, '\0'));
+  } catch (const EFileError& error) {
+    return error.Reason();
+  }
+  return QCoreApplication::translate("QIODevice", "Unknown error");
+}
+
+}  // namespace
+
+void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change) {
+  const QString folder = QFileInfo(path).absolutePath();
+  QDir().mkpath(folder);
+  const QTemporaryDir staging(QDir(folder).filePath(".settings-XXXXXX"));
+  if (!staging.isValid()) Fail("create", path, staging.errorString());
+  const QString copy = staging.filePath("copy.ini"), check = staging.filePath("check.ini");
+  try {
+    if (QFile::exists(path)) SaveFile(copy, ReadFile(path));
+  } catch (const EFileError& error) {
+    Fail("write", path, error.Reason());
+  }
+  QStringList expected;
+  {
+    QSettings settings(copy, QSettings::IniFormat);
+    change(settings);
+    expected = TextOf(settings);
+    settings.sync();
+  }
+  if (expected.isEmpty() && !QFile::exists(copy)) return;  // nothing to keep
+  // Read under another name, because QSettings would answer from what it kept of the copy.
+  if (!QFile::rename(copy, check) || TextOf(QSettings(check, QSettings::IniFormat)) != expected)
+    Fail("write", path, WhyNoLongerThan(staging.path(), QFileInfo(check).size()));
+  SaveFile(path, ReadFile(check));
 }
 
 void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
