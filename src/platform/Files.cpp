@@ -94,6 +94,7 @@ void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
   {
     QSettings settings(copy, QSettings::IniFormat);
     change(settings);
+    while (!settings.group().isEmpty()) settings.endGroup();
     expected = TextOf(settings);
     settings.sync();
   }
