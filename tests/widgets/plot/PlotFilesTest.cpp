@@ -516,6 +516,57 @@ TEST_F(XYPlotFiles, APointWhoseLogWriteFailsIsStoredCountedAndTracked) {
   EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n600\t1\t2\r\n601\t3\t5\r\n602\t4\t6\r\n");
 }
 
+TEST_F(XYPlotFiles, ASaveCutShortLeavesTheOldFileAndClaimsNothing) {
+  Add(channel, {{1, 2.5}, {.X = 3, .Null = true}});
+  second.AddXY(4, 5);
+  plot.AddAnnotation();
+  int saved = 0;
+  for (const auto event : {&TPlotEvents::OnAfterSaveData, &TPlotEvents::OnAfterSaveProperties})
+    QObject::connect(&plot, event, &listener, [&] { ++saved; });
+  using TSave = std::function<void(const QString&)>;
+  const std::pair<const char*, TSave> saves[] = {
+      {"properties", [&](const QString& file) { plot.SavePropertiesToFile(file); }},
+      {"annotations", [&](const QString& file) { plot.SaveAnnotationsToFile(file); }},
+      {"text data", [&](const QString& file) { plot.SaveDataToFile(file); }},
+      {"compact data",
+       [&](const QString& file) {
+         plot.SetDataFileFormat(ipdffCompactInterval);
+         const auto text = qScopeGuard([&] { plot.SetDataFileFormat(ipdffText); });
+         plot.SaveDataToFile(file);
+       }},
+      {"translations", [&](const QString& file) { plot.SaveTranslationsToFile(file); }},
+      {"channel properties", [&](const QString& file) { channel.SavePropertiesToFile(file); }},
+      {"channel data", [&](const QString& file) { channel.SaveDataToFile(file); }},
+      {"bitmap", [&](const QString& file) { plot.SaveImageToBitmap(file); }},
+      {"metafile", [&](const QString& file) { plot.SaveImageToMetaFile(file); }},
+      {"JPEG", [&](const QString& file) { plot.SaveImageToJPEG(file, 80, false); }},
+      {"PNG", [&](const QString& file) { plot.SaveImageToPNG(file, 5); }}};
+  plot.AddTranslation("Edit...", "Bearbeiten...");
+  const QString roomy = folder.filePath("roomy");
+  for (const auto& [what, save] : saves) {
+    SCOPED_TRACE(what);
+    save(roomy);
+    const qint64 size = ReadFile(roomy).size();
+    QFile::remove(roomy);
+    saved = 0;
+    for (const qint64 room : {qint64{0}, size / 2, size - 1}) {
+      SCOPED_TRACE(room);
+      SaveFile(path, "old");
+      const QByteArray before = State();
+      QString error;
+      {
+        const auto full = LimitFileSize(room);
+        error = ErrorOf([&] { save(path); });
+      }
+      EXPECT_TRUE(error.endsWith(QString("Cannot write file \"%1\". File too large").arg(path))) << error.toStdString();
+      EXPECT_EQ(ReadFile(path), "old");
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+      EXPECT_TRUE(State() == before);
+      EXPECT_EQ(saved, 0);
+    }
+  }
+}
+
 TEST_F(PlotFiles, TheCompactLogBeginsWithXWhateverTheChannelsHold) {
   using TRows = std::vector<std::vector<double>>;
   plot.AddDataArray(0.5, TRows{{1, 2, 3}, {4, 5, 6}});
