@@ -618,6 +618,28 @@ TEST_F(XYPlotFiles, RowsThatALogCouldNotWriteNeverGoIntoTheNextLog) {
     }
 }
 
+TEST_F(XYPlotFiles, ACompactLogTakenUpAgainCountsTheRowsThatItsLastSessionLeft) {
+  const QString logFolder = folder.filePath("logs"), log = logFolder + "/log";
+  QDir().mkpath(logFolder);
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SetLogBufferSize(10);
+  plot.SetLogFileName(log);
+  plot.LogActivate(false);
+  const QByteArray header = ReadFile(log);
+  plot.AddDataArray(1, std::array{2.0, 3.0});
+  plot.AddDataArray(4, std::array{5.0, 6.0});
+  QDir(logFolder).removeRecursively();
+  EXPECT_THROW(plot.LogDeactivate(), EFileError);
+  QDir().mkpath(logFolder);
+  SaveFile(log, header);
+
+  plot.LogActivate(true);
+  plot.AddDataArray(7, std::array{8.0, 9.0});
+  plot.LogDeactivate();
+  QFile::rename(log, path);
+  EXPECT_EQ(LoadedData(), "1:2 4:5 7:8 | 1:3 4:6 7:9");
+}
+
 TEST_F(XYPlotFiles, AChannelLogThatFailedToCloseNeitherBlocksLoadsNorLeaksIntoTheNextLog) {
   const QString oldFolder = folder.filePath("old"), oldLog = oldFolder + "/log", newLog = folder.filePath("new");
   SaveFile(path, "7,8\r\n");

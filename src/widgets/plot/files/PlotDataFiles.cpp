@@ -109,10 +109,11 @@ void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviou
 
 void TPlotComponent::LogActivate(bool append) {
   const bool compact = FDataFileFormat == ipdffCompactInterval;
-  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
   log.Activate(
       FLogFileName, append,
       compact ? plot_compact::Header(ChannelCount()) : plot_text::LogHeader(TitlesOf(*this), ColumnSeparator()));
+  // Only now, because the rows that the last log could not write may just have gone into this file.
+  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
   compactLog = earlier.value_or(plot_compact::TProgress{ChannelCount()});
 }
 
