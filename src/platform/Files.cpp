@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -18,15 +20,13 @@ namespace {
   throw EFileError(QString("Cannot %1 file \"%2\". %3").arg(action, path, reason), reason);
 }
 
-/// Qt does not say why a write fell short, as when the file grew beyond what the system allows; the system's own code
-/// says it then.
+}  // namespace
+
 QString ReasonOf(const QFileDevice& file, int code) {
   const QString said = file.errorString();
   if (code == 0 || said != QCoreApplication::translate("QIODevice", "Unknown error")) return said;
   return QString::fromLocal8Bit(std::strerror(code));
 }
-
-}  // namespace
 
 QByteArray ReadFile(const QString& path, qint64 limit) {
   QFile file(path);
@@ -50,6 +50,59 @@ void SaveFile(const QString& path, const QByteArray& bytes) {
   const bool written = file.write(bytes) == bytes.size() && file.flush();
   const int code = errno;
   if (!written || !file.commit()) Fail("write", path, ReasonOf(file, written ? errno : code));
+}
+
+namespace {
+
+/// Every key with its value as text, which is what an INI file keeps of it.
+QStringList TextOf(const QSettings& settings) {
+  QStringList text;
+  for (const QString& key : settings.allKeys()) {
+    const QVariant value = settings.value(key);
+    // A list of one is read back as its only element.
+    text << key << (value.typeId() == QMetaType::QStringList ? value.toStringList() : QStringList{value.toString()});
+    text << QString();
+  }
+  return text;
+}
+
+/// Why no file in `folder` could grow beyond `size` bytes: QSettings does not say, and errno has changed since, so the
+/// system is asked again with a file one byte longer.
+QString WhyNoLongerThan(const QString& folder, qint64 size) {
+  try {
+    SaveFile(QDir(folder).filePath("probe"), QByteArray(size + 1, '\0'));
+  } catch (const EFileError& error) {
+    return error.Reason();
+  }
+  return QCoreApplication::translate("QIODevice", "Unknown error");
+}
+
+}  // namespace
+
+void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change) {
+  const QString folder = QFileInfo(path).absolutePath();
+  QDir().mkpath(folder);
+  const QTemporaryDir staging(QDir(folder).filePath(".settings-XXXXXX"));
+  if (!staging.isValid()) Fail("create", path, staging.errorString());
+  const QString copy = staging.filePath("copy.ini"), check = staging.filePath("check.ini");
+  try {
+    if (QFile::exists(path)) SaveFile(copy, ReadFile(path));
+  } catch (const EFileError& error) {
+    Fail("write", path, error.Reason());
+  }
+  QStringList expected;
+  {
+    QSettings settings(copy, QSettings::IniFormat);
+    change(settings);
+    while (!settings.group().isEmpty()) settings.endGroup();
+    expected = TextOf(settings);
+    settings.sync();
+  }
+  if (expected.isEmpty() && !QFile::exists(copy)) return;  // nothing to keep
+  // Read under another name, because QSettings would answer from what it kept of the copy.
+  if (!QFile::rename(copy, check) || TextOf(QSettings(check, QSettings::IniFormat)) != expected)
+    Fail("write", path, WhyNoLongerThan(staging.path(), QFileInfo(check).size()));
+  SaveFile(path, ReadFile(check));
 }
 
 void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }

@@ -1,6 +1,8 @@
 #include "widgets/panels/UiSettingsStorage.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringConverter>
 #include <QUrl>
@@ -152,8 +154,7 @@ class RegistryStorage : public TUiSettingsStorage {
     Require({keySetValue, keyWrite});
     QStringList typed{value.typeId() == QMetaType::Int ? "i" : "s", value.toString()};
     if (value.typeId() == QMetaType::QByteArray) typed = {"b", value.toByteArray().toHex()};
-    settings.setValue(PathOf(section, name), typed);
-    Commit();
+    Change([&](QSettings& file) { file.setValue(PathOf(section, name), typed); });
   }
 
   void Delete(const QString& section, const QString& name) override { Remove(PathOf(section, name)); }
@@ -191,13 +192,25 @@ class RegistryStorage : public TUiSettingsStorage {
 
   void Remove(const QString& path) {
     Require({keySetValue, keyWrite});
-    settings.remove(path);
-    Commit();
+    Change([&](QSettings& file) { file.remove(path); });
   }
 
-  void Commit() {
+  /// The change goes into the file, whole or not at all, and only then into what this store reads.
+  void Change(const std::function<void(QSettings&)>& change) {
+    const QString path = settings.fileName(), group = settings.group();
+    const QFileInfo before(path);
+    const qint64 sizeBefore = before.size();
+    const QDateTime timeBefore = before.lastModified();
+    ChangeSettingsFile(path, [&](QSettings& file) {
+      file.beginGroup(group);
+      change(file);
+    });
+    // QSettings reads the file again only if its size or its time, to the millisecond, has changed.
+    if (const QFileInfo after(path); after.size() == sizeBefore && after.lastModified() == timeBefore) {
+      QFile file(path);
+      if (file.open(QIODevice::ReadWrite)) file.setFileTime(timeBefore.addMSecs(1), QFileDevice::FileModificationTime);
+    }
     settings.sync();
-    if (settings.status() != QSettings::NoError) throw EFileError("Cannot write " + settings.fileName());
   }
 
   mutable QSettings settings;

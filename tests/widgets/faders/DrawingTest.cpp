@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorSpace>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
+#include "support/ui/FileSizeLimit.h"
 #include "widgets/faders/fill/Fill.h"
 
 namespace {
@@ -722,6 +724,41 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   EXPECT_EQ(ErrorOf([&] { fromFile.LoadFromFile(ini, "Box"); }), "No Hex-Number");
   EXPECT_EQ(WriteBinary(WriteProperties(fromFile)), beforeBadLoad);
   EXPECT_THROW(fill.SaveToFile(path + "/below-a-file.ini", "Box"), EFileError);
+}
+
+TEST(Fill, AnIniFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {
+  TGDIPFill fill;
+  Configure(fill, R"(Color="clBtnFace" Picture="icon.svg")");
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("fills.ini"), roomy = folder.filePath("roomy.ini");
+  fill.SaveToFile(path, "Box");
+  const QByteArray old = ReadFile(path);
+  // The new section comes first in the file, so a cut file would lose the old one.
+  SaveFile(roomy, old);
+  fill.SaveToFile(roomy, "Another");
+  const QByteArray complete = ReadFile(roomy);
+  QFile::remove(roomy);
+  std::set<qint64> rooms{old.size() - 1, old.size(), old.size() + 1, complete.size() - 1, complete.size()};
+  for (qint64 room = 0; room < complete.size(); room += 97) rooms.insert(room);
+  for (const qint64 room : rooms) {
+    SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+    QString error;
+    {
+      const auto full = LimitFileSize(room);
+      error = ErrorOf([&] { fill.SaveToFile(path, "Another"); });
+    }
+    // Without its last line break the file still says all.
+    if (room >= complete.size() - 1) {
+      EXPECT_EQ(error, "(no exception)");
+      EXPECT_EQ(ReadFile(path), complete.left(room));
+    } else {
+      EXPECT_EQ(error, QString("Cannot write file \"%1\". File too large").arg(path));
+      EXPECT_EQ(ReadFile(path), old);
+    }
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                testing::ElementsAre("fills.ini"));
+    SaveFile(path, old);
+  }
 }
 
 }  // namespace

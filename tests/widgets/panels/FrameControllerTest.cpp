@@ -1,8 +1,10 @@
 // The frame controller and the settings store.
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "platform/Files.h"
+#include "support/ui/FileSizeLimit.h"
 #include "support/ui/Input.h"
 #include "widgets/panels/UiComboBox.h"
 #include "widgets/panels/UiGroupBox.h"
@@ -134,6 +136,38 @@ TEST_F(FrameController, TheStoreKeepsEachTypeAndReportsFailures) {
   store.SetPath(folder.filePath("missing/look.ini"));
   EXPECT_THROW(store.WriteBool("B", "x", true), EFileError);
   EXPECT_FALSE(store.ValueExists("B", "x"));
+}
+
+TEST_F(FrameController, AStoreFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {
+  const QString registry = folder.filePath("Registry/HKEY_CURRENT_USER.conf");
+  for (const TUiPathType type : {ptIniFile, ptRegistry}) {
+    SCOPED_TRACE(type == ptIniFile ? "INI file" : "registry");
+    store.SetPathType(type);
+    const QString path = type == ptIniFile ? store.Path() : registry;
+    store.WriteString("B", "old", QString(1000, 'o'));
+    const QByteArray old = ReadFile(path);
+    for (const qint64 room : {qint64{0}, old.size() - 1, old.size(), old.size() + 500, old.size() + 999}) {
+      SCOPED_TRACE(room);
+      QString error;
+      {
+        const auto full = LimitFileSize(room);
+        error = ErrorOf([&] { store.WriteString("A", "new", QString(1000, 'n')); });
+      }
+      EXPECT_EQ(error, QString("Cannot write file \"%1\". File too large").arg(path));
+      EXPECT_EQ(ReadFile(path), old);
+      EXPECT_FALSE(store.ValueExists("A", "new"));
+      EXPECT_EQ(store.ReadString("B", "old", {}), QString(1000, 'o'));
+      EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  testing::Contains(QFileInfo(path).fileName()));
+    }
+    // Files of the same size, one soon after the other.
+    for (const char* value : {"n", "m", "k"}) {
+      store.WriteString("A", "new", value);
+      EXPECT_EQ(store.ReadString("A", "new", {}), value);
+    }
+    store.EraseSection("A");
+    store.EraseSection("B");
+  }
 }
 
 }  // namespace

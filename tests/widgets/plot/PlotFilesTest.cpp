@@ -3,11 +3,13 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <set>
 
 #include "PlotFixture.h"
 #include "platform/Files.h"
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
+#include "support/ui/FileSizeLimit.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/files/PlotLogFile.h"
@@ -478,6 +480,167 @@ TEST_F(XYPlotFiles, ALastWriteThatFailsKeepsItsRowsAndSaysSo) {
   EXPECT_EQ(log.BufferCount(), 0);
 }
 
+TEST_F(XYPlotFiles, AWriteCutShortLeavesWholeRowsAndLosesNone) {
+  struct Log {
+    const char* what;
+    std::function<void()> activate;
+    std::function<void(int)> addRow;
+    std::function<void()> deactivate;
+  };
+  const auto plotLog = [&](TPlotDataFileFormat format) {
+    return [this, format] {
+      plot.SetDataFileFormat(format);
+      plot.SetLogBufferSize(2);
+      plot.SetLogFileName(path);
+      plot.LogActivate(false);
+    };
+  };
+  const auto addToPlot = [&](int k) { plot.AddDataArray(k, std::array{k + 0.5, 10.0 * k}); };
+  const Log logs[] = {{"channel",
+                       [&] {
+                         channel.SetLogFileName(path);
+                         channel.LogActivate(false);
+                       },
+                       [&](int k) { channel.AddXY(k, k + 0.5); }, [&] { channel.LogDeactivate(); }},
+                      {"plot, text", plotLog(ipdffText), addToPlot, [&] { plot.LogDeactivate(); }},
+                      {"plot, compact", plotLog(ipdffCompactInterval), addToPlot, [&] { plot.LogDeactivate(); }}};
+  constexpr int kRows = 6;
+  for (const Log& log : logs) {
+    SCOPED_TRACE(log.what);
+    // What the rows write where there is room, and the sizes at which the file holds whole rows.
+    plot.ClearAllData();
+    log.activate();
+    std::set<qint64> wholeRows{ReadFile(path).size()};
+    for (int k = 0; k < kRows; ++k) {
+      log.addRow(k);
+      wholeRows.insert(ReadFile(path).size());
+    }
+    log.deactivate();
+    const QByteArray complete = ReadFile(path);
+
+    for (qint64 room = *wholeRows.begin(); room < complete.size(); ++room) {
+      SCOPED_TRACE(testing::Message() << "room for " << room << " bytes");
+      plot.ClearAllData();
+      log.activate();
+      QStringList errors;
+      {
+        const auto full = LimitFileSize(room);
+        for (int k = 0; k < kRows; ++k) {
+          errors << ErrorOf([&] { log.addRow(k); });
+          const QByteArray now = ReadFile(path);
+          ASSERT_TRUE(wholeRows.contains(now.size()) && complete.startsWith(now)) << "after row " << k;
+          ASSERT_EQ(channel.Count(), k + 1);
+        }
+      }
+      errors.removeAll("(no exception)");
+      ASSERT_THAT(errors, testing::Not(testing::IsEmpty()));
+      EXPECT_EQ(errors.front(), path + ": File too large");
+      log.deactivate();
+      ASSERT_EQ(ReadFile(path), complete);
+    }
+  }
+}
+
+TEST_F(XYPlotFiles, ALogWhoseFolderVanishedEndsAtTheNextLoadAndBlocksNoLaterOne) {
+  const QString logFolder = folder.filePath("logs"), channelData = folder.filePath("channel");
+  SaveFile(channelData, "7\t8\r\n");
+  SaveFile(path, "(X)\tA(Y)\tB(Y)\r\n7\t8\t9\r\n");
+  const auto vanish = [&](auto& logging, const auto& add) {
+    QDir().mkpath(logFolder);
+    logging.SetLogBufferSize(10);
+    logging.SetLogFileName(logFolder + "/log");
+    logging.LogActivate(false);
+    add();
+    QDir(logFolder).removeRecursively();
+  };
+
+  vanish(channel, [&] { channel.AddXY(1, 2); });
+  const QString lost = logFolder + "/log: No such file or directory";
+  EXPECT_EQ(ErrorOf([&] { channel.LoadDataFromFile(channelData, false); }), lost);
+  EXPECT_FALSE(channel.LoggingActive());
+  channel.LoadDataFromFile(channelData, false);
+  EXPECT_EQ(Describe(channel), "1:2 7:8");
+
+  vanish(plot, [&] { plot.AddDataArray(1, std::array{2.0, 3.0}); });
+  EXPECT_EQ(ErrorOf([&] { plot.LoadDataFromFile(path, true); }), "Error Loading Data - " + lost);
+  EXPECT_FALSE(plot.LoggingActive());
+  plot.LoadDataFromFile(path, true);
+  EXPECT_EQ(Describe(plot), "7:8 | 7:9");
+}
+
+TEST_F(XYPlotFiles, APointWhoseLogWriteFailsIsStoredCountedAndTracked) {
+  const QString logFolder = folder.filePath("logs");
+  QDir().mkpath(logFolder);
+  x.SetTrackingEnabled(true);
+  channel.SetLogFileName(logFolder + "/log");
+  channel.LogActivate(false);
+  QDir(logFolder).removeRecursively();
+  EXPECT_THROW(channel.AddXY(500, 60), EFileError);
+  EXPECT_EQ(Describe(channel), "500:60");
+  EXPECT_EQ(channel.RunningXMax(), 500);
+  EXPECT_TRUE(x.Min() <= 500 && x.Max() >= 500) << x.Min() << " to " << x.Max();
+
+  // The other points of a row still go in, and the plot's own log gets the row.
+  plot.SetLogFileName(path);
+  plot.LogActivate(false);
+  EXPECT_THROW(plot.AddDataArray(600, std::array{1.0, 2.0}), EFileError);
+  EXPECT_THROW(plot.AddDataArray(1, std::vector<std::vector<double>>{{3, 4}, {5, 6}}), EFileError);
+  EXPECT_EQ(Describe(plot), "500:60 600:1 601:3 602:4 | 600:2 601:5 602:6");
+  plot.LogDeactivate();
+  EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n600\t1\t2\r\n601\t3\t5\r\n602\t4\t6\r\n");
+}
+
+TEST_F(XYPlotFiles, ASaveCutShortLeavesTheOldFileAndClaimsNothing) {
+  Add(channel, {{1, 2.5}, {.X = 3, .Null = true}});
+  second.AddXY(4, 5);
+  plot.AddAnnotation();
+  int saved = 0;
+  for (const auto event : {&TPlotEvents::OnAfterSaveData, &TPlotEvents::OnAfterSaveProperties})
+    QObject::connect(&plot, event, &listener, [&] { ++saved; });
+  using TSave = std::function<void(const QString&)>;
+  const std::pair<const char*, TSave> saves[] = {
+      {"properties", [&](const QString& file) { plot.SavePropertiesToFile(file); }},
+      {"annotations", [&](const QString& file) { plot.SaveAnnotationsToFile(file); }},
+      {"text data", [&](const QString& file) { plot.SaveDataToFile(file); }},
+      {"compact data",
+       [&](const QString& file) {
+         plot.SetDataFileFormat(ipdffCompactInterval);
+         const auto text = qScopeGuard([&] { plot.SetDataFileFormat(ipdffText); });
+         plot.SaveDataToFile(file);
+       }},
+      {"translations", [&](const QString& file) { plot.SaveTranslationsToFile(file); }},
+      {"channel properties", [&](const QString& file) { channel.SavePropertiesToFile(file); }},
+      {"channel data", [&](const QString& file) { channel.SaveDataToFile(file); }},
+      {"bitmap", [&](const QString& file) { plot.SaveImageToBitmap(file); }},
+      {"metafile", [&](const QString& file) { plot.SaveImageToMetaFile(file); }},
+      {"JPEG", [&](const QString& file) { plot.SaveImageToJPEG(file, 80, false); }},
+      {"PNG", [&](const QString& file) { plot.SaveImageToPNG(file, 5); }}};
+  plot.AddTranslation("Edit...", "Bearbeiten...");
+  const QString roomy = folder.filePath("roomy");
+  for (const auto& [what, save] : saves) {
+    SCOPED_TRACE(what);
+    save(roomy);
+    const qint64 size = ReadFile(roomy).size();
+    QFile::remove(roomy);
+    saved = 0;
+    for (const qint64 room : {qint64{0}, size / 2, size - 1}) {
+      SCOPED_TRACE(room);
+      SaveFile(path, "old");
+      const QByteArray before = State();
+      QString error;
+      {
+        const auto full = LimitFileSize(room);
+        error = ErrorOf([&] { save(path); });
+      }
+      EXPECT_TRUE(error.endsWith(QString("Cannot write file \"%1\". File too large").arg(path))) << error.toStdString();
+      EXPECT_EQ(ReadFile(path), "old");
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+      EXPECT_TRUE(State() == before);
+      EXPECT_EQ(saved, 0);
+    }
+  }
+}
+
 TEST_F(PlotFiles, TheCompactLogBeginsWithXWhateverTheChannelsHold) {
   using TRows = std::vector<std::vector<double>>;
   plot.AddDataArray(0.5, TRows{{1, 2, 3}, {4, 5, 6}});
@@ -527,6 +690,28 @@ TEST_F(XYPlotFiles, RowsThatALogCouldNotWriteNeverGoIntoTheNextLog) {
         EXPECT_EQ(LoadedData(), "1:2 | 1:3");
       }
     }
+}
+
+TEST_F(XYPlotFiles, ACompactLogTakenUpAgainCountsTheRowsThatItsLastSessionLeft) {
+  const QString logFolder = folder.filePath("logs"), log = logFolder + "/log";
+  QDir().mkpath(logFolder);
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SetLogBufferSize(10);
+  plot.SetLogFileName(log);
+  plot.LogActivate(false);
+  const QByteArray header = ReadFile(log);
+  plot.AddDataArray(1, std::array{2.0, 3.0});
+  plot.AddDataArray(4, std::array{5.0, 6.0});
+  QDir(logFolder).removeRecursively();
+  EXPECT_THROW(plot.LogDeactivate(), EFileError);
+  QDir().mkpath(logFolder);
+  SaveFile(log, header);
+
+  plot.LogActivate(true);
+  plot.AddDataArray(7, std::array{8.0, 9.0});
+  plot.LogDeactivate();
+  QFile::rename(log, path);
+  EXPECT_EQ(LoadedData(), "1:2 4:5 7:8 | 1:3 4:6 7:9");
 }
 
 TEST_F(XYPlotFiles, AChannelLogThatFailedToCloseNeitherBlocksLoadsNorLeaksIntoTheNextLog) {

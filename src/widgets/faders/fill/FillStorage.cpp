@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 
+#include "platform/Files.h"
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "widgets/faders/fill/Fill.h"
@@ -72,10 +73,7 @@ std::optional<QByteArray> ReadPicture(QSettings& ini, const QString& key) {
 }  // namespace
 
 void TGDIPFill::SaveToFile(const QString& fileName, const QString& section) {
-  QSettings ini(fileName, QSettings::IniFormat);
-  SaveToFile(ini, section);
-  ini.sync();
-  if (ini.status() != QSettings::NoError) throw EFileError("Unable to write to " + fileName);
+  ChangeSettingsFile(fileName, [&](QSettings& ini) { SaveToFile(ini, section); });
 }
 
 void TGDIPFill::SaveToFile(QSettings& ini, const QString& section) {

@@ -101,11 +101,8 @@ int TPlotChannelCustom::AddBarePoint(const TPlotDataPoint& point) {
 }
 
 int TPlotChannelCustom::AddUntrackedPoint(const TPlotDataPoint& point) {
-  const int index = StorePoint(point);
-  DoChange();
-  // The log holds numbers only, whatever the flags.
-  if (LoggingActive()) log.AddRow(plot_text::ChannelLine({point.X, point.Y}, Plot().ColumnSeparator()));
-  log.FlushAt(FLogBufferSize);
+  const int index = AddBarePoint(point);
+  LogPoint(point);
   return index;
 }
 
@@ -114,9 +111,16 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
     runningX.Add(point.X);
     runningY.Add(point.Y);
   }
-  const int index = AddUntrackedPoint(point);
+  const int index = AddBarePoint(point);
   TrackPoint(point);
+  LogPoint(point);
   return index;
+}
+
+void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
+  // The log holds numbers only, whatever the flags.
+  if (LoggingActive()) log.AddRow(plot_text::ChannelLine({point.X, point.Y}, Plot().ColumnSeparator()));
+  log.FlushAt(FLogBufferSize);
 }
 
 void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {

@@ -1,6 +1,8 @@
 // The control behind every plot. PlotComponent.cpp holds its objects and its stream, PlotPainting.cpp its painting.
 #pragma once
 
+#include <exception>
+
 #include "widgets/plot/control/PlotEvents.h"
 #include "widgets/plot/control/PlotInput.h"
 #include "widgets/plot/editor/PlotEditorHost.h"
@@ -288,7 +290,9 @@ class TPlotComponent : public TPlotEvents {
   TPlotLabel* Title() const { return master.LabelManager.First(); }
   void DeleteObject(TPlotObjectManagerCustom& manager, int index);
   void RemoveAllObjects(TPlotObjectManagerCustom& manager);
-  void AddDataRow(double x, TPlotRow row);
+  /// Adds every point of the row, and logs it. A channel's own log may fail to write: its point is whole by then, and
+  /// the first such failure goes to `logFailure` for the caller to throw once all is added.
+  void AddDataRow(double x, TPlotRow row, std::exception_ptr& logFailure);
 
   void PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
   void UpdateDataCursors();

@@ -87,7 +87,7 @@ void TPlotComponent::SaveDataToFile(const QString& fileName) {
 
 void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviousData) {
   PrefixingErrors("Error Loading Data - ", [&] {
-    if (clearPreviousData && LoggingActive()) log.Flush();  // the file may be the log itself
+    if (clearPreviousData && LoggingActive()) log.FlushOrEnd();  // the file may be the log itself
     const std::vector<TPlotSeries> data = CompactProgressOf(fileName)
                                               ? plot_compact::Parse(ReadFile(fileName), ChannelCount())
                                               : plot_text::Parse(ReadLines(fileName), ChannelCount());
@@ -109,19 +109,23 @@ void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviou
 
 void TPlotComponent::LogActivate(bool append) {
   const bool compact = FDataFileFormat == ipdffCompactInterval;
-  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
   log.Activate(
       FLogFileName, append,
       compact ? plot_compact::Header(ChannelCount()) : plot_text::LogHeader(TitlesOf(*this), ColumnSeparator()));
+  // Only now, because the rows that the last log could not write may just have gone into this file.
+  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
   compactLog = earlier.value_or(plot_compact::TProgress{ChannelCount()});
 }
 
-void TPlotComponent::AddDataRow(double x, TPlotRow row) {
+void TPlotComponent::AddDataRow(double x, TPlotRow row, std::exception_ptr& logFailure) {
   const TPlotMasterManager::Delivery delivery(master);
   const std::vector<TPlotChannelCustom*> channels = FirstChannels(*this, row.size());
   for (std::size_t i = 0; i < row.size(); ++i) channels[i]->CheckXOrder({&*row[i], 1});
-  for (std::size_t i = 0; i < row.size(); ++i)
-    row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]);
+  for (std::size_t i = 0; i < row.size(); ++i) try {
+      row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]);
+    } catch (const EFileError&) {
+      if (!logFailure) logFailure = std::current_exception();
+    }
   if (!LoggingActive()) return;
   row.resize(ChannelCount());
   log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, row, ColumnSeparator())
@@ -131,19 +135,23 @@ void TPlotComponent::AddDataRow(double x, TPlotRow row) {
 void TPlotComponent::AddDataArray(double xValue, std::span<const double> data) {
   TPlotRow row;
   for (const double value : data) row.push_back(PointOf(xValue, value));
-  AddDataRow(xValue, std::move(row));
+  std::exception_ptr logFailure;
+  AddDataRow(xValue, std::move(row), logFailure);
   log.FlushAt(FLogBufferSize);
+  if (logFailure) std::rethrow_exception(logFailure);
 }
 
 void TPlotComponent::AddDataArray(double xInterval, std::span<const std::vector<double>> data) {
   const std::size_t rows = data.empty() ? 0 : data.front().size();
   if (std::ranges::any_of(data, [rows](const auto& values) { return values.size() != rows; }))
     throw EException("Data Array must be 1 or 2 Dimensions");
+  std::exception_ptr logFailure;
   for (std::size_t i = 0; i < rows; ++i) {
     TPlotRow row;
     for (const TPlotChannelCustom* channel : FirstChannels(*this, data.size()))
       row.push_back(TPlotDataPoint{channel->Count() == 0 ? 0 : channel->XLast() + xInterval, data[row.size()][i]});
-    AddDataRow(row.front()->X, row);
+    AddDataRow(row.front()->X, row, logFailure);
   }
   log.FlushAt(FLogBufferSize);
+  if (logFailure) std::rethrow_exception(logFailure);
 }

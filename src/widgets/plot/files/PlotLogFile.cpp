@@ -1,6 +1,7 @@
 #include "widgets/plot/files/PlotLogFile.h"
 
 #include <QFile>
+#include <cerrno>
 
 #include "platform/Files.h"
 #include "widgets/plot/core/Instrument.h"
@@ -41,8 +42,25 @@ void TPlotLogFile::Flush() {
   bufferedRows = 0;
 }
 
+void TPlotLogFile::FlushOrEnd() {
+  try {
+    Flush();
+  } catch (...) {
+    active = false;
+    throw;
+  }
+}
+
 void TPlotLogFile::Append(const QByteArray& bytes) const {
+  // Unbuffered, so that nothing of a write that fell short is left over for the file's close to append after all.
   QFile file(path);
-  if (!file.open(QIODevice::Append | QIODevice::ExistingOnly) || file.write(bytes) != bytes.size() || !file.flush())
-    throw EFileError(path + ": " + file.errorString());
+  if (!file.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    throw EFileError(path + ": " + file.errorString(), file.errorString());
+  const qint64 size = file.size();
+  errno = 0;
+  if (file.write(bytes) == bytes.size()) return;
+  const QString reason = ReasonOf(file, errno);
+  // The rows stay buffered and are written again, so the part of them that got in would be a cut row and then doubled.
+  file.resize(size);
+  throw EFileError(path + ": " + reason, reason);
 }

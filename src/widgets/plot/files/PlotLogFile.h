@@ -23,8 +23,11 @@ class TPlotLogFile {
   void AddRow(const QByteArray& row);
   /// While logging, writes the buffer out if it holds `bufferSize` rows.
   void FlushAt(int bufferSize);
-  /// After a failure the rows stay in the buffer.
+  /// After a failure the rows stay in the buffer, and the file as it was: a write that falls short is taken back.
   void Flush();
+  /// Flush, but a failure also ends the logging before it is thrown, so that a log that cannot be written blocks
+  /// nothing that must write it out first.
+  void FlushOrEnd();
 
  private:
   void Append(const QByteArray& bytes) const;
