@@ -120,6 +120,68 @@ TEST_F(PlotObjects, AHandlerMayDeleteTheObjectThatRaisedItsEvent) {
   EXPECT_TRUE(plot.Axes().empty());
 }
 
+TEST(PlotObjectInput, AHandlerMayDeleteAnySelectedObjectWhileTheInputGoesRound) {
+  // Both axes are selected and the X axis comes first, so its handler runs before the Y axis has had its turn.
+  using Arm = std::function<void(TXYPlot&, const std::function<void()>&)>;
+  using Operation = std::function<void(const TPlotObjectManager&, const TPlotMouseData&)>;
+  const std::tuple<const char*, Arm, Operation> cases[] = {
+      {"wheel",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnMouseWheelXAxis, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) {
+         objects.MouseWheelFocusObjects(120, mouse);
+       }},
+      {"down",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnMouseDownXAxis, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) { objects.MouseDownFocusObjects(mouse); }},
+      {"move",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnXAxisCustomizeHint, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) { objects.MouseMoveFocusObjects(mouse); }},
+      {"up",
+       [](TXYPlot& plot, const auto& remove) {
+         plot.Master().ObjectManager.MouseDownFocusObjects({});
+         QObject::connect(&plot, &TPlotEvents::OnMouseUpXAxis, remove);
+       },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) { objects.MouseUpFocusObjects(mouse); }},
+      {"key",
+       [](TXYPlot& plot, const auto& remove) {
+         QObject::connect(&plot, &TPlotEvents::OnXAxisMinSpanChangeFinished, remove);
+       },
+       [](const TPlotObjectManager& objects, const TPlotMouseData&) { objects.KeyDownFocusObjects(Qt::Key_Home, {}); }},
+      {"deselect",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnLostFocusXAxis, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData&) { objects.ClearAllUserSelections(); }},
+  };
+  for (const auto& [name, arm, operation] : cases) {
+    for (const bool deletesItself : {false, true}) {
+      SCOPED_TRACE(QString("%1, %2").arg(name, deletesItself ? "the X axis itself" : "the Y axis").toStdString());
+      TestForm form;
+      auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+      plot.ReCalcLayout();
+      const TPoint at = plot.GetXAxis(0).DrawRect.Center();
+      MouseClick(plot, at);
+      MouseClick(plot, plot.GetYAxis(0).DrawRect.Center(), Qt::LeftButton, Qt::ControlModifier);
+      ASSERT_TRUE(plot.GetXAxis(0).UserSelected() && plot.GetYAxis(0).UserSelected());
+      int yAxisEvents = 0;
+      QObject::connect(&plot, &TPlotEvents::OnMouseWheelYAxis, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnMouseDownYAxis, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnYAxisCustomizeHint, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnMouseUpYAxis, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnLostFocusYAxis, [&] { ++yAxisEvents; });
+      arm(plot, [&plot, deletesItself] {
+        if (deletesItself && plot.XAxisCount() > 0) plot.DeleteXAxis(0);
+        if (!deletesItself && plot.YAxisCount() > 0) plot.DeleteYAxis(0);
+      });
+      operation(plot.Master().ObjectManager, {.X = at.X, .Y = at.Y, .XAxisPixels = at.X, .YAxisPixels = at.Y});
+      EXPECT_EQ(plot.XAxisCount() + plot.YAxisCount(), 1) << "the handler ran";
+      if (!deletesItself) {
+        EXPECT_EQ(yAxisEvents, 0) << "a deleted object hears nothing more";
+      }
+      plot.ReCalcLayout();
+      EXPECT_EQ(plot.CreateBitmap().Width(), 500);
+    }
+  }
+}
+
 TEST_F(PlotObjects, TransferCopiesPointsWithTheirMarks) {
   channel.AddXY(1, 2);
   channel.AddNull();
