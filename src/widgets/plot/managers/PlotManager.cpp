@@ -145,8 +145,7 @@ void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& de
 
 void TPlotObjectManager::ClearAllUserSelections() const {
   const TPlotMasterManager::Delivery delivery(master);
-  for (TPlotObject* object : Snapshot())
-    if (object->IsInserted()) object->SetUserSelected(false);
+  for (TPlotObject* object : Snapshot()) object->SetUserSelected(false);
 }
 
 void TPlotObjectManager::SetShiftState(TShiftState shift) const {
