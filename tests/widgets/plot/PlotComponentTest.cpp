@@ -182,6 +182,43 @@ TEST(PlotObjectInput, AHandlerMayDeleteAnySelectedObjectWhileTheInputGoesRound) 
   }
 }
 
+TEST(PlotObjectInput, AHandlerOfAnAxisMayDeleteWhatTheOperationHasStillToReach) {
+  // Each operation moves the X axis first; its handler deletes an object that the operation has yet to use.
+  using Operation = std::function<void(TXYPlot&)>;
+  const std::tuple<const char*, Operation, Operation> cases[] = {
+      {"a point tracked deletes its channel", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 50); },
+       [](TXYPlot& plot) { plot.DeleteChannel(0); }},
+      {"a point tracked deletes the Y axis", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 500); },
+       [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
+      {"a zoom box deletes the Y axis",
+       [](TXYPlot& plot) {
+         plot.GetDataView(0).ZoomToRect({100, 100, 200, 200});
+       },
+       [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
+      {"resumed tracking deletes the Y axis",
+       [](TXYPlot& plot) {
+         plot.DisableAllTracking();
+         plot.GetXAxis(0).SetMin(40);
+         plot.EnableAllTracking();
+       },
+       [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
+  };
+  for (const auto& [name, operation, remove] : cases) {
+    SCOPED_TRACE(name);
+    TestForm form;
+    auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+    plot.ReCalcLayout();
+    int removals = 0;
+    QObject::connect(&plot, &TPlotEvents::OnXAxisMinSpanChange, [&, remove = remove] {
+      if (removals++ == 0) remove(plot);
+    });
+    operation(plot);
+    EXPECT_GT(removals, 0) << "the handler ran";
+    EXPECT_EQ(plot.ChannelCount() + plot.YAxisCount(), 1);
+    plot.ReCalcLayout();
+  }
+}
+
 TEST_F(PlotObjects, TransferCopiesPointsWithTheirMarks) {
   channel.AddXY(1, 2);
   channel.AddNull();
