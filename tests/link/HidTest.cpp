@@ -268,6 +268,26 @@ TEST_F(Hid, AScanRaisesItsEventsInOrderAndSurvivesACheckInByTheUnplugHandler) {
   EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
 }
 
+TEST_F(Hid, AHandlerOfARemovalMayReturnOrDropEveryDeviceThatTheScanHasStillToReach) {
+  ASSERT_TRUE(WaitFor([&] { return controller.NumCheckedInDevices() == 0; }));
+  THidDevicePtr first = Take(), second = Take();
+  backend->Stop();  // so that one scan finds both gone
+  backend->Unplug(1);
+  backend->Unplug(2);
+  QStringList removals;
+  controller.OnRemoval = [&](THidDevice& device) {
+    removals << device.ProductName();
+    controller.Discard(first);
+    controller.CheckIn(second);
+  };
+  controller.DeviceChange();
+  EXPECT_EQ(removals.join(", "), "Device 2, Device 1");
+  EXPECT_FALSE(first || second);
+  EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
+  controller.DeviceChange();
+  EXPECT_EQ(removals.size(), 2) << "each device is removed once";
+}
+
 TEST(HidController, WithoutABackendThatStartsItListsNothingAndLendsNothing) {
   THidDeviceController inert(std::make_shared<SystemHidBackend>("/nonexistent", "/nonexistent", "libmissing.so"));
   EXPECT_FALSE(inert.IsHidLoaded());
