@@ -219,6 +219,19 @@ TEST(PlotObjectInput, AHandlerOfAnAxisMayDeleteWhatTheOperationHasStillToReach) 
   }
 }
 
+TEST(PlotObjectInput, AnObjectThatThePopupHandlerDeletesOffersNoMenu) {
+  TestForm form;
+  auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+  plot.ReCalcLayout();
+  QObject::connect(&plot, &TPlotEvents::OnPopupMenuXAxis, [&plot] { plot.DeleteXAxis(0); });
+  MouseClick(plot, plot.GetXAxis(0).DrawRect.Center(), Qt::RightButton);
+  EXPECT_EQ(plot.XAxisCount(), 0);
+  EXPECT_TRUE(plot.ObjectMenu().Items().empty());
+  QWidget* const menu = QApplication::activePopupWidget();
+  EXPECT_EQ(menu, nullptr);
+  if (menu) menu->close();
+}
+
 TEST_F(PlotObjects, TransferCopiesPointsWithTheirMarks) {
   channel.AddXY(1, 2);
   channel.AddNull();
