@@ -286,6 +286,21 @@ TEST_F(Hid, AHandlerOfARemovalMayReturnOrDropEveryDeviceThatTheScanHasStillToRea
   EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
   controller.DeviceChange();
   EXPECT_EQ(removals.size(), 2) << "each device is removed once";
+
+  // An arrival handler that takes the new device and drops it at once: the entry is made again in its place.
+  QStringList arrivals;
+  controller.OnArrival = [&](THidDevice& device) {
+    arrivals << device.ProductName();
+    THidDevicePtr taken;
+    if (controller.CheckOutByProductName(taken, device.ProductName())) controller.Discard(taken);
+  };
+  backend->Plug({});
+  backend->Plug({});
+  controller.DeviceChange();
+  EXPECT_EQ(arrivals.join(", "), "Device 3, Device 4");
+  EXPECT_THAT(Counts(), ElementsAre(2, 0, 0));
+  controller.DeviceChange();
+  EXPECT_EQ(arrivals.size(), 2) << "each device arrives once";
 }
 
 TEST(HidController, WithoutABackendThatStartsItListsNothingAndLendsNothing) {
