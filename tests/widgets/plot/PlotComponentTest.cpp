@@ -219,6 +219,22 @@ TEST(PlotObjectInput, AHandlerOfAnAxisMayDeleteWhatTheOperationHasStillToReach) 
   }
 }
 
+TEST(PlotObjectInput, ARemovalHandlerMayDeleteTheOthersWhileAllGo) {
+  TestForm form;
+  auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+  for (int i = 0; i < 3; ++i) plot.AddChannel();
+  QStringList removed;
+  QObject::connect(&plot, &TPlotEvents::OnRemoveChannel, [&](QObject*, int index) {
+    removed << plot.GetChannel(index).Name();
+    const int last = plot.ChannelCount() - 1;
+    if (index != last) plot.DeleteChannel(last);
+  });
+  plot.RemoveAllChannels();
+  EXPECT_EQ(plot.ChannelCount(), 0);
+  EXPECT_EQ(removed.join(", "), "Channel 1, Channel 4, Channel 2, Channel 3");
+  plot.ReCalcLayout();
+}
+
 TEST(PlotObjectInput, AnObjectThatThePopupHandlerDeletesOffersNoMenu) {
   TestForm form;
   auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
