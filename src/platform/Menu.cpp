@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/Form.h"
 
@@ -62,7 +63,9 @@ TPopupMenu::~TPopupMenu() {
 std::vector<TMenuItem*> TPopupMenu::Items() const { return ItemsOf(*this); }
 
 void TPopupMenu::Popup(TPoint screenPosition) {
+  const QPointer<TPopupMenu> alive(this);
   emit OnPopup(this);
+  if (!alive) return;  // the handler destroyed the menu
   if (!menu) menu = std::make_unique<QMenu>();
   menu->clear();
   for (TMenuItem* item : Items()) menu->addAction(item);

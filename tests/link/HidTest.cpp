@@ -268,6 +268,41 @@ TEST_F(Hid, AScanRaisesItsEventsInOrderAndSurvivesACheckInByTheUnplugHandler) {
   EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
 }
 
+TEST_F(Hid, AHandlerOfARemovalMayReturnOrDropEveryDeviceThatTheScanHasStillToReach) {
+  ASSERT_TRUE(WaitFor([&] { return controller.NumCheckedInDevices() == 0; }));
+  THidDevicePtr first = Take(), second = Take();
+  backend->Stop();  // so that one scan finds both gone
+  backend->Unplug(1);
+  backend->Unplug(2);
+  QStringList removals;
+  controller.OnRemoval = [&](THidDevice& device) {
+    removals << device.ProductName();
+    controller.Discard(first);
+    controller.CheckIn(second);
+  };
+  controller.DeviceChange();
+  EXPECT_EQ(removals.join(", "), "Device 2, Device 1");
+  EXPECT_FALSE(first || second);
+  EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
+  controller.DeviceChange();
+  EXPECT_EQ(removals.size(), 2) << "each device is removed once";
+
+  // An arrival handler that takes the new device and drops it at once: the entry is made again in its place.
+  QStringList arrivals;
+  controller.OnArrival = [&](THidDevice& device) {
+    arrivals << device.ProductName();
+    THidDevicePtr taken;
+    if (controller.CheckOutByProductName(taken, device.ProductName())) controller.Discard(taken);
+  };
+  backend->Plug({});
+  backend->Plug({});
+  controller.DeviceChange();
+  EXPECT_EQ(arrivals.join(", "), "Device 3, Device 4");
+  EXPECT_THAT(Counts(), ElementsAre(2, 0, 0));
+  controller.DeviceChange();
+  EXPECT_EQ(arrivals.size(), 2) << "each device arrives once";
+}
+
 TEST(HidController, WithoutABackendThatStartsItListsNothingAndLendsNothing) {
   THidDeviceController inert(std::make_shared<SystemHidBackend>("/nonexistent", "/nonexistent", "libmissing.so"));
   EXPECT_FALSE(inert.IsHidLoaded());

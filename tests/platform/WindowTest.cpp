@@ -3,6 +3,7 @@
 #include "platform/BasicControls.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Menu.h"
 #include "platform/TextControls.h"
 #include "support/ui/Input.h"
 
@@ -60,6 +61,39 @@ TEST(Form, KeepsItsClientSizeUnderAMenuAndScrollsWhatDoesNotFit) {
   open.trigger();
   EXPECT_EQ(clicks.Count, 1);
   EXPECT_TRUE(open.isChecked());
+}
+
+TEST(PopupMenu, ItsHandlersMayDeleteItsItemsAndTheMenuItself) {
+  const auto shown = [] {
+    QStringList captions;
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      for (const QAction* action : menu->actions()) captions.append(action->text());
+      menu->close();
+    }
+    return captions.join('|');
+  };
+  QPointer<TPopupMenu> menu = new TPopupMenu(nullptr);
+  QPointer<TMenuItem> old = new TMenuItem(menu);
+  old->SetCaption("Old");
+  QObject::connect(menu, &TPopupMenu::OnPopup, [&] {
+    delete old.data();
+    (new TMenuItem(menu))->SetCaption("New");
+  });
+  menu->Popup({10, 10});
+  EXPECT_EQ(shown(), "New");
+
+  auto* item = menu->Items().front();
+  QObject::connect(item, &TMenuItem::OnClick, [&] { delete menu.data(); });
+  menu->Popup({10, 10});
+  item->trigger();
+  EXPECT_TRUE(menu.isNull()) << "an item's handler";
+  EXPECT_EQ(shown(), "");
+
+  menu = new TPopupMenu(nullptr);
+  QObject::connect(menu, &TPopupMenu::OnPopup, [&] { delete menu.data(); });
+  menu->Popup({10, 10});
+  EXPECT_TRUE(menu.isNull()) << "the popup's own handler";
+  EXPECT_EQ(shown(), "");
 }
 
 TEST(Form, TabFollowsCreationOrderAndEnterAndEscReachTheirControls) {

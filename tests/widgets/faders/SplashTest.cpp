@@ -90,6 +90,32 @@ TEST_F(SplashTest, CanBeDestroyedWhileItShowsOrFades) {
   EXPECT_TRUE(fading.isNull());
 }
 
+TEST(SplashEvents, AHandlerMayDestroyTheSplashThatRaisedItsEvent) {
+  using Arm = std::function<void(TSplashScreen&, const std::function<void()>&)>;
+  const std::pair<const char*, Arm> cases[] = {{"before show",
+                                                [](TSplashScreen& splash, const auto& destroy) {
+                                                  QObject::connect(&splash, &TSplashScreen::OnBeforeShow, destroy);
+                                                  splash.Show();
+                                                }},
+                                               {"click",
+                                                [](TSplashScreen& splash, const auto& destroy) {
+                                                  QObject::connect(&splash, &TSplashScreen::OnClick, destroy);
+                                                  splash.Show();
+                                                  MouseClick(*splash.SplashWindow());
+                                                }},
+                                               {"close", [](TSplashScreen& splash, const auto& destroy) {
+                                                  QObject::connect(&splash, &TSplashScreen::OnClose, destroy);
+                                                  splash.Show();
+                                                  splash.Hide();
+                                                }}};
+  for (const auto& [name, arm] : cases) {
+    const QPointer<TSplashScreen> splash = new TSplashScreen;
+    splash->SetDisplayStyle(dsNormal);
+    arm(*splash, [&splash] { delete splash.data(); });
+    EXPECT_TRUE(splash.isNull()) << name;
+  }
+}
+
 TEST_F(SplashTest, ShowsWhereItsSettingsSayWhateverItIsTold) {
   splash.Show(5, 7);
   const QRect centred = splash.SplashWindow()->geometry();

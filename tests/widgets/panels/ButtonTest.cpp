@@ -48,6 +48,26 @@ TEST_F(BmpButton, LatchingReleasesTheSiblingOfItsGroupWithoutAClick) {
   EXPECT_FALSE(first.Down()) << "the group shares AllowAllUp";
 }
 
+TEST_F(BmpButton, AClickHandlerMayDeleteItsButtonAndTheRestOfTheGroup) {
+  const std::pair<const char*, std::function<void(TUiBmpButton&)>> cases[] = {
+      {"mouse", [](TUiBmpButton& button) { MouseClick(button); }},
+      {"space", [](TUiBmpButton& button) { KeyClick(button, Qt::Key_Space); }},
+      {"enter", [](TUiBmpButton& button) { KeyClick(button, Qt::Key_Return); }}};
+  for (const auto& [name, click] : cases) {
+    QPointer<TUiBmpButton> clicked = &AddSwitch(200, 3), sibling = &AddSwitch(300, 3), before = &AddSwitch(400, 3);
+    before->stackUnder(clicked);  // one sibling before the button in the parent's list, one after
+    before->SetDown(true);
+    QObject::connect(clicked, &TControl::OnClick, [&] {
+      delete sibling.data();
+      delete before.data();
+      delete clicked.data();
+    });
+    clicked->SetFocus();
+    click(*clicked);
+    EXPECT_FALSE(clicked || sibling || before) << name;
+  }
+}
+
 TEST_F(BmpButton, TheBottomEdgeIsInsideAndTheRightEdgeIsNot) {
   MouseDrag(first, {5, 5}, {80, 10});
   EXPECT_EQ(clicks.Count, 0);

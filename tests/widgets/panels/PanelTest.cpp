@@ -348,6 +348,35 @@ TEST_F(Label, TheBlinkingListTellsOnlyItsBlinkingLabelsAndGoesWithTheLast) {
   EXPECT_EQ(TUiBlinkingControlsList::Current(), &list) << "a label is still in it";
 }
 
+TEST_F(Label, AControlThatAPhaseChangeDeletesIsNotAskedAgainAndTheLastTakesTheListWithIt) {
+  /// When its phase changes, it may leave the list, and deletes the labels that it is given.
+  struct Deleter : IBlinkingControl {
+    bool IsBlinking() const override { return true; }
+    void SetBlinkPhase(bool) override {
+      if (leaves) TUiBlinkingControlsList::Current()->Remove(*this);
+      for (TUiLabel*& victim : victims) delete std::exchange(victim, nullptr);
+    }
+    std::vector<TUiLabel*> victims;
+    bool leaves = false;
+  };
+  const QPointer<TUiBlinkingControlsList> list = TUiBlinkingControlsList::Current();
+  auto* later = new TUiLabel(&form);
+  later->SetBlinking(true);
+  Deleter deleter;
+  deleter.victims = {later};
+  list->Add(deleter);
+  list->Remove(*later);
+  list->Add(*later);  // so that it comes after the deleter
+  list->TimerFired();
+  EXPECT_EQ(list->Count(), 2);
+
+  deleter.victims = {&label};
+  deleter.leaves = true;
+  list->TimerFired();
+  EXPECT_EQ(TUiBlinkingControlsList::Current(), nullptr);
+  EXPECT_TRUE(WaitFor([&] { return list.isNull(); })) << "freed once its tick is over";
+}
+
 TEST(Panel, FormsOfOlderVersionsLoadWithTheirLegacyPropertiesIfTheseHaveTheirTypes) {
   const std::pair<const char*, bool> cases[] = {
       {R"(<TUiPanel ThemeAware="false" FrameSides="[sdLeft, sdTop]"/>)", true},

@@ -143,16 +143,51 @@ TEST_F(InstrumentTest, ARepaintHeldByTheFrameRateFollowsByItselfAndLeavesNoTimer
   EXPECT_FALSE(led.NeedsRepaint());
 }
 
-TEST_F(InstrumentTest, TheUpdateTimerRunsWhileAnyControlExists) {
-  TPlotUpdateObject& updates = TPlotUpdateObject::Instance();
-  const int before = updates.Count();
-  {
-    TLedRectangle other;
-    EXPECT_EQ(updates.Count(), before + 1);
-    EXPECT_TRUE(updates.Enabled());
+/// A clock that stands still until the test moves it, put in for the test's lifetime.
+struct HandClock {
+  HandClock() {
+    TPlotUpdateObject::SetClock([this] { return now; });
   }
-  EXPECT_EQ(updates.Count(), before);
-  EXPECT_EQ(updates.Enabled(), updates.Count() > 0);
+  ~HandClock() { TPlotUpdateObject::SetClock({}); }
+  TPlotUpdateObject::Clock::time_point now = TPlotUpdateObject::Clock::now();
+};
+
+TEST_F(InstrumentTest, TheTimerTicksWhenAHeldRepaintFallsDueAndNotASecondLater) {
+  using namespace std::chrono_literals;
+  HandClock clock;
+  TPlotUpdateObject& updates = TPlotUpdateObject::Instance();
+  led.SetUpdateFrameRate(60);
+  led.SetAutoFrameRate(true);
+  led.InvalidateNow();
+  clock.now += 5ms;
+  led.SetActive(true);
+  ASSERT_TRUE(led.NeedsRepaint()) << "a frame is 16.7 ms";
+  // How long after the held repaint's due time the timer ticks, in milliseconds; rounded up to the timer's unit.
+  const auto late = std::chrono::ceil<std::chrono::milliseconds>(updates.NextTick() - led.NextUpdateDue()).count();
+  EXPECT_GE(late, 0);
+  EXPECT_LE(late, 1) << "the last change of a run waits for the next second";
+
+  clock.now = updates.NextTick();
+  EXPECT_TRUE(WaitFor([&] { return !led.NeedsRepaint(); }));
+  EXPECT_EQ(updates.NextTick(), clock.now + 1s) << "then the timer keeps its beat";
+}
+
+TEST(UpdateTimer, RunsFromTheFirstControlToTheLast) {
+  TPlotUpdateObject& updates = TPlotUpdateObject::Instance();
+  ASSERT_EQ(updates.Count(), 0);
+  EXPECT_FALSE(updates.Enabled());
+  {
+    TLedRectangle first;
+    EXPECT_TRUE(updates.Enabled());
+    {
+      TLedRound second;
+      EXPECT_EQ(updates.Count(), 2);
+    }
+    EXPECT_TRUE(updates.Enabled()) << "one control is left";
+  }
+  EXPECT_EQ(updates.Count(), 0);
+  EXPECT_FALSE(updates.Enabled()) << "the last control has gone";
+  EXPECT_EQ(updates.NextTick(), TPlotUpdateObject::Clock::time_point::max());
 }
 
 TEST_F(InstrumentTest, LampsShowTheirColoursOnWhatLiesBehind) {

@@ -120,6 +120,134 @@ TEST_F(PlotObjects, AHandlerMayDeleteTheObjectThatRaisedItsEvent) {
   EXPECT_TRUE(plot.Axes().empty());
 }
 
+TEST(PlotObjectInput, AHandlerMayDeleteAnySelectedObjectWhileTheInputGoesRound) {
+  // Both axes are selected and the X axis comes first, so its handler runs before the Y axis has had its turn.
+  using Arm = std::function<void(TXYPlot&, const std::function<void()>&)>;
+  using Operation = std::function<void(const TPlotObjectManager&, const TPlotMouseData&)>;
+  const std::tuple<const char*, Arm, Operation> cases[] = {
+      {"wheel",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnMouseWheelXAxis, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) {
+         objects.MouseWheelFocusObjects(120, mouse);
+       }},
+      {"down",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnMouseDownXAxis, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) { objects.MouseDownFocusObjects(mouse); }},
+      {"move",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnXAxisCustomizeHint, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) { objects.MouseMoveFocusObjects(mouse); }},
+      {"up",
+       [](TXYPlot& plot, const auto& remove) {
+         plot.Master().ObjectManager.MouseDownFocusObjects({});
+         QObject::connect(&plot, &TPlotEvents::OnMouseUpXAxis, remove);
+       },
+       [](const TPlotObjectManager& objects, const TPlotMouseData& mouse) { objects.MouseUpFocusObjects(mouse); }},
+      {"key",
+       [](TXYPlot& plot, const auto& remove) {
+         QObject::connect(&plot, &TPlotEvents::OnXAxisMinSpanChangeFinished, remove);
+       },
+       [](const TPlotObjectManager& objects, const TPlotMouseData&) { objects.KeyDownFocusObjects(Qt::Key_Home, {}); }},
+      {"deselect",
+       [](TXYPlot& plot, const auto& remove) { QObject::connect(&plot, &TPlotEvents::OnLostFocusXAxis, remove); },
+       [](const TPlotObjectManager& objects, const TPlotMouseData&) { objects.ClearAllUserSelections(); }},
+  };
+  for (const auto& [name, arm, operation] : cases) {
+    for (const bool deletesItself : {false, true}) {
+      SCOPED_TRACE(QString("%1, %2").arg(name, deletesItself ? "the X axis itself" : "the Y axis").toStdString());
+      TestForm form;
+      auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+      plot.ReCalcLayout();
+      const TPoint at = plot.GetXAxis(0).DrawRect.Center();
+      MouseClick(plot, at);
+      MouseClick(plot, plot.GetYAxis(0).DrawRect.Center(), Qt::LeftButton, Qt::ControlModifier);
+      ASSERT_TRUE(plot.GetXAxis(0).UserSelected() && plot.GetYAxis(0).UserSelected());
+      int yAxisEvents = 0;
+      QObject::connect(&plot, &TPlotEvents::OnMouseWheelYAxis, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnMouseDownYAxis, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnYAxisCustomizeHint, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnMouseUpYAxis, [&] { ++yAxisEvents; });
+      QObject::connect(&plot, &TPlotEvents::OnLostFocusYAxis, [&] { ++yAxisEvents; });
+      arm(plot, [&plot, deletesItself] {
+        if (deletesItself && plot.XAxisCount() > 0) plot.DeleteXAxis(0);
+        if (!deletesItself && plot.YAxisCount() > 0) plot.DeleteYAxis(0);
+      });
+      operation(plot.Master().ObjectManager, {.X = at.X, .Y = at.Y, .XAxisPixels = at.X, .YAxisPixels = at.Y});
+      EXPECT_EQ(plot.XAxisCount() + plot.YAxisCount(), 1) << "the handler ran";
+      if (!deletesItself) {
+        EXPECT_EQ(yAxisEvents, 0) << "a deleted object hears nothing more";
+      }
+      plot.ReCalcLayout();
+      EXPECT_EQ(plot.CreateBitmap().Width(), 500);
+    }
+  }
+}
+
+TEST(PlotObjectInput, AHandlerOfAnAxisMayDeleteWhatTheOperationHasStillToReach) {
+  // Each operation moves the X axis first; its handler deletes an object that the operation has yet to use.
+  using Operation = std::function<void(TXYPlot&)>;
+  const std::tuple<const char*, Operation, Operation> cases[] = {
+      {"a point tracked deletes its channel", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 50); },
+       [](TXYPlot& plot) { plot.DeleteChannel(0); }},
+      {"a point tracked deletes the Y axis", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 500); },
+       [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
+      {"a zoom box deletes the Y axis",
+       [](TXYPlot& plot) {
+         plot.GetDataView(0).ZoomToRect({100, 100, 200, 200});
+       },
+       [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
+      {"resumed tracking deletes the Y axis",
+       [](TXYPlot& plot) {
+         plot.DisableAllTracking();
+         plot.GetXAxis(0).SetMin(40);
+         plot.EnableAllTracking();
+       },
+       [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
+  };
+  for (const auto& [name, operation, remove] : cases) {
+    SCOPED_TRACE(name);
+    TestForm form;
+    auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+    plot.ReCalcLayout();
+    int removals = 0;
+    QObject::connect(&plot, &TPlotEvents::OnXAxisMinSpanChange, [&, remove = remove] {
+      if (removals++ == 0) remove(plot);
+    });
+    operation(plot);
+    EXPECT_GT(removals, 0) << "the handler ran";
+    EXPECT_EQ(plot.ChannelCount() + plot.YAxisCount(), 1);
+    plot.ReCalcLayout();
+  }
+}
+
+TEST(PlotObjectInput, ARemovalHandlerMayDeleteTheOthersWhileAllGo) {
+  TestForm form;
+  auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+  for (int i = 0; i < 3; ++i) plot.AddChannel();
+  QStringList removed;
+  QObject::connect(&plot, &TPlotEvents::OnRemoveChannel, [&](QObject*, int index) {
+    removed << plot.GetChannel(index).Name();
+    const int last = plot.ChannelCount() - 1;
+    if (index != last) plot.DeleteChannel(last);
+  });
+  plot.RemoveAllChannels();
+  EXPECT_EQ(plot.ChannelCount(), 0);
+  EXPECT_EQ(removed.join(", "), "Channel 1, Channel 4, Channel 2, Channel 3");
+  plot.ReCalcLayout();
+}
+
+TEST(PlotObjectInput, AnObjectThatThePopupHandlerDeletesOffersNoMenu) {
+  TestForm form;
+  auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+  plot.ReCalcLayout();
+  QObject::connect(&plot, &TPlotEvents::OnPopupMenuXAxis, [&plot] { plot.DeleteXAxis(0); });
+  MouseClick(plot, plot.GetXAxis(0).DrawRect.Center(), Qt::RightButton);
+  EXPECT_EQ(plot.XAxisCount(), 0);
+  EXPECT_TRUE(plot.ObjectMenu().Items().empty());
+  QWidget* const menu = QApplication::activePopupWidget();
+  EXPECT_EQ(menu, nullptr);
+  if (menu) menu->close();
+}
+
 TEST_F(PlotObjects, TransferCopiesPointsWithTheirMarks) {
   channel.AddXY(1, 2);
   channel.AddNull();

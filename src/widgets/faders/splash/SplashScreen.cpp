@@ -1,5 +1,7 @@
 #include "widgets/faders/splash/SplashScreen.h"
 
+#include <QPointer>
+
 #include "widgets/faders/splash/SplashWindow.h"
 
 REGISTER_CLASS(TSplashScreen);
@@ -92,7 +94,9 @@ void TSplashScreen::ClickFormOrigin(TForm* form) {
 
 void TSplashScreen::Show(int, int) {
   if (Showing()) return;
+  const QPointer<TSplashScreen> alive(this);
   emit OnBeforeShow(this);
+  if (!alive) return;  // the handler destroyed the splash
   SetMainForm(mainForm ? mainForm.data() : qobject_cast<TForm*>(parent()));
   window = CreateSplashWindow(*this);
   connect(window.get(), &TControl::OnClick, this, [this] { emit OnClick(this); });

@@ -124,13 +124,17 @@ void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
 }
 
 void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
+  // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
+  // point is tracked, and a channel that has left the plot tracks no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   const auto track = [this](TPlotAxis* axis, double value) {
     if (!axis || !axis->TrackingEnabled()) return;
     if (!MarkersVisible()) return axis->NewTrackingData(value);
     axis->NewTrackingData(value + MarkerMargin(axis, ""));
-    axis->NewTrackingData(value - MarkerMargin(axis, ""));
+    if (IsInserted()) axis->NewTrackingData(value - MarkerMargin(axis, ""));
   };
   if (FXAxisTrackingEnabled && !(point.Null && MarkersVisible())) track(XAxis(), point.X);
+  if (!IsInserted()) return;
   // A marker is drawn for an empty point too, so with markers only a null point keeps its Y from the axis.
   if (FYAxisTrackingEnabled && (MarkersVisible() ? !point.Null : point.IsValid())) track(YAxis(), point.Y);
 }

@@ -47,7 +47,9 @@ void PrefixingErrors(const QString& prefix, const std::function<void()>& action)
   }
 }
 
-TInstrument::TInstrument(QWidget* parent) : TControl(parent) { TPlotUpdateObject::Instance().AddUpdateControl(*this); }
+TInstrument::TInstrument(QWidget* parent) : TControl(parent), lastUpdate(TPlotUpdateObject::Now()) {
+  TPlotUpdateObject::Instance().AddUpdateControl(*this);
+}
 
 TInstrument::~TInstrument() { TPlotUpdateObject::Instance().RemoveUpdateControl(*this); }
 
@@ -75,14 +77,14 @@ TInstrument::Clock::time_point TInstrument::NextUpdateDue() const {
 void TInstrument::InvalidateIfDue() {
   if (!FAutoFrameRate || FUpdateFrameRate <= 0) return InvalidateNow();
   const Clock::time_point due = NextUpdateDue();
-  if (Clock::now() > due) return InvalidateNow();
+  if (TPlotUpdateObject::Now() > due) return InvalidateNow();
   // Held back: the update timer lets it through when it falls due.
   TPlotUpdateObject::Instance().TickBy(due);
 }
 
 void TInstrument::InvalidateNow() {
   needsRepaint = false;
-  lastUpdate = Clock::now();
+  lastUpdate = TPlotUpdateObject::Now();
   Invalidate();
 }
 

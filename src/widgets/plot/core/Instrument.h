@@ -188,7 +188,7 @@ class TInstrument : public TControl {
   void AsUserQuietly(const std::function<void()>& handler);
 
   std::recursive_mutex dataLock;
-  Clock::time_point lastUpdate = Clock::now();
+  Clock::time_point lastUpdate;
   bool updateActive = false;
   bool needsRepaint = false;
   bool backGroundChanged = true;

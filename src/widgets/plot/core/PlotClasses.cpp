@@ -8,6 +8,19 @@ TPlotUpdateObject& TPlotUpdateObject::Instance() {
   return instance;
 }
 
+namespace {
+
+std::function<TPlotUpdateObject::Clock::time_point()>& ClockInUse() {
+  static std::function<TPlotUpdateObject::Clock::time_point()> clock;
+  return clock;
+}
+
+}  // namespace
+
+TPlotUpdateObject::Clock::time_point TPlotUpdateObject::Now() { return ClockInUse() ? ClockInUse()() : Clock::now(); }
+
+void TPlotUpdateObject::SetClock(std::function<Clock::time_point()> clock) { ClockInUse() = std::move(clock); }
+
 TPlotUpdateObject::TPlotUpdateObject() {
   timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
@@ -15,23 +28,31 @@ TPlotUpdateObject::TPlotUpdateObject() {
 
 void TPlotUpdateObject::AddUpdateControl(TInstrument& control) {
   controls.push_back(&control);
-  if (controls.size() == 1) timer.start(kInterval);
+  if (controls.size() == 1) Start(kInterval);
 }
 
 void TPlotUpdateObject::RemoveUpdateControl(TInstrument& control) {
   std::erase(controls, &control);
-  if (controls.empty()) timer.stop();
+  if (!controls.empty()) return;
+  timer.stop();
+  nextTick = Clock::time_point::max();
 }
 
-void TPlotUpdateObject::TickBy(std::chrono::steady_clock::time_point due) {
+void TPlotUpdateObject::TickBy(Clock::time_point due) {
   using namespace std::chrono;
-  if (!timer.isActive()) return;
-  const auto wait = ceil<milliseconds>(due - steady_clock::now()).count();
-  if (wait < timer.remainingTime()) timer.start(static_cast<int>(std::max<std::int64_t>(wait, 0)));
+  if (!timer.isActive() || due >= nextTick) return;
+  Start(std::max(ceil<milliseconds>(due - Now()), milliseconds(0)));
+}
+
+void TPlotUpdateObject::Start(std::chrono::milliseconds wait) {
+  timer.start(static_cast<int>(wait.count()));
+  nextTick = Now() + wait;
 }
 
 void TPlotUpdateObject::Tick() {
-  if (timer.interval() != kInterval) timer.start(kInterval);
+  // Back to the steady beat after an early tick.
+  if (timer.interval() != kInterval.count()) timer.start(kInterval);
+  nextTick = Now() + kInterval;
   // A repaint may make or destroy controls.
   const std::vector<TInstrument*> registered = controls;
   for (TInstrument* control : registered) {

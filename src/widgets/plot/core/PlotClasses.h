@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 class TInstrument;
@@ -13,7 +14,14 @@ class TInstrument;
 /// is not shown late.
 class TPlotUpdateObject {
  public:
+  using Clock = std::chrono::steady_clock;
+
   static TPlotUpdateObject& Instance();
+
+  /// The time that the frame rates and the timer go by: the steady clock, or the one that SetClock put in.
+  static Clock::time_point Now();
+  /// Puts another clock in, such as one that a test moves by hand; an empty one gives the steady clock back.
+  static void SetClock(std::function<Clock::time_point()> clock);
 
   /// Every control registers for its lifetime; the first one starts the timer and the last one stops it.
   void AddUpdateControl(TInstrument& control);
@@ -21,16 +29,20 @@ class TPlotUpdateObject {
   int Count() const { return static_cast<int>(controls.size()); }
   bool Enabled() const { return timer.isActive(); }
   /// Ticks no later than `due`.
-  void TickBy(std::chrono::steady_clock::time_point due);
+  void TickBy(Clock::time_point due);
+  /// When the timer ticks next, by Now(); the latest time point while it is stopped.
+  Clock::time_point NextTick() const { return nextTick; }
 
  private:
-  static constexpr int kInterval = 1000;  // ms
+  static constexpr std::chrono::milliseconds kInterval{1000};
 
   TPlotUpdateObject();
+  void Start(std::chrono::milliseconds wait);
   void Tick();
 
   std::vector<TInstrument*> controls;
   QTimer timer;
+  Clock::time_point nextTick = Clock::time_point::max();
 };
 
 /// What many points that fall into one pixel column come down to.

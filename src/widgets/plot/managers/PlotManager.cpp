@@ -136,12 +136,15 @@ std::unique_ptr<TPlotObject> TPlotObjectManager::CreateObject() const {
 }
 
 void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& deliver) const {
-  // Asked at each object, since an earlier one's handler may have changed the selection or removed objects.
+  // Any handler may delete any object, the one that raised the event included: the delivery keeps them in memory
+  // until the round is over, and one that has left the plot is passed over.
+  const TPlotMasterManager::Delivery delivery(master);
   for (TPlotObject* object : Snapshot())
     if (object->UserSelected() && object->IsInserted()) deliver(*object);
 }
 
 void TPlotObjectManager::ClearAllUserSelections() const {
+  const TPlotMasterManager::Delivery delivery(master);
   for (TPlotObject* object : Snapshot()) object->SetUserSelected(false);
 }
 

@@ -116,10 +116,13 @@ std::vector<TPlotAxis*> TPlotDataView::AxesOf(TPlotAxesControlStyle style) const
 }
 
 void TPlotDataView::ZoomToRect(TRect rect) {
+  // A handler may delete this view or any axis; those that have left are not zoomed.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   bool cancel = false;
   emit Plot().OnBeforeZoomBox(&Plot(), rect, cancel);
   if (cancel) return;
-  for (TPlotAxis* axis : Plot().Axes()) axis->ZoomToPixelRect(rect);
+  for (TPlotAxis* axis : Plot().Axes())
+    if (axis->IsInserted()) axis->ZoomToPixelRect(rect);
 }
 
 void TPlotDataView::StartZoomBox(TPoint corner) {

@@ -106,7 +106,8 @@ void TPlotObject::iKeyDown(int key, TShiftState shift) {
 }
 
 void TPlotObject::ShowPopupMenu(TPoint reportedAt, std::optional<TPoint> screenPosition) {
-  if (!plot.DoPopupMenuEvent(*this, reportedAt)) return;
+  // The handler may also have deleted the object.
+  if (!plot.DoPopupMenuEvent(*this, reportedAt) || !IsInserted()) return;
   TPopupMenu& menu = plot.ObjectMenu();
   qDeleteAll(menu.Items());
   AddMenuItems(menu);
