@@ -188,6 +188,16 @@ TEST(PlotObjectInput, AHandlerOfAnAxisMayDeleteWhatTheOperationHasStillToReach) 
   const std::tuple<const char*, Operation, Operation> cases[] = {
       {"a point tracked deletes its channel", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 50); },
        [](TXYPlot& plot) { plot.DeleteChannel(0); }},
+      {"a logged point tracked deletes its channel",
+       [](TXYPlot& plot) {
+         static const QTemporaryDir folder;
+         TXYPlotChannel& channel = plot.GetChannel(0);
+         channel.SetLogFileName(folder.filePath("channel.log"));
+         channel.SetLogBufferSize(1);
+         channel.LogActivate(false);
+         channel.AddXY(500, 50);
+       },
+       [](TXYPlot& plot) { plot.DeleteChannel(0); }},
       {"a point tracked deletes the Y axis", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 500); },
        [](TXYPlot& plot) { plot.DeleteYAxis(0); }},
       {"a zoom box deletes the Y axis",

@@ -112,8 +112,11 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
     runningY.Add(point.Y);
   }
   const int index = AddBarePoint(point);
+  // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
+  // point is tracked and logged, and a channel that has left the plot tracks and logs no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   TrackPoint(point);
-  LogPoint(point);
+  if (IsInserted()) LogPoint(point);
   return index;
 }
 
@@ -124,9 +127,7 @@ void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
 }
 
 void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
-  // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
-  // point is tracked, and a channel that has left the plot tracks no further.
-  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  // Called under a delivery (see AddDataPoint), so the axes' handlers cannot free this channel under it.
   const auto track = [this](TPlotAxis* axis, double value) {
     if (!axis || !axis->TrackingEnabled()) return;
     if (!MarkersVisible()) return axis->NewTrackingData(value);
