@@ -542,6 +542,37 @@ TEST_F(Session, TransfersNeedADeviceFromStartToEnd) {
   EXPECT_TRUE(UnitFile::Parse(Upload()));
 }
 
+TEST(FileCodes, OneBeyondItsRangeRefusesTheFileAndTheEdgesOfEachRangeAreTaken) {
+  const auto body = [](const ByteVector& setting) {
+    return QByteArrayView(setting).first(SimulatedSetting::kPresetSize).toByteArray();
+  };
+  const auto preset = [&](const ByteVector& setting) { return "*ZELKKORVEX44V12" + body(setting) + "\r\n"; };
+  const auto unit = [&](const ByteVector& setting) {
+    return Patched(UnitFile().Serialize(), BlockAt(5), QByteArray("\x05\xFF\0", 3) + body(setting));
+  };
+  const auto put = [](ByteVector& setting, const CodedField& field, int code) {
+    setting[field.At] = code;
+    if (field.Size == 2) setting[field.At + 1] = code >> 8;
+  };
+  const ByteVector setting = SimulatedSetting().Body();
+  ByteVector highest = setting, lowest = setting;
+  for (const CodedField& field : SimulatedSetting::CodedFields()) {
+    put(highest, field, field.Highest);
+    put(lowest, field, field.Lowest);
+    for (const int code : {field.Highest + 1, field.Lowest - 1}) {
+      if (code < 0) continue;
+      ByteVector damaged = setting;
+      put(damaged, field, code);
+      EXPECT_FALSE(ParsePresetFile(preset(damaged))) << field.Name << " " << code;
+      EXPECT_FALSE(UnitFile::Parse(unit(damaged))) << field.Name << " " << code;
+    }
+  }
+  for (const ByteVector& edge : {highest, lowest}) {
+    EXPECT_TRUE(ParsePresetFile(preset(edge)));
+    EXPECT_TRUE(UnitFile::Parse(unit(edge)));
+  }
+}
+
 TEST(ChannelNameDialog, HandsOverThePaddedNameOnlyOnOK) {
   LanguageTexts texts;
   TestForm window;
