@@ -1,6 +1,6 @@
 #include "model/CodeRanges.h"
 
-#include <algorithm>
+#include <span>
 
 #include "model/ValueCodes.h"
 
@@ -15,7 +15,7 @@ constexpr int kHighestCutType = 20;         // Linkwitz-Riley 48 dB per octave
 constexpr int kHighestRatio = 15;           // limiting
 constexpr int kHighestThresholdCode = 220;  // +20 dB
 constexpr int kHighestTimeCode = 998;       // 999 ms
-constexpr int kHighestBusAttackCode = 199;
+constexpr int kHighestBusAttackCode = 199;  // 200 ms
 constexpr int kHighestMixGateTimeCode = 4999;
 constexpr int kLowestMixGateThresholdCode = kZeroDbThresholdCode - 100;  // -50 dB
 constexpr int kHighestDelay = 32640;                                     // samples, 680 ms
