@@ -89,19 +89,22 @@ std::vector<LCmd> ParameterCommands::WholePreset(int busSelection) const {
   std::vector<LCmd> commands;
   const auto add = [&](std::initializer_list<LCmd> more) { commands.insert(commands.end(), more); };
 
+  // The device applies a channel's parameters to the channel's whole link group. While every channel stands alone,
+  // each takes only its own; the file's groups come last, when every channel holds what the file gives it.
+  for (ChannelIndex n : kAllChannels) add({CM_MCS_CMD(id, ccSetLinkMask, n, ChannelBit(n))});
   add({CM_MCS_PRESETNAME(id, model.GetPresetName())});
   for (ChannelIndex n : kInputChannels)
-    add({ChannelName(n), Phantom(n), MicGainStep(n), Gate(n), HighPass(n), LowPass(n), Gain(n), Polarity(n),
-         LinkMask(n)});
+    add({ChannelName(n), Phantom(n), MicGainStep(n), Gate(n), HighPass(n), LowPass(n), Gain(n), Polarity(n)});
   add({ChannelName(kEffectBus), CM_MCS_MATRIX(id, kEffectBus, busSelection), FbqLevel(), EffectOnVolume(),
        CameraDefault(), AutoMixSlope(), MixGate(kEffectBus), MixGate(kCameraTracking), Echo(), Reverb(),
        Compressor(kEffectBus), Gain(kEffectBus)});
   for (ChannelIndex n : kOutputChannels)
     add({ChannelName(n), CM_MCS_MATRIX(id, n, model.GetMatrixMask(n)), HighPass(n), LowPass(n), Compressor(n), Gain(n),
-         Polarity(n), CM_MCS_DELAY(id, n, model.GetDelay(n)), LinkMask(n)});
+         Polarity(n), CM_MCS_DELAY(id, n, model.GetDelay(n))});
   for (ChannelIndex n : ChannelsInFileOrder()) add({CM_MCS_MUTE(id, n, model.GetMute(n))});
   for (ChannelIndex n : ChannelsInFileOrder())
     for (int band = 0; band < BandCountOf(n); ++band) add({PeqBand(n, band)});
   add({SubCtrl(0), SubCtrl(1)});
+  for (ChannelIndex n : kAllChannels) add({LinkMask(n)});
   return commands;
 }

@@ -28,8 +28,9 @@ class ParameterCommands {
   LCmd Echo() const;
   LCmd Reverb() const;
 
-  /// One command for each parameter of a preset file, in the file's order. The effect bus's input selection is handed
-  /// in because the model keeps only its low byte.
+  /// One command for each parameter of a preset file, in the file's order but for the link masks: every channel is
+  /// unlinked first, and the file's masks follow the rest. The effect bus's input selection is handed in because the
+  /// model keeps only its low byte.
   std::vector<LCmd> WholePreset(int busSelection) const;
 
  private:

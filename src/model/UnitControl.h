@@ -14,7 +14,8 @@ using StoredPresetBlock = std::array<std::uint8_t, 1259>;
 /// The model of the one device. A setter stores its value, in every channel of the link group where the parameter is
 /// linked, and then raises one command for the edited channel.
 ///
-/// Codes are kept as a file or the device gave them, so a getter's result must be bounded before it indexes a table.
+/// Codes are kept as the device or a caller gave them (files with codes beyond their ranges are refused before they get
+/// here), so a getter's result must be bounded before it indexes a table.
 /// For a channel or band that lacks a parameter the getter answers zeros and the setter stores nothing.
 class LUnitControl : public QObject {
   Q_OBJECT

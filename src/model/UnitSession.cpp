@@ -12,7 +12,7 @@ UnitSession::UnitSession(const UnitContext& context, const LanguageTexts& texts)
   ConnectPresetDialogs();
   connect(&files, &PresetFiles::FileChosen, this, &UnitSession::PresetFileChosen);
   connect(&files, &PresetFiles::Loaded, this, &UnitSession::ModelReplaced);
-  connect(&memory, &PresetMemory::StoreStarted, this, &UnitSession::CurrentPresetChanged);
+  connect(&memory, &PresetMemory::CurrentPresetChanged, this, &UnitSession::CurrentPresetChanged);
 }
 
 void UnitSession::ConnectModelAndLink() {

@@ -261,10 +261,27 @@ TEST_F(UnitControl, LoadingAPresetSendsEveryParameterAndKeepsWhatItLacks) {
   const SuppressSendScope quiet(model);
   model.LoadPresetBody(preset);
 
-  EXPECT_EQ(appended, std::vector(277, true));
+  EXPECT_EQ(appended, std::vector(293, true));
   EXPECT_EQ(device.State().Setting.PresetBody(), preset);
   EXPECT_EQ(EncodeStreamBody(model.Image()), DeviceBody());
   EXPECT_EQ(model.GetDelayUnit(), 2);
+}
+
+TEST_F(UnitControl, APresetReachesEachChannelAsItIsWhateverGroupsTheDeviceAndThePresetHave) {
+  constexpr int kLinkMaskAt[] = {14 + 58, 590 + 74};  // in the first input's and the first output's record
+  constexpr int kRecordSize[] = {60, 76};
+  for (int trial = 0; trial < 40; ++trial) {
+    for (int step = 0; step < 100; ++step) EditAtRandom();
+    ByteVector preset = device.State().Setting.PresetBody();
+    for (int half = 0; half < 2; ++half)
+      for (int i = 0; i < kChannelsPerHalf; ++i) preset[kLinkMaskAt[half] + kRecordSize[half] * i] = Byte() & Byte();
+    LinkAtRandom(kFirstInput, true);
+    LinkAtRandom(kFirstOutput, true);
+
+    model.LoadPresetBody(preset);
+    ASSERT_EQ(device.State().Setting.PresetBody(), preset) << "trial " << trial;
+    ASSERT_EQ(EncodeStreamBody(model.Image()), DeviceBody()) << "trial " << trial;
+  }
 }
 
 TEST_F(UnitControl, APresetWithPhantomPowerOnALineInputLeavesItOffOnBothSides) {

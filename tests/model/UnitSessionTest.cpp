@@ -31,6 +31,11 @@ QByteArray Patched(QByteArray file, qsizetype at, const QByteArray& bytes) {
   return file.replace(at, bytes.size(), bytes);
 }
 
+/// The block of a whole-unit file that holds the factory setting as user preset 1 to 21.
+QByteArray StoredBlock(int preset) {
+  return QByteArray(1, char(preset)) + "\xFF" + '\0' + QByteArrayView(SimulatedSetting().PresetBody()).toByteArray();
+}
+
 /// The model, its dialogs and a link to a simulated device on the loopback interface.
 class Session : public testing::Test {
  protected:
@@ -67,7 +72,7 @@ class Session : public testing::Test {
   void StockDevice() {
     for (int preset : {2, 5}) {
       device.Execute(CM_MCS_GAIN(1, preset, 100 + preset));
-      device.Execute(CM_MCS_DSP_SUB_CTRL(1, 1, preset, 1, 0x180 + preset));
+      device.Execute(CM_MCS_DSP_SUB_CTRL(1, 1, preset, 1, 0x80 + preset));
       device.Edit([&](DeviceState& state) { state.StorePreset(preset, "Show " + std::to_string(preset)); });
     }
     device.Edit([](DeviceState& state) { std::ranges::reverse(state.Eeprom); });
@@ -382,7 +387,7 @@ TEST_F(Session, OpeningAPresetWaitsUntilTheDeviceHoldsIt) {
   WithFile(&UnitSession::OpenClick, path);
 
   EXPECT_EQ(device.State().Setting.PresetBody(), body);
-  EXPECT_EQ(SettledRequests().size(), 277 + 3);  // two level requests and the closing keep-alive
+  EXPECT_EQ(SettledRequests().size(), 293 + 3);  // two level requests and the closing keep-alive
 }
 
 TEST_F(Session, AStoredPresetIsRecalled) {
@@ -417,16 +422,27 @@ TEST_F(Session, AnOfflineOrBrokenStoreIsNeverFinishedLater) {
   EXPECT_EQ(List(false).RowName(2), "Offline       ");
   EXPECT_EQ(model.Image(), DefaultParameterImage());
 
-  Connect();
-  const auto loss = LoseLinkAt(ccPresetName);
-  Store(2, "Broken");
-  EXPECT_FALSE(link.IsConnected());
-  EXPECT_EQ(List(true).RowName(2), "Default Preset");
+  // What the device has not taken changes nothing here.
+  for (const std::uint8_t cut : {ccPresetName, ccStorePreset, ccRecallPreset}) {
+    Connect();
+    const int current = link.CurrentPreset(), stored = model.StoredPresetCount();
+    const QString row = List(true).RowName(2);
+    const ParameterImage before = model.Image();
+    const auto loss = LoseLinkAt(cut);
+    if (cut == ccRecallPreset)
+      Pick(false, 4, [&](TEdit&) { MouseClick(NameDialog().Find<TControl>("btnOK")); });
+    else
+      Store(2, "Broken");
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_EQ(List(true).RowName(2), row);
+    EXPECT_EQ(model.Image(), before);
+    EXPECT_EQ(model.StoredPresetCount(), stored);
+    EXPECT_EQ(link.CurrentPreset(), current);
+  }
 
   Connect();
   model.SetMute(0, 1);
   EXPECT_THAT(SettledRequests(), ElementsAre(CM_MCS_MUTE(1, 0, true)));
-  EXPECT_EQ(model.StoredPresetCount(), 0);
 }
 
 TEST_F(Session, CancellingTheNameLeavesTheListOpen) {
@@ -534,13 +550,12 @@ TEST_F(Session, TheUploadStepsOncePerPresetAndReturnsToTheProgramFolder) {
 
 TEST_F(Session, ADamagedUnitFileSendsNothing) {
   const QByteArray empty = UnitFile().Serialize();
-  const QByteArray withU21 = Patched(empty, BlockAt(21), "\x15\xFF");
+  const QByteArray withU21 = Patched(empty, BlockAt(21), StoredBlock(21));
   ASSERT_TRUE(UnitFile::Parse(withU21.first(BlockAt(21) + 1249)));
   Connect();
 
-  for (const QByteArray& file :
-       {empty.first(26452), Patched(empty, 0, "#"), withU21.first(BlockAt(21) + 1248),
-        Patched(empty, BlockAt(3), "\x04\xFF"), QByteArray(empty + "\x16\xFF" + QByteArray(1258, 0))})
+  for (const QByteArray& file : {empty.first(26452), Patched(empty, 0, "#"), withU21.first(BlockAt(21) + 1248),
+                                 Patched(empty, BlockAt(3), StoredBlock(4)), QByteArray(empty + StoredBlock(22))})
     EXPECT_EQ(MessageOf([&] { WithFile(&UnitSession::DownloadClick, Write(file)); }), "Download File Error !!");
 
   EXPECT_THAT(SettledRequests(), testing::IsEmpty());
@@ -553,7 +568,7 @@ TEST_F(Session, TransfersNeedADeviceFromStartToEnd) {
   Connect();
   EXPECT_EQ(MessageOf([&] { session.UploadClick(); }), "No Saving Preset Exist !!");
 
-  const QString path = Write(Patched(UnitFile().Serialize(), BlockAt(1), "\x01\xFF"));
+  const QString path = Write(Patched(UnitFile().Serialize(), BlockAt(1), StoredBlock(1)));
   {
     std::shared_ptr<void> chooser;
     const auto unplug = When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
@@ -577,6 +592,37 @@ TEST_F(Session, TransfersNeedADeviceFromStartToEnd) {
   EXPECT_FALSE(link.IsConnected());
   Connect();
   EXPECT_TRUE(UnitFile::Parse(Upload()));
+}
+
+TEST(FileCodes, OneBeyondItsRangeRefusesTheFileAndTheEdgesOfEachRangeAreTaken) {
+  const auto body = [](const ByteVector& setting) {
+    return QByteArrayView(setting).first(SimulatedSetting::kPresetSize).toByteArray();
+  };
+  const auto preset = [&](const ByteVector& setting) { return "*ZELKKORVEX44V12" + body(setting) + "\r\n"; };
+  const auto unit = [&](const ByteVector& setting) {
+    return Patched(UnitFile().Serialize(), BlockAt(5), QByteArray("\x05\xFF\0", 3) + body(setting));
+  };
+  const auto put = [](ByteVector& setting, const CodedField& field, int code) {
+    setting[field.At] = code;
+    if (field.Size == 2) setting[field.At + 1] = code >> 8;
+  };
+  const ByteVector setting = SimulatedSetting().Body();
+  ByteVector highest = setting, lowest = setting;
+  for (const CodedField& field : SimulatedSetting::CodedFields()) {
+    put(highest, field, field.Highest);
+    put(lowest, field, field.Lowest);
+    for (const int code : {field.Highest + 1, field.Lowest - 1}) {
+      if (code < 0) continue;
+      ByteVector damaged = setting;
+      put(damaged, field, code);
+      EXPECT_FALSE(ParsePresetFile(preset(damaged))) << field.Name << " " << code;
+      EXPECT_FALSE(UnitFile::Parse(unit(damaged))) << field.Name << " " << code;
+    }
+  }
+  for (const ByteVector& edge : {highest, lowest}) {
+    EXPECT_TRUE(ParsePresetFile(preset(edge)));
+    EXPECT_TRUE(UnitFile::Parse(unit(edge)));
+  }
 }
 
 TEST(ChannelNameDialog, HandsOverThePaddedNameOnlyOnOK) {

@@ -9,7 +9,9 @@
 #include <numeric>
 
 #include "Rig.h"
+#include "Shown.h"
 #include "common/Information.h"
+#include "curves/panel/BandPanel.h"
 #include "platform/Files.h"
 
 namespace {
@@ -82,7 +84,14 @@ class HostileFiles : public testing::Test {
   Dice dice{7};
 };
 
-bool IsPresetFile(const QByteArray& file) { return file.size() == 1264 && file.startsWith("*ZELKKORVEX44V12"); }
+ByteSpan BodyOf(const QByteArray& file) {
+  return ByteSpan(reinterpret_cast<const std::uint8_t*>(file.constData()), file.size()).subspan(kHeaderSize);
+}
+
+bool IsPresetFile(const QByteArray& file) {
+  return file.size() == 1264 && file.startsWith("*ZELKKORVEX44V12") &&
+         SimulatedSetting::HoldsCodesInRange(BodyOf(file));
+}
 
 /// The presets of a whole-unit file; nothing for one that is to be refused.
 std::optional<decltype(DeviceState::Presets)> PresetsIn(const QByteArray& file) {
@@ -93,6 +102,7 @@ std::optional<decltype(DeviceState::Presets)> PresetsIn(const QByteArray& file) 
     if (block.size() < 2 || block[1] != '\xFF') continue;
     if (slot == 21 || block.size() < 1249 || block[0] != slot + 1) return {};
     presets[slot].assign(block.begin() + 3, block.end());
+    if (!SimulatedSetting::HoldsCodesInRange(presets[slot])) return {};
   }
   return presets;
 }
@@ -107,7 +117,9 @@ TEST_F(HostileFiles, APresetFileIsRefusedWithoutEffectOrTakenAsItIs) {
   for (int number = 1; number <= kFilesOfEachKind && !HasFailure(); ++number) {
     SCOPED_TRACE("file " + std::to_string(number));
     const bool valid = number % kValidOneIn == 0;
-    const QByteArray file = MutatedUntil(valid, IsPresetFile, Rig::PresetFileOf(dice.HostileSetting()), places);
+    // Hardly a mutation of a hostile setting has every code within its range.
+    const ByteVector setting = valid || dice.OneIn(2) ? dice.SoundSetting() : dice.HostileSetting();
+    const QByteArray file = MutatedUntil(valid, IsPresetFile, Rig::PresetFileOf(setting), places);
     if (!valid) {
       ExpectRefusal("Open File Error !!", [&] { files.OpenPreset(file); });
       continue;
@@ -118,7 +130,7 @@ TEST_F(HostileFiles, APresetFileIsRefusedWithoutEffectOrTakenAsItIs) {
       rig.OpenPage(dice.Below(kPageCount));
       rig.Main().repaint();
     }
-    EXPECT_EQ(rig.Sent().size(), 277);
+    EXPECT_EQ(rig.Sent().size(), 293);
     QByteArray kept = file.chopped(2) + "\r\n";
     for (const int at : {503, 507, 509, 511}) kept[kHeaderSize + at] = 0;  // only the low byte of these words counts
     for (int input = 0; input < kChannelsPerHalf; ++input)
@@ -157,6 +169,63 @@ TEST_F(HostileFiles, AUnitFileIsRefusedWithoutEffectOrDownloadedAsItIs) {
     rig.Reconnect();
     rig.Device.ClearLog();
   }
+}
+
+void Put(ByteVector& body, const CodedField& field, int code) {
+  body[field.At] = code;
+  if (field.Size == 2) body[field.At + 1] = code >> 8;
+}
+
+ByteVector PresetPart(const ByteVector& setting) {
+  return {setting.begin(), setting.begin() + SimulatedSetting::kPresetSize};
+}
+
+/// The unit file with `body` as the preset in that slot, 0 to 20, which is stored.
+QByteArray WithPreset(QByteArray unit, int slot, const ByteVector& body) {
+  const QByteArray preset = QByteArrayView(PresetPart(body)).toByteArray();
+  return unit.replace(kBlocksAt + slot * kBlockPitch + 3, preset.size(), preset);
+}
+
+TEST_F(HostileFiles, ACodeBeyondItsRangeRefusesTheFileAndCodesAtTheEdgesAreTaken) {
+  rig.OpenPage(2);
+  rig.Click("btnEq3InC");  // a selection that a file, once it is taken, clears
+  const auto& panel = rig.Find<TMyPEQAllpass>("peqPeqInC");
+  ASSERT_EQ(panel.GetNowIndex(), 2);
+  const DeviceState device = rig.Device.State();
+  const ByteVector setting = device.Setting.Body();
+  const QByteArray unit = rig.UnitFileOfDevice();  // U02 and U05 are stored
+  PresetFiles& files = rig.Main().Session().Files();
+  UnitDownload& download = rig.Main().Session().Download();
+
+  ByteVector highest = setting, lowest = setting;
+  for (const CodedField& field : SimulatedSetting::CodedFields()) {
+    Put(highest, field, field.Highest);
+    Put(lowest, field, field.Lowest);
+    for (const int code : {field.Highest + 1, field.Lowest - 1, 0xFFFF >> 8 * (2 - field.Size)}) {
+      if (code >= field.Lowest && code <= field.Highest) continue;
+      SCOPED_TRACE(field.Name + " " + std::to_string(code));
+      ByteVector damaged = setting;
+      Put(damaged, field, code);
+      ExpectRefusal("Open File Error !!", [&] { files.OpenPreset(Rig::PresetFileOf(damaged)); });
+      ExpectRefusal("Download File Error !!", [&] { download.DownloadFile(WithPreset(unit, 4, damaged)); });
+    }
+  }
+  EXPECT_THAT(rig.Sent(), testing::IsEmpty());
+  EXPECT_EQ(rig.Device.State().Setting.Body(), setting);
+  EXPECT_EQ(rig.Device.State().Presets, device.Presets);
+  EXPECT_EQ(panel.GetNowIndex(), 2);
+  EXPECT_THAT(WronglyShown(rig), testing::IsEmpty());
+
+  for (const ByteVector& edge : {highest, lowest}) {
+    Script().Do([&] { files.OpenPreset(Rig::PresetFileOf(edge)); }).Run();
+    EXPECT_EQ(rig.Device.State().Setting.PresetBody(), PresetPart(edge));
+    EXPECT_TRUE(rig.ModelEqualsDevice());
+    EXPECT_THAT(WronglyShown(rig), testing::IsEmpty());
+  }
+  Script().Do([&] { download.DownloadFile(WithPreset(WithPreset(unit, 1, highest), 4, lowest)); }).Run();
+  rig.AwaitFarewell();
+  EXPECT_EQ(rig.Device.State().Presets[1], PresetPart(highest));
+  EXPECT_EQ(rig.Device.State().Presets[4], PresetPart(lowest));
 }
 
 /// No file grows beyond 1000 bytes while the result lives.

@@ -154,6 +154,11 @@ class HostileReplies : public testing::TestWithParam<LinkKind> {
   }
 
   void Download() {
+    // A file with a preset whose codes are beyond their ranges is refused, though the device may hold one.
+    rig.Device.Edit([](DeviceState& state) {
+      for (ByteVector& preset : state.Presets)
+        if (!preset.empty() && !SimulatedSetting::HoldsCodesInRange(preset)) preset = SimulatedSetting().PresetBody();
+    });
     const QByteArray file = rig.UnitFileOfDevice();
     rig.Main().Session().Download().DownloadFile(file);
     rig.AwaitFarewell();

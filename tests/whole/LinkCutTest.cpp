@@ -29,7 +29,7 @@ std::vector<Cuts> AllCuts() {
                            {"Upload", Sequence::Upload, 56, link},
                            {"Download", Sequence::Download, 53, link},
                            // The links share out the many commands of a preset, which are all sent alike.
-                           {"Load", Sequence::Load, 279, link, turn++, 3}});
+                           {"Load", Sequence::Load, 295, link, turn++, 3}});
   }
   return all;
 }

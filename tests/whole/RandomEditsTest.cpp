@@ -76,6 +76,19 @@ class RandomEdits : public testing::TestWithParam<std::tuple<LinkKind, int>> {
     });
   }
 
+  /// Two presets in link groups of their own, which the device does not have. The device applies a channel's parameters
+  /// to its whole group, so no group may join channels before each holds its own.
+  void OpenRegroupedPresets(Script& script) {
+    for (int preset = 0; preset < 2; ++preset) {
+      script.Do([this] { rig.Main().Session().Files().OpenPreset(Rig::PresetFileOf(dice.LinkedSetting())); })
+          .Await("the progress window to close", [this] { return !rig.Link().Progress().isVisible(); });
+      rig.AwaitAnswers(script).Do([this] {
+        EXPECT_TRUE(rig.ModelEqualsDevice()) << "after a preset with other link groups";
+        EXPECT_THAT(WronglyShown(rig), IsEmpty()) << "after a preset with other link groups";
+      });
+    }
+  }
+
   /// What replaces the whole model would hide an edit that was lost, so it comes only right after a comparison. The
   /// user goes on editing as soon as the window allows.
   void BeginRound(Script& script, int round) {
@@ -83,6 +96,7 @@ class RandomEdits : public testing::TestWithParam<std::tuple<LinkKind, int>> {
     if (round % 20 == 5) CopyChannel(script);
     if (round % 20 == 13) rig.ChoosePreset(script, true, 5);
     if (round % 40 == 17) rig.ChoosePreset(script, false, 5);
+    if (round % 40 == 23) OpenRegroupedPresets(script);
     if (round % 40 == 28) earlier = Rig::PresetFileOf(rig.Device.State().Setting.Body());
     if (round % 40 == 37) script.Do([this] { rig.Main().Session().Files().OpenPreset(earlier); });
   }

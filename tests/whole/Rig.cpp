@@ -32,6 +32,43 @@ ByteVector Dice::HostileSetting() {
   return body;
 }
 
+ByteVector Dice::SoundSetting() {
+  ByteVector body = SimulatedSetting().Body();
+  for (const CodedField& field : SimulatedSetting::CodedFields()) {
+    if (OneIn(2)) continue;
+    const int code = Between(field.Lowest, field.Highest);
+    body[field.At] = code;
+    if (field.Size == 2) body[field.At + 1] = code >> 8;
+  }
+  return body;
+}
+
+ByteVector Dice::LinkedSetting() {
+  SimulatedSetting setting;
+  setting.Load(SoundSetting());
+  const auto apply = [&](std::uint8_t code, int first, int second) {
+    setting.Apply(code, std::array<std::uint8_t, 2>{std::uint8_t(first), std::uint8_t(second)});
+  };
+  for (const ChannelIndex channel : kAllChannels) apply(ccSetLinkMask, channel, ChannelBit(channel));
+  std::array<ChannelIndex, kChannelCount> heads{};
+  std::array<unsigned, kChannelCount> masks{};
+  for (const ChannelIndex channel : kAllChannels) {
+    const ChannelIndex head = FirstOfHalf(channel) + Below(IndexInHalf(channel) + 1);
+    heads[channel] = head == channel || heads[head] != head ? channel : head;
+    if (heads[channel] == channel) {
+      masks[channel] |= ChannelBit(channel);
+      continue;
+    }
+    apply(ccCopyChannel, head, channel);
+    if (OneIn(2))
+      masks[head] |= ChannelBit(channel);
+    else
+      masks[channel] = ChannelBit(channel) | ChannelBit(head);
+  }
+  for (const ChannelIndex channel : kAllChannels) apply(ccSetLinkMask, channel, masks[channel]);
+  return setting.Body();
+}
+
 LinkTimes Rig::QuietTimes() {
   LinkTimes times = QuickLinkTimes();
   times.LevelPoll = times.KeepAliveInterval = 1'000'000;

@@ -24,6 +24,11 @@ class Dice {
     return choices[Below(std::size(choices))];
   }
   ByteVector Bytes(std::size_t count);
+  /// A setting of the device in which many codes, or all, are anywhere within their range.
+  ByteVector SoundSetting();
+  /// A sound setting in link groups of its own, whose members hold what their group's lowest channel holds. A member's
+  /// mask may be empty or name that channel, and that channel's mask may name the member or not.
+  ByteVector LinkedSetting();
   /// A setting of the device in which many codes, or all, are out of their range.
   ByteVector HostileSetting();
 

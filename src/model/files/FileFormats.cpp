@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/CodeRanges.h"
+
 namespace {
 
 constexpr QByteArrayView kHeader = "*ZELKKORVEX44V12";
@@ -31,7 +33,9 @@ QByteArray SerializePreset(const ParameterImage& image) {
 
 std::optional<ByteVector> ParsePresetFile(const QByteArray& file) {
   if (file.size() != kPresetFileSize || !file.startsWith(kHeader)) return std::nullopt;
-  return BytesAt(file, kHeader.size(), kPresetBodySize);
+  ByteVector body = BytesAt(file, kHeader.size(), kPresetBodySize);
+  if (!HasCodesInRange(body)) return std::nullopt;
+  return body;
 }
 
 UnitFile UnitFile::Of(const LUnitControl& model) {
@@ -55,6 +59,7 @@ std::optional<UnitFile> UnitFile::Parse(const QByteArray& file) {
     const ByteVector block = blockOf(slot);
     if (!IsStored(block)) continue;
     if (block.size() < 1 + kDownloadSize || block[0] != slot + 1) return std::nullopt;
+    if (!HasCodesInRange(ByteSpan(block).subspan(1 + kStreamBodyAt, kPresetBodySize))) return std::nullopt;
     unit.Streams[slot].assign(block.begin() + 1, block.end());
   }
   return unit;

@@ -9,7 +9,7 @@
 inline constexpr qint64 kPresetFileSize = 1264;
 
 QByteArray SerializePreset(const ParameterImage& image);
-/// The preset body; nothing when the length or the header is wrong.
+/// The preset body; nothing when the length or the header is wrong, or a code lies outside its range.
 std::optional<ByteVector> ParsePresetFile(const QByteArray& file);
 
 /// All that the device stores besides its current setting.
@@ -20,7 +20,8 @@ struct UnitFile {
 
   /// What the model holds after an upload.
   static UnitFile Of(const LUnitControl& model);
-  /// Nothing for a file that is short, has a wrong header, or has a stored block that is damaged.
+  /// Nothing for a file that is short, has a wrong header, or has a stored block that is damaged or holds a code
+  /// outside its range.
   static std::optional<UnitFile> Parse(const QByteArray& file);
   QByteArray Serialize() const;
 

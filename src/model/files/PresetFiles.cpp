@@ -23,18 +23,15 @@ void PresetFiles::OpenPresetFile() {
 
 void PresetFiles::OpenPreset(const QByteArray& file) {
   const std::optional<ByteVector> body = ParsePresetFile(file);
+  // A refused file leaves the window as it was, its band selections too.
+  if (!body) return context.Information.Inform("SID_INFO_ERROR_FILE");
   {
     const SuppressSendScope quiet(context.Model);
     emit FileChosen();
-    if (body) {
-      context.Model.LoadPresetBody(*body);
-      emit Loaded();
-    }
+    context.Model.LoadPresetBody(*body);
+    emit Loaded();
   }
-  if (!body)
-    context.Information.Inform("SID_INFO_ERROR_FILE");
-  else if (context.Link.IsConnected())
-    AwaitDevice();
+  if (context.Link.IsConnected()) AwaitDevice();
 }
 
 void PresetFiles::AwaitDevice() {

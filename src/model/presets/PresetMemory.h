@@ -19,13 +19,13 @@ class PresetMemory : public QObject {
   void RecallPreset(int preset);
 
  signals:
-  /// The link's current preset and the model's preset name have changed.
-  void StoreStarted();
+  /// A store has changed the link's current preset and the model's preset name.
+  void CurrentPresetChanged();
   /// The device has acknowledged the store.
   void Stored(int slot, const PresetNameBytes& name);
 
  private:
-  void Begin(int preset, const QString& statusKey, int steps);
+  void Begin(const QString& statusKey, int steps);
   void Commit(int slot, const PresetNameBytes& name);
 
   UnitContext context;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "link/protocol/CommandCode.h"
 
@@ -77,6 +78,113 @@ SimulatedSetting::SimulatedSetting() : body(kSize) {
   PutWords(kReverbAt, {50, 12, 139, 30});
   PutWords(kGroupsAt, {100, 0, 100, 0});
   PutWords(kWorkingStatusAt, {1});
+}
+
+std::vector<CodedField> SimulatedSetting::CodedFields() {
+  std::vector<CodedField> fields;
+  const auto add = [&](const std::string& name, int at, int highest, int lowest = 0, int size = 2) {
+    fields.push_back({name, at, size, highest, lowest});
+  };
+  const auto addByte = [&](const std::string& name, int at, int highest, int lowest = 0) {
+    add(name, at, highest, lowest, 1);
+  };
+  const auto addBands = [&](const std::string& channel, int at, int count) {
+    for (int band = 0; band < count; ++band, at += 6) {
+      const std::string name = channel + " band " + std::to_string(band);
+      add(name + " gain", at, 240);
+      add(name + " frequency", at + 2, 300);
+      addByte(name + " Q", at + 4, 100);
+      addByte(name + " type", at + 5, 6);
+    }
+  };
+  const auto addCuts = [&](const std::string& channel, int at) {
+    for (const char* cut : {" high-pass", " low-pass"}) {
+      add(channel + cut + " type", at, 20);
+      add(channel + cut + " frequency", at + 2, 300);
+      at += 4;
+    }
+  };
+  const auto addCompressor = [&](const std::string& channel, int at, int highestAttack) {
+    add(channel + " ratio", at, 15);
+    add(channel + " attack", at + 2, highestAttack);
+    add(channel + " release", at + 4, 998);
+    add(channel + " compressor threshold", at + 6, 220);
+  };
+  const auto addMixGate = [&](const std::string& name, int at) {
+    add(name + " attack", at, 4999);
+    add(name + " release", at + 2, 4999);
+    add(name + " threshold", at + 4, 180, 80);
+    add(name + " inputs", at + 6, 0xFF);
+    add(name + " on", at + 8, 1);
+  };
+
+  for (int n = 0; n < 8; ++n) {
+    const std::string name = "In" + std::to_string(n + 1);
+    const int at = RecordAt(n);
+    addByte(name + " +48 V", at + kInput.Phantom, 1);
+    addByte(name + " microphone step", at + kInput.MicStep, 51);
+    add(name + " gate attack", at + kInput.Gate, 998);
+    add(name + " gate release", at + kInput.Gate + 2, 998);
+    add(name + " gate threshold", at + kInput.Gate + 4, 220);
+    addBands(name, at + kInput.Bands, kInput.BandCount);
+    addCuts(name, at + kInput.HighPass);
+    add(name + " gain", at + kInput.Gain, 400);
+    add(name + " polarity", at + kInput.Polarity, 1);
+    add(name + " link mask", at + kInput.Link, 0xFF);
+  }
+
+  const int bus = RecordAt(kBus);
+  add("bus inputs", bus + kEffect.Routing, 0xFF);  // a word, of which the device takes both bytes
+  add("feedback suppression", kFbqAt, 4);
+  addByte("effect on", kEffectOnAt, 1);
+  addByte("effect volume", kEffectOnAt + 2, 100);
+  addByte("default camera", kCameraDefaultAt, 8, 1);
+  add("automatic mixer's slope", kSlopeAt, 3);
+  addMixGate("automatic mixer", kAutoMixAt);
+  addMixGate("camera tracking", kCameraAt);
+  addBands("bus", bus + kEffect.Bands, kEffect.BandCount);
+  const std::tuple<const char*, int, int> effects[] = {
+      {"echo pre-delay", kEchoAt, 250},     {"echo delay", kEchoAt + 2, 400},
+      {"echo repeat", kEchoAt + 4, 100},    {"echo gain", kEchoAt + 6, 100},
+      {"reverb pre-delay", kReverbAt, 250}, {"reverb reflection", kReverbAt + 2, 100},
+      {"reverb time", kReverbAt + 4, 199},  {"reverb gain", kReverbAt + 6, 100}};
+  for (const auto& [name, at, highest] : effects) add(name, at, highest);
+  addCompressor("bus", bus + kEffect.Compressor, 199);
+  add("bus gain", bus + kEffect.Gain, 400);
+
+  for (int k = 0; k < 8; ++k) {
+    const std::string name = "Out" + std::to_string(k + 1);
+    const int at = RecordAt(8 + k);
+    add(name + " routing", at + kOutput.Routing, 0x1FF);
+    addCuts(name, at + kOutput.HighPass);
+    addBands(name, at + kOutput.Bands, kOutput.BandCount);
+    addCompressor(name, at + kOutput.Compressor, 998);
+    add(name + " gain", at + kOutput.Gain, 400);
+    add(name + " polarity", at + kOutput.Polarity, 1);
+    add(name + " delay", at + kOutput.Delay, 32640);
+    add(name + " link mask", at + kOutput.Link, 0xFF);
+  }
+
+  add("input mutes", SwitchWordAt(kMuteAt, 0), 0xFF);  // any word but 0 mutes the bus
+  add("output mutes", SwitchWordAt(kMuteAt, 8), 0xFF);
+  for (int channel = 0; channel < 16; ++channel)
+    add("band bypass of channel " + std::to_string(channel), BandBypassAt(channel),
+        (1 << LayoutOf(channel).BandCount) - 1);
+  add("band bypass of the bus", BandBypassAt(kBus), (1 << kEffect.BandCount) - 1);
+  for (int group = 0; group < 2; ++group) {
+    const std::string name = group ? "output group" : "input group";
+    addByte(name + " volume", kGroupsAt + 4 * group, 100);
+    addByte(name + " mute", kGroupsAt + 4 * group + 1, 1);
+    add(name + " members", kGroupsAt + 4 * group + 2, 0xFF);
+  }
+  return fields;
+}
+
+bool SimulatedSetting::HoldsCodesInRange(ByteSpan presetBody) {
+  return std::ranges::all_of(CodedFields(), [&](const CodedField& field) {
+    const int code = field.Size == 1 ? presetBody[field.At] : presetBody[field.At] | presetBody[field.At + 1] << 8;
+    return code >= field.Lowest && code <= field.Highest;
+  });
 }
 
 void SimulatedSetting::Load(ByteSpan bytes) { Put(0, bytes.first(std::min(bytes.size(), kSize))); }

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "link/protocol/DeviceFrame.h"
+
+/// A field of a setting that holds a code, and the codes that the device takes for it. Its offset is in the body.
+struct CodedField {
+  std::string Name;
+  int At;
+  int Size;  // 1 or 2 bytes
+  int Highest;
+  int Lowest = 0;
+};
 
 /// The simulated device's current setting: the 1260-byte stream body, edited in place by the parameter commands. It
 /// shares no layout with the editor's model, so that each can be checked against the other.
@@ -19,6 +30,11 @@ class SimulatedSetting {
   ByteVector PresetBody() const { return {body.begin(), body.begin() + kPresetSize}; }
   /// Overwrites as much as is given.
   void Load(ByteSpan bytes);
+  /// Every field of a preset body that has a range, with its range.
+  static std::vector<CodedField> CodedFields();
+  /// Whether every field of the preset body lies within its range.
+  static bool HoldsCodesInRange(ByteSpan presetBody);
+
   /// False, and no change, unless it is a parameter command with the right length and a channel that has the parameter.
   bool Apply(std::uint8_t code, ByteSpan payload);
 
