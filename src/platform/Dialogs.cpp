@@ -10,7 +10,10 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace {
@@ -152,7 +155,19 @@ bool MayOverwrite(QWidget* parent, const QString& path) {
                        QMessageBox::No) == QMessageBox::Yes;
 }
 
+TSettingsOfThisRun::TSettingsOfThisRun() {
+  static const QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
+TSettingsOfThisRun::~TSettingsOfThisRun() {
+  // Where Qt keeps the user's settings unless told otherwise.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {
+  const TSettingsOfThisRun settings;
   QFileDialog dialog(parent);
   dialog.setFileMode(QFileDialog::ExistingFile);
   Prepare(dialog, options);
@@ -161,6 +176,7 @@ std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions
 }
 
 std::optional<QString> AskSaveFileName(QWidget* parent, const TFileDialogOptions& options) {
+  const TSettingsOfThisRun settings;
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -27,6 +27,18 @@ struct TFileDialogOptions {
   bool ForceExtension = false;
 };
 
+/// Qt's file dialogs keep their history, last folder and column widths in settings that every program of the desktop
+/// shares, and this program stores no settings. While one of these lives, those settings lie in a folder that lasts
+/// for this run only, so that a later dialog of the same run still finds them. Make it before the dialog and let it
+/// end after the dialog, which writes them as it goes.
+class TSettingsOfThisRun {
+ public:
+  TSettingsOfThisRun();
+  ~TSettingsOfThisRun();
+  TSettingsOfThisRun(const TSettingsOfThisRun&) = delete;
+  TSettingsOfThisRun& operator=(const TSettingsOfThisRun&) = delete;
+};
+
 /// Nothing when the user cancels.
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options);
 /// The name with its final ending. The overwrite question is asked about that name, and No returns to the dialog.

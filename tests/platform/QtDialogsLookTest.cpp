@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -116,6 +118,32 @@ TEST(QtDialogs, TheFileDialogWritesDatesInTheDefaultLocale) {
     dialog.reject();
   });
   EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = path}), std::nullopt);
+}
+
+TEST(QtDialogs, AFileDialogLeavesNothingInTheUsersSettingsAndTheirPlaceAsItWas) {
+  const QTemporaryDir home, files;
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  const auto restore = qScopeGuard([&] {
+    before.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", before);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  });
+  SaveFile(files.filePath("live.prs"), "old");
+  const auto close = [] { return When(Shown<QFileDialog>, [] { Shown<QFileDialog>()->reject(); }); };
+  {
+    const auto closing = close();
+    EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = files.filePath("live.prs")}), std::nullopt);
+  }
+  {
+    const auto closing = close();
+    EXPECT_EQ(AskSaveFileName(nullptr, {.FileName = files.filePath("new.prs")}), std::nullopt);
+  }
+  EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
+      << "the dialogs wrote their settings where other programs read them";
+  EXPECT_TRUE(QSettings(QSettings::UserScope, "korvex44", "check").fileName().startsWith(home.path()))
+      << "the user's settings are elsewhere after a dialog";
 }
 
 TEST(QtDialogs, TheFileDialogNamesTheKindOfAFolderInTheLanguageAndFitsItsColumnsAtItsFirstSize) {

@@ -98,6 +98,7 @@ bool TPlotOpenDialog::Execute() {
   files.clear();
   QWidget* const window = iGetParentForm(*this);
   if (!window) return false;
+  const TSettingsOfThisRun settings;
   QFileDialog dialog(window);
   dialog.setFileMode(FAllowMultiSelect ? QFileDialog::ExistingFiles
                      : FFileMustExist  ? QFileDialog::ExistingFile
@@ -116,6 +117,7 @@ bool TPlotOpenDialog::Execute() {
 bool TPlotSaveDialog::Execute() {
   QWidget* const window = iGetParentForm(*this);
   if (!window) return false;
+  const TSettingsOfThisRun settings;
   QFileDialog dialog(window);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
