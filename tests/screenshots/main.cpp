@@ -104,17 +104,21 @@ class Photographer {
     editor.Model().SetPeqBand(output, 0, {180, first.Frequency, first.Q, first.Type}, false);
     editor.Model().SetPeqBand(output, 1, {second.Gain, first.Frequency, second.Q, second.Type}, false);
     editor.Main().Editors().RefreshFromModel();
-    editor.OpenPage(output);
-    editor.Click("btnEq2" + ChannelSuffix(output));
-    editor.Click("btnEq1" + ChannelSuffix(output));
-    const QString name = series + "-page-" + ChannelShownName(output) + "-bands-together";
-    Save(editor.Main(), name);
-    editor.Click("ledEqShowAll" + ChannelSuffix(output));
-    Save(editor.Main(), name + "-show-all-eq");
-    editor.Click("ledEqShowAll" + ChannelSuffix(output));
+    SaveBandPage(output, series + "-page-" + ChannelShownName(output) + "-bands-together");
     editor.Model().SetPeqBand(output, 0, first, false);
     editor.Model().SetPeqBand(output, 1, second, false);
     editor.Main().Editors().RefreshFromModel();
+  }
+
+  /// A channel's page with its second band selected and then its first, as it is and with every band's values.
+  void SaveBandPage(ChannelIndex channel, const QString& name) {
+    editor.OpenPage(channel);
+    editor.Click("btnEq2" + ChannelSuffix(channel));
+    editor.Click("btnEq1" + ChannelSuffix(channel));
+    Save(editor.Main(), name);
+    editor.Click("ledEqShowAll" + ChannelSuffix(channel));
+    Save(editor.Main(), name + "-show-all-eq");
+    editor.Click("ledEqShowAll" + ChannelSuffix(channel));
   }
 
   /// The second output's low cut and high cut meeting at 1 kHz, with a band at their frequency and one just below it,
@@ -129,14 +133,7 @@ class Photographer {
     editor.Model().SetPeqBand(output, 0, {120, 170, 16, 0}, false);
     editor.Model().SetPeqBand(output, 1, {126, 166, 16, 0}, false);
     editor.Main().Editors().RefreshFromModel();
-    editor.OpenPage(output);
-    editor.Click("btnEq2" + ChannelSuffix(output));
-    editor.Click("btnEq1" + ChannelSuffix(output));
-    const QString name = series + "-page-" + ChannelShownName(output) + "-cuts-meeting";
-    Save(editor.Main(), name);
-    editor.Click("ledEqShowAll" + ChannelSuffix(output));
-    Save(editor.Main(), name + "-show-all-eq");
-    editor.Click("ledEqShowAll" + ChannelSuffix(output));
+    SaveBandPage(output, series + "-page-" + ChannelShownName(output) + "-cuts-meeting");
     editor.Model().SetHighPass(output, cuts);
     editor.Model().SetLowPass(output, cuts);
     editor.Model().SetPeqBand(output, 0, first, false);
@@ -205,7 +202,8 @@ class Photographer {
       QFileDialog& dialog = *Shown<QFileDialog>();
       // The folder is read by another thread; the picture waits until both entries are listed.
       const auto* files = dialog.findChild<QAbstractItemView*>("treeView");
-      WaitFor([&] { return files && files->model()->rowCount(files->rootIndex()) == 2; });
+      // A picture is taken even where the listing never comes, to show what went wrong.
+      static_cast<void>(WaitFor([&] { return files && files->model()->rowCount(files->rootIndex()) == 2; }));
       Save(dialog, series + "-window-open-dialog");
       dialog.reject();
     });
