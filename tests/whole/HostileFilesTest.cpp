@@ -1,11 +1,9 @@
 // Ten thousand mutated preset and whole-unit files, and disks that take no file.
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
-#include <csignal>
 #include <numeric>
 
 #include "Rig.h"
@@ -13,6 +11,7 @@
 #include "common/Information.h"
 #include "curves/panel/BandPanel.h"
 #include "platform/Files.h"
+#include "support/ui/FileSizeLimit.h"
 
 namespace {
 
@@ -229,17 +228,7 @@ TEST_F(HostileFiles, ACodeBeyondItsRangeRefusesTheFileAndCodesAtTheEdgesAreTaken
 }
 
 /// No file grows beyond 1000 bytes while the result lives.
-std::shared_ptr<void> FillDisk(const QString&) {
-  rlimit before;
-  getrlimit(RLIMIT_FSIZE, &before);
-  const rlimit tight{1000, before.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  return {nullptr, [=](void*) {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, handler);
-          }};
-}
+std::shared_ptr<void> FillDisk(const QString&) { return LimitFileSize(1000); }
 
 /// The folder is read-only while the result lives, and for this thread that holds even if it is root's.
 std::shared_ptr<void> ProtectFolder(const QString& folder) {
