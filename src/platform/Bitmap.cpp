@@ -216,7 +216,10 @@ void TImageList::DefineProperties(TFiler& filer) {
       "Pictures",
       [this](const TValue& value) {
         if (value.GetKind() == TValue::Kind::Binary) return FromBytes(value.AsBinary());
-        for (const QString& name : value.AsStrings()) Add(TBitmap::FromResource(name));
+        // Every name is looked up before the first picture is added, so that a missing one adds none.
+        std::vector<TBitmap> named;
+        for (const QString& name : value.AsStrings()) named.push_back(TBitmap::FromResource(name));
+        for (const TBitmap& picture : named) Add(picture);
       },
       [this] { return TValue::Binary(ToBytes()); }, Count() > 0);
 }

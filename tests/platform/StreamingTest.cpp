@@ -102,6 +102,14 @@ TEST(Streaming, ABrokenFormNamesItsLineAndLeavesNothingBehind) {
   }
 }
 
+TEST(Streaming, PictureNamesWithOneMissingAddNoPicture) {
+  TImageList images;
+  images.Add(TBitmap::FromResource("icon.svg"));
+  const TPropertyEntry names{"Pictures", TValue::Strings({"icon.svg", "no-such-picture.svg"})};
+  EXPECT_THROW(ReadProperties(images, {names}), EReadError);
+  EXPECT_EQ(images.Count(), 1);
+}
+
 TEST(Streaming, AFormReadAheadIsTheFormReadOnceAndThenReadAgain) {
   const QByteArray plain = WriteFormXml(ReadFormResource("Question.xml"));
   ReadFormResourceAhead("Question.xml");

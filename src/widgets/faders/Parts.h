@@ -67,13 +67,7 @@ class TPartCollection : public TPartCollectionEvents {
   /// Throws EException for an index out of range.
   Item& operator[](int index) const { return *items[Checked(index, Count())]; }
   Item& Add() { return Insert(Count()); }
-  Item& Insert(int index) {
-    const auto at = items.begin() + Checked(index, Count() + 1);
-    Item& item = **items.insert(at, std::make_unique<Item>());
-    connect(&item, &TPersistent::OnChange, this, &TNotifyingPersistent::Changed);
-    Changed();
-    return item;
-  }
+  Item& Insert(int index) { return Adopt(Checked(index, Count() + 1), std::make_unique<Item>()); }
   void Delete(int index) {
     emit OnDeleteItem(this, Checked(index, Count()));
     items.erase(items.begin() + Checked(index, Count()));
@@ -104,11 +98,20 @@ class TPartCollection : public TPartCollectionEvents {
     if (index < 0 || index >= limit) throw EException(QString("List index out of bounds (%1)").arg(index));
     return index;
   }
+  Item& Adopt(int index, std::unique_ptr<Item> made) {
+    Item& item = **items.insert(items.begin() + index, std::move(made));
+    connect(&item, &TPersistent::OnChange, this, &TNotifyingPersistent::Changed);
+    Changed();
+    return item;
+  }
+  /// The new items are made and filled before the old ones go, so that a source that fails leaves the list as it was.
   void Refill(const auto& sources, const auto& fill) {
+    std::vector<std::unique_ptr<Item>> made;
+    for (const auto& source : sources) fill(*made.emplace_back(std::make_unique<Item>()), source);
     BeginUpdate();
     const auto end = qScopeGuard([this] { EndUpdate(); });
     Clear();
-    for (const auto& source : sources) fill(Add(), source);
+    for (auto& item : made) Adopt(Count(), std::move(item));
   }
 
   std::vector<std::unique_ptr<Item>> items;

@@ -475,6 +475,24 @@ TEST(Drawing, BitmapsTurnAndAreSavedPageByPage) {
   EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clLime);
 }
 
+TEST(Drawing, APageWhoseSaveFailedIsNotWrittenWithTheNext) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("pages.tiff");
+  TGPImage first(SolidPicture(3, 3, clRed));
+  ASSERT_EQ(first.Save(path, ifTIFF), Ok);
+  // The folder goes, so that the second page cannot be written; it comes back for the third.
+  ASSERT_TRUE(folder.remove());
+  const TGPImage second(SolidPicture(4, 4, clLime));
+  EXPECT_EQ(first.SaveAdd(&second), Win32Error);
+  ASSERT_TRUE(QDir().mkpath(folder.path()));
+  const TGPImage third(SolidPicture(5, 5, clBlue));
+  ASSERT_EQ(first.SaveAdd(&third), Ok);
+  QImageReader reader(path);
+  EXPECT_EQ(reader.imageCount(), 2);
+  ASSERT_TRUE(reader.jumpToImage(1));
+  EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clBlue);
+}
+
 TEST(Drawing, TheGammaCorrectedQualitiesBlendInLinearLight) {
   const std::pair<TGPCompositingQuality, int> cases[] = {{CompositingQualityDefault, 128},
                                                          {CompositingQualityHighSpeed, 128},

@@ -231,6 +231,23 @@ TEST_F(SplashTest, APanelsTextKeepsItsLocationInAStream) {
   EXPECT_EQ(copy.TopLayerItems()[1].HTMLText().Location(), cpCenterLeft);
 }
 
+TEST_F(SplashTest, AListThatFailsToReadKeepsItsItems) {
+  for (const int tag : {1, 2}) splash.ListItems().Add().SetTag(tag);
+  int deleted = 0;
+  QObject::connect(&splash.ListItems(), &TPartCollectionEvents::OnDeleteItem, [&] { ++deleted; });
+  const TPropertyList good{{"Tag", TValue::Integer(7)}}, bad{{"Tag", TValue::Text("seven")}};
+  EXPECT_THROW(ReadProperties(splash, {{"ListItems", TValue::Collection({good, bad})}}), EReadError);
+  ASSERT_EQ(splash.ListItems().Count(), 2);
+  EXPECT_EQ(splash.ListItems()[0].Tag(), 1);
+  EXPECT_EQ(splash.ListItems()[1].Tag(), 2);
+  EXPECT_EQ(deleted, 0);
+
+  ReadProperties(splash, {{"ListItems", TValue::Collection({good})}});
+  ASSERT_EQ(splash.ListItems().Count(), 1);
+  EXPECT_EQ(splash.ListItems()[0].Tag(), 7);
+  EXPECT_EQ(deleted, 2);
+}
+
 TEST_F(SplashTest, TextsAtOneLocationMakeRoomForEachOther) {
   TBasicProgramInfo& info = splash.BasicProgramInfo();
   info.ProgramName().SetText("Name");

@@ -144,8 +144,12 @@ TGPStatus TGPImage::Save(const QString& fileName, TGPImageFormat fileFormat) {
 
 TGPStatus TGPImage::SaveAdd(const TGPImage* page) {
   if (!page || page->bitmap.Empty() || savedTiff.isEmpty()) return Require(false);
-  savedPages.push_back(page->bitmap.Image());
-  return WriteFile(savedTiff, MultiPageTiff(savedPages));
+  // A page joins the list only once the file holds it, so that a failed add is not written with the next one.
+  std::vector<QImage> pages = savedPages;
+  pages.push_back(page->bitmap.Image());
+  const TGPStatus status = WriteFile(savedTiff, MultiPageTiff(pages));
+  if (status == Ok) savedPages = std::move(pages);
+  return status;
 }
 
 TGPStatus TGPImage::WriteFile(const QString& fileName, const QByteArray& bytes) const {
