@@ -446,7 +446,9 @@ TEST_F(Graph, KeepsTheHandlesNumbersAndNamesApartAndWithinThePlotArea) {
             << name << ": " << labels[i].Text.toStdString() << " and " << labels[j].Text.toStdString();
     }
     // The names of the cut filters alone part sideways, the high-pass's towards its own handle.
-    if (bands.empty()) EXPECT_EQ(rects[0].Left < rects[1].Left, lowCut <= highCut) << name;
+    if (bands.empty()) {
+      EXPECT_EQ(rects[0].Left < rects[1].Left, lowCut <= highCut) << name;
+    }
     graph.SetParameterDisplay(true);
     EXPECT_EQ(FirstCoveredReadout(graph), "") << name;
     graph.SetParameterDisplay(false);

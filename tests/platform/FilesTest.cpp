@@ -37,7 +37,9 @@ TEST(SaveFile, AWriteCutShortAnywhereLeavesTheOldFileAloneAndSaysWhy) {
         ASSERT_EQ(reason, "File too large");
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   existing ? QStringList{"show.prs"} : QStringList{});
-        if (existing) ASSERT_EQ(ReadFile(path), "old");
+        if (existing) {
+          ASSERT_EQ(ReadFile(path), "old");
+        }
       }
       const auto full = LimitFileSize(size);
       SaveFile(path, bytes);
