@@ -555,24 +555,29 @@ bool TProperty::ResetToDefault() const {
 
 namespace {
 
-void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefix, const QSet<QString>& named) {
+void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefix, const QSet<QString>& named,
+                  bool ordinalsOnly) {
   for (const TProperty& property : properties) {
-    if (!property.IsStored() || property.Kind() == Other) continue;
     const QString path = prefix + property.Name();
+    if (!property.IsStored() || property.Kind() == Other || named.contains(path.toLower())) continue;
     if (property.Kind() == Record || property.Kind() == Object)
-      ResetLeftOut(property.Members(), path + '.', named);
-    else if (property.IsWritable() && !named.contains(path.toLower()))
+      ResetLeftOut(property.Members(), path + '.', named, ordinalsOnly);
+    else if (property.IsWritable() && (!ordinalsOnly || property.IsOrdinal()))
       property.ResetToDefault();
   }
 }
 
 }  // namespace
 
+void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool ordinalsOnly) {
+  ResetLeftOut(TProperty::Of(object), {}, named, ordinalsOnly);
+}
+
 void ReadPropertiesInFull(QObject& object, const TPropertyList& entries) {
   ReadProperties(object, entries);
   QSet<QString> named;
   for (const TPropertyEntry& entry : entries) named.insert(entry.Path.toLower());
-  ResetLeftOut(TProperty::Of(object), {}, named);
+  ResetPropertiesLeftOut(object, named);
 }
 
 TPropertyList WriteProperties(QObject& object) {

@@ -1,6 +1,7 @@
 // Access to published properties by name, for the form loader, the streams, property texts and editors.
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -89,6 +90,10 @@ void ReadProperties(QObject& object, const TPropertyList& entries);
 /// out, and that no entry names, the value it then stands for: so the values that the object had before never stand in
 /// for those left out. Defined properties stay as they are.
 void ReadPropertiesInFull(QObject& object, const TPropertyList& entries);
+/// Gives each stored, writable published property whose full path `named` does not hold (in lower case) the value that
+/// IsDefault lets a writer leave out, going into records and sub-objects; one that `named` holds is left whole. With
+/// `ordinalsOnly`, only whole numbers, flags, colours and choices, which are all that a property text leaves out.
+void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool ordinalsOnly = false);
 /// One entry, with the result of looking its path up.
 void ReadProperty(QObject& object, const TPropertyEntry& entry, const std::optional<TProperty>& property);
 /// Copies every writable published property that both objects have, through the target's setters and into sub-objects.

@@ -1,6 +1,7 @@
 #include "widgets/plot/core/PropertyText.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "platform/Errors.h"
 #include "platform/Properties.h"
@@ -35,18 +36,6 @@ void AppendLines(const std::vector<TProperty>& properties, const QString& prefix
       AppendLines(property.Members(), name, lines, skipDefaults, exclude);
     } else if (const auto text = property.IsWritable() ? TextOf(property, skipDefaults) : std::nullopt) {
       lines.append(name + " = " + *text);
-    }
-  }
-}
-
-void ApplyDefaults(const std::vector<TProperty>& properties, const QString& prefix, const QStringList& exclude) {
-  for (const TProperty& property : properties) {
-    const QString name = prefix.isEmpty() ? property.Name() : prefix + '.' + property.Name();
-    if (!property.IsStored() || exclude.contains(name, Qt::CaseInsensitive)) continue;
-    if (property.Kind() == Kind::Record || property.Kind() == Kind::Object) {
-      ApplyDefaults(property.Members(), name, exclude);
-    } else if (const auto ordinal = property.IsWritable() ? property.DefaultOrdinal() : std::nullopt) {
-      if (property.Ordinal() != *ordinal) property.SetOrdinal(*ordinal);
     }
   }
 }
@@ -139,16 +128,17 @@ void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList
   const qsizetype before = lines.size();
   const QStringList all = lines;
   iLoadPropertiesFromStrings(instance, prefix, lines);
-  QStringList named = exclude;
+  QSet<QString> named;
+  for (const QString& name : exclude) named.insert(name.toLower());
   for (const QString& line : all.first(before - lines.size())) {
     QString name, value, head;
     iSplitNameValue(line, "=", name, value);
     iStripPropertyPrefix(prefix, name, head);
     QStringList parts = name.split('.');
     for (QString& part : parts) part = part.trimmed();
-    named.append(parts.join('.'));
+    named.insert(parts.join('.').toLower());
   }
-  ApplyDefaults(TProperty::Of(instance), {}, named);
+  ResetPropertiesLeftOut(instance, named, true);
 }
 
 void iLoadPropertyValue(QObject& instance, const QString& name, const QString& value) {
