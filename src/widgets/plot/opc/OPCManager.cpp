@@ -100,7 +100,7 @@ void TOPCManager::ReadGroups(const TValue& value) {
   // Every entry is read before the groups go, so that a bad one leaves them as they were.
   std::vector<std::unique_ptr<TOPCGroupStream>> read;
   for (const TPropertyList& entry : value.AsCollection())
-    ReadProperties(*read.emplace_back(new TOPCGroupStream), entry);
+    ReadProperties(*read.emplace_back(std::make_unique<TOPCGroupStream>()), entry);
   GroupClear();
   for (const auto& stored : read)
     GroupAdd(stored->Name(), stored->ComputerName(), stored->OPCServerName(), stored->UpdateRate());
