@@ -81,11 +81,14 @@ void TPlotChannelCustom::SetCount(int value) {
 
 void TPlotChannelCustom::AddXYArrays(std::span<const double> x, std::span<const double> y) {
   if (x.size() != y.size()) throw EException("X-Data and Y-Data hogh bound dimension must match");
-  for (std::size_t i = 0; i < x.size(); ++i) AddDataPoint({x[i], y[i]});
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  for (std::size_t i = 0; i < x.size() && IsInserted(); ++i) AddDataPoint({x[i], y[i]});
 }
 
 void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
-  for (const TDoublePoint& point : data) AddDataPoint({point.X, point.Y});
+  // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  for (std::size_t i = 0; i < data.size() && IsInserted(); ++i) AddDataPoint({data[i].X, data[i].Y});
 }
 
 int TPlotChannelCustom::StorePoint(const TPlotDataPoint& point) {

@@ -70,8 +70,9 @@ void TPlotDataCursor::NotificationSetFocus(TPlotObject& sender) {
 }
 
 void TPlotDataCursor::DoGotFocus() {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the handler may delete this cursor
   TPlotObject::DoGotFocus();
-  if (Channel()) Channel()->SetUserSelected(true);
+  if (IsInserted() && Channel()) Channel()->SetUserSelected(true);
 }
 
 std::vector<TPlotChannelCustom*> TPlotDataCursor::ChannelsRead() const {
