@@ -206,4 +206,23 @@ TEST(HandlerDeletionOfPoints, AnArrayOfPointsStopsAtTheChannelThatATrackingHandl
   }
 }
 
+TEST(HandlerDeletionOfPoints, APointTakenBeforeATrackingHandlerDeletesTheChannelIsLogged) {
+  const QTemporaryDir folder;
+  TestForm form;
+  auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+  TXYPlotChannel& channel = plot.GetChannel(0);
+  channel.SetLogFileName(folder.filePath("channel.log"));
+  channel.SetLogBufferSize(1);
+  channel.LogActivate(false);
+  channel.AddXY(5, 5);
+  int raised = 0;
+  OnFirst(
+      plot, &TPlotEvents::OnXAxisMinSpanChange, [&plot] { plot.DeleteChannel(0); }, raised);
+  channel.AddXY(500, 50);
+  EXPECT_EQ(std::pair(raised, plot.ChannelCount()), std::pair(1, 0));
+  QFile log(folder.filePath("channel.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(log.readAll(), "5\t5\r\n500\t50\r\n") << "the log holds every point that the channel took";
+}
+
 }  // namespace

@@ -116,10 +116,11 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
   }
   const int index = AddBarePoint(point);
   // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
-  // point is tracked and logged, and a channel that has left the plot tracks and logs no further.
+  // point is tracked and logged. A channel that has left the plot tracks no further, but its log still gets the point
+  // that it took.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TrackPoint(point);
-  if (IsInserted()) LogPoint(point);
+  LogPoint(point);
   return index;
 }
 
