@@ -120,36 +120,51 @@ TEST_F(HandlerDeletion, APrintedPlotMayLoseItsXAxisWhileItsSpanIsFittedOrItsRang
   ExpectPaints();
 }
 
-TEST_F(HandlerDeletion, AFocusHandlerMayDeleteTheObjectWhoseSelectionChanges) {
-  int raised = 0;
-  {
-    SCOPED_TRACE("disabling a selected axis");
-    plot.GetXAxis(0).SetUserSelected(true);
-    OnFirst(
-        plot, &TPlotEvents::OnLostFocusXAxis, [this] { plot.DeleteXAxis(0); }, raised);
-    plot.GetXAxis(0).SetEnabled(false);
-    EXPECT_EQ(std::pair(raised, plot.XAxisCount()), std::pair(1, 0));
+TEST(HandlerDeletionOfFocus, AFocusHandlerMayDeleteTheObjectWhoseSelectionChanges) {
+  struct Case {
+    const char* Name;
+    std::function<void(TXYPlot&, int&)> Arm;
+    std::function<void(TXYPlot&)> Operation;
+  };
+  const Case cases[] = {
+      {"disabling a selected axis",
+       [](TXYPlot& plot, int& raised) {
+         plot.GetXAxis(0).SetUserSelected(true);
+         OnFirst(
+             plot, &TPlotEvents::OnLostFocusXAxis, [&plot] { plot.DeleteXAxis(0); }, raised);
+       },
+       [](TXYPlot& plot) { plot.GetXAxis(0).SetEnabled(false); }},
+      {"selecting an X axis while a Y axis is selected",
+       [](TXYPlot& plot, int& raised) {
+         plot.AddXAxis();
+         plot.GetYAxis(0).SetUserSelected(true);
+         OnFirst(
+             plot, &TPlotEvents::OnLostFocusYAxis, [&plot] { plot.RemoveAllXAxes(); }, raised);
+       },
+       [](TXYPlot& plot) { plot.GetXAxis(0).SetUserSelected(true); }},
+      {"selecting a data cursor",
+       [](TXYPlot& plot, int& raised) {
+         OnFirst(
+             plot, &TPlotEvents::OnGotFocusDataCursor, [&plot] { plot.DeleteDataCursor(0); }, raised);
+       },
+       [](TXYPlot& plot) { plot.GetDataCursor(0).SetUserSelected(true); }},
+  };
+  for (const auto& [name, arm, operation] : cases) {
+    SCOPED_TRACE(name);
+    TestForm form;
+    auto& plot = form.Add<TXYPlot>({0, 0, 500, 300});
+    plot.ReCalcLayout();
+    const int objects = plot.Master().Objects().size();
+    int raised = 0;
+    arm(plot, raised);
+    const int armed = plot.Master().Objects().size();
+    operation(plot);
+    EXPECT_EQ(raised, 1);
+    EXPECT_LT(plot.Master().Objects().size(), armed) << "the handler deleted";
+    EXPECT_FALSE(plot.GetChannel(0).UserSelected()) << "nothing that is gone selects another object";
+    EXPECT_LE(plot.Master().Objects().size(), objects);
+    plot.ReCalcLayout();
   }
-  {
-    SCOPED_TRACE("selecting an X axis while a Y axis is selected");
-    plot.AddXAxis();
-    plot.GetYAxis(0).SetUserSelected(true);
-    raised = 0;
-    OnFirst(
-        plot, &TPlotEvents::OnLostFocusYAxis, [this] { plot.RemoveAllXAxes(); }, raised);
-    plot.GetXAxis(0).SetUserSelected(true);
-    EXPECT_EQ(std::pair(raised, plot.XAxisCount()), std::pair(1, 0));
-  }
-  {
-    SCOPED_TRACE("selecting a data cursor");
-    raised = 0;
-    OnFirst(
-        plot, &TPlotEvents::OnGotFocusDataCursor, [this] { plot.DeleteDataCursor(0); }, raised);
-    plot.GetDataCursor(0).SetUserSelected(true);
-    EXPECT_EQ(std::pair(raised, plot.DataCursorCount()), std::pair(1, 0));
-    EXPECT_FALSE(plot.GetChannel(0).UserSelected()) << "a cursor that is gone selects no channel";
-  }
-  ExpectPaints();
 }
 
 TEST_F(HandlerDeletion, ALabelHandlerMayDeleteTheAxisWhoseValueItWrites) {

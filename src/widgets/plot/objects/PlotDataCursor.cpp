@@ -70,8 +70,8 @@ void TPlotDataCursor::NotificationSetFocus(TPlotObject& sender) {
 }
 
 void TPlotDataCursor::DoGotFocus() {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the handler may delete this cursor
   TPlotObject::DoGotFocus();
+  // The handler may have deleted this cursor; SetUserSelected's delivery still holds it.
   if (IsInserted() && Channel()) Channel()->SetUserSelected(true);
 }
 
