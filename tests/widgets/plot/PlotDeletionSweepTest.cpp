@@ -127,6 +127,10 @@ TPoint CursorPoint(SweptPlot& swept, const Subject& object) {
   return {view.PositionPercentToPixelsX(CursorOf(object).Pointer1Position()), view.DrawRect.Top + 30};
 }
 
+void CloseMenus() {
+  while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+}
+
 std::vector<SweepCase> AxisCases(Kind kind) {
   const auto drag = [](SweptPlot& swept, const Subject& axis, Qt::KeyboardModifiers keys) {
     const TPoint from = AxisPoint(axis), to{from.X + 40, from.Y - 40};
@@ -207,6 +211,19 @@ std::vector<SweepCase> AxisCases(Kind kind) {
       {"hover", kind, false, [](SweptPlot& swept, const Subject& axis) { MouseMoveTo(swept.plot, AxisPoint(axis)); }},
       {"right click", kind, false,
        [](SweptPlot& swept, const Subject& axis) { MouseClick(swept.plot, AxisPoint(axis), Qt::RightButton); }},
+      {"menu items", kind, false,
+       [](SweptPlot& swept, const Subject& axis) {
+         for (const QString caption : {"Zoom to Fit", "Tracking Enabled", "Update Resume Values", "Tracking Enabled"}) {
+           if (!axis) return;
+           MouseClick(swept.plot, AxisPoint(axis), Qt::RightButton);
+           CloseMenus();
+           for (TMenuItem* item : swept.plot.ObjectMenu().Items())
+             if (item->Caption() == caption) {
+               item->Click();
+               break;
+             }
+         }
+       }},
       {"keys while selected, mirrored", kind, false,
        [](SweptPlot& swept, const Subject& axis) {
          AxisOf(axis).SetMasterUIInput(true);
@@ -368,10 +385,6 @@ std::vector<SweepCase> ManagerCases(Kind kind, bool timePlot) {
       {"another deleted", kind, timePlot,
        [kind](SweptPlot& swept, const Subject&) { DeleteObject(swept.plot, kind, 1); }},
   };
-}
-
-void CloseMenus() {
-  while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
 }
 
 /// The events that the operation raises, in order, when no handler deletes anything.
