@@ -55,6 +55,9 @@ void TPlotAxis::ChangeRange(double newMin, double newSpan) {
   if (now == old) return;
   DoChange();
   if (BlockMinSpanEvents) return;
+  // Each handler may delete this axis: the delivery keeps it in memory until the last event is raised, and one that
+  // has left the plot raises none.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (now.Min != old.Min) Plot().DoAxisMinChange(*this, old.Min, now.Min);
   if (now.Span != old.Span) Plot().DoAxisSpanChange(*this, old.Span, now.Span);
   Plot().DoAxisMinSpanChange(*this, old.Min, old.Span, now.Min, now.Span);
@@ -146,6 +149,7 @@ void TPlotAxis::TickListClear() {
 }
 
 int TPlotAxis::GetMaxLabelWidth(TCanvas& canvas) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the label's handler may delete this axis
   const QString probe = GetProbeLabelText(std::trunc(FMin / FSpan) * FSpan + FSpan);
   canvas.Font = FLabelsFont;
   int width = std::max(Round(canvas.TextWidth("0") * FLabelsMinLength), iTextWidthMultiLine(canvas, probe));
@@ -161,6 +165,7 @@ int TPlotAxis::LabelSlots(TCanvas& canvas) {
 }
 
 void TPlotAxis::BuildTickList(TCanvas& canvas) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the labels' handler may delete this axis
   CalcScaleRect(canvas);
   if (!TickListCustom) {
     FreeTicks();
@@ -198,6 +203,8 @@ QString TPlotAxis::FormatValueText(const TPlotValueFormat& format, double value)
   eventText = FormatPlotValue(value, format, FSpan, IsLog());
   eventTextModified = false;
   if (IsLog() && format.Style == iptfValue && value <= 0) return eventText;
+  // The handler may delete this axis; its text is still read afterwards.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   const QString text = Plot().DoAxisCustomizeLabel(*this, value, eventText);
   return eventTextModified ? eventText : text;
 }
@@ -223,6 +230,7 @@ void TPlotAxis::DrawGridLines(TCanvas& canvas, const TRect& rect, const std::opt
 }
 
 QString TPlotAxis::GetProbeLabelText(double value) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the label's handler may delete this axis
   const QString text = GetLabelText(value);
   if (FLabelsMinLengthAutoAdjust) FLabelsMinLength = std::max<double>(FLabelsMinLength, text.size());
   return text;

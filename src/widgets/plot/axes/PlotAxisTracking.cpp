@@ -7,8 +7,11 @@ void TPlotAxis::SetTrackingEnabled(bool value) {
   if (std::exchange(FTrackingEnabled, value) == value) return;
   // Without RestoreValuesOnResume a pause records nothing and a resume leaves the scale where it is.
   if (FRestoreValuesOnResume && !value) UpdateResumeValues();
+  // A handler of the restored range may delete this axis, which then changes no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (FRestoreValuesOnResume && value) {
     SetMinSpan(resume.Min, resume.Span);
+    if (!IsInserted()) return;
     SetLabelsMinLength(resume.LabelsMinLength);
   }
   DoChange();
@@ -17,8 +20,10 @@ void TPlotAxis::SetTrackingEnabled(bool value) {
 void TPlotAxis::NewTrackingData(double value) {
   if (!FTrackingEnabled || !std::isfinite(value)) return;
   if (!std::exchange(firstAlignDone, true)) return AlignFirst(value);
+  // Each step may raise the range events, whose handler may delete this axis: what is gone follows no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   Follow(value);
-  KeepTrackingMargins(value);
+  if (IsInserted()) KeepTrackingMargins(value);
 }
 
 void TPlotAxis::AlignFirst(double value) {
@@ -57,7 +62,7 @@ void TPlotAxis::Follow(double value) {
       ZoomToFitFast();
       break;
   }
-  SnapToTrackingIncrement();
+  if (IsInserted()) SnapToTrackingIncrement();
 }
 
 void TPlotAxis::ScrollToShow(double value) {
@@ -72,7 +77,9 @@ void TPlotAxis::ScrollToShow(double value) {
 
 void TPlotAxis::KeepTrackingMargins(double value) {
   if (FSpan < FTrackingSpanMinimum) SetMinSpan(Mid() - FTrackingSpanMinimum / 2, FTrackingSpanMinimum);
+  if (!IsInserted()) return;
   if (FTrackingMinMargin != 0 && value < FMin + FTrackingMinMargin) SetMinSpan(value - FTrackingMinMargin, FSpan);
+  if (!IsInserted()) return;
   if (FTrackingMaxMargin != 0 && value > Max() - FTrackingMaxMargin)
     SetMinSpan(FMin, value + FTrackingMaxMargin - FMin);
 }

@@ -39,9 +39,11 @@ int TPlotChannel::AddHighLow(double x, double high, double low, double open, dou
   const int index = StorePoint(point);
   points->SetHighLow(index, {high, low, open, close});
   DoChange();
+  // A handler of the tracking may delete this channel, which then tracks no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (FXAxisTrackingEnabled && XAxis()) XAxis()->NewTrackingData(x);
   for (const double y : {high, low, open, close})
-    if (FYAxisTrackingEnabled && YAxis()) YAxis()->NewTrackingData(y);
+    if (IsInserted() && FYAxisTrackingEnabled && YAxis()) YAxis()->NewTrackingData(y);
   return index;
 }
 
@@ -58,7 +60,10 @@ int TPlotChannel::AddYElapsed(double y, double unitsPerDay) {
 void TPlotChannel::AddYArray(double xInterval, std::span<const double> yData) {
   BeginAdd();
   const double firstX = Count() == 0 ? 0 : XLast() + xInterval;
-  for (std::size_t i = 0; i < yData.size(); ++i) AddDataPoint({firstX + static_cast<double>(i) * xInterval, yData[i]});
+  // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  for (std::size_t i = 0; i < yData.size() && IsInserted(); ++i)
+    AddDataPoint({firstX + static_cast<double>(i) * xInterval, yData[i]});
 }
 
 void TPlotChannel::OPCSubscribe() {

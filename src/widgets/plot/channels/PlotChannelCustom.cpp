@@ -81,11 +81,14 @@ void TPlotChannelCustom::SetCount(int value) {
 
 void TPlotChannelCustom::AddXYArrays(std::span<const double> x, std::span<const double> y) {
   if (x.size() != y.size()) throw EException("X-Data and Y-Data hogh bound dimension must match");
-  for (std::size_t i = 0; i < x.size(); ++i) AddDataPoint({x[i], y[i]});
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  for (std::size_t i = 0; i < x.size() && IsInserted(); ++i) AddDataPoint({x[i], y[i]});
 }
 
 void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
-  for (const TDoublePoint& point : data) AddDataPoint({point.X, point.Y});
+  // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  for (std::size_t i = 0; i < data.size() && IsInserted(); ++i) AddDataPoint({data[i].X, data[i].Y});
 }
 
 int TPlotChannelCustom::StorePoint(const TPlotDataPoint& point) {
@@ -113,10 +116,11 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
   }
   const int index = AddBarePoint(point);
   // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
-  // point is tracked and logged, and a channel that has left the plot tracks and logs no further.
+  // point is tracked and logged. A channel that has left the plot tracks no further, but its log still gets the point
+  // that it took.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TrackPoint(point);
-  if (IsInserted()) LogPoint(point);
+  LogPoint(point);
   return index;
 }
 

@@ -71,7 +71,8 @@ void TPlotDataCursor::NotificationSetFocus(TPlotObject& sender) {
 
 void TPlotDataCursor::DoGotFocus() {
   TPlotObject::DoGotFocus();
-  if (Channel()) Channel()->SetUserSelected(true);
+  // The handler may have deleted this cursor; SetUserSelected's delivery still holds it.
+  if (IsInserted() && Channel()) Channel()->SetUserSelected(true);
 }
 
 std::vector<TPlotChannelCustom*> TPlotDataCursor::ChannelsRead() const {

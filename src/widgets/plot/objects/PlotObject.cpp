@@ -31,6 +31,8 @@ void TPlotObject::DoRename() {
 }
 
 void TPlotObject::EnabledChanged() {
+  // The lost-focus handler may delete this object.
+  const TPlotMasterManager::Delivery delivery(plot.Master());
   if (!FEnabled) {
     mouseDown = false;
     SetUserSelected(false);
@@ -46,9 +48,11 @@ int TPlotObject::Index() const {
 void TPlotObject::SetUserSelected(bool value) {
   if (std::exchange(userSelected, value) == value) return;
   DoInvalidateNow();
+  // The others lose their selection first, and their handlers may delete this object: one that is gone gets no focus.
+  const TPlotMasterManager::Delivery delivery(plot.Master());
   if (!value) return DoLostFocus();
   emit OnSetFocus(this);
-  DoGotFocus();
+  if (IsInserted()) DoGotFocus();
 }
 
 void TPlotObject::DoGotFocus() { plot.DoGotFocusEvent(*this); }
