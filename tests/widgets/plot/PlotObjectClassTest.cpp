@@ -52,7 +52,7 @@ TEST_F(PlotObjectClasses, EveryTypedAccessRefusesAnObjectOfAnotherClass) {
   plot.Master().XAxisManager.TPlotObjectManagerCustom::Delete(1);
 }
 
-TEST(PlotChannelClasses, EachPlotReachesOnlyChannelsOfItsOwnClass) {
+TEST(PlotChannelClasses, EachPlotReachesOnlyItsOwnClassAndOnlyTimeChannelsRaiseTheWheel) {
   TXYPlot xy;
   TTimePlot time;
   xy.Master().ChannelManager.Insert(std::make_unique<TPlotChannel>(xy));
@@ -63,6 +63,15 @@ TEST(PlotChannelClasses, EachPlotReachesOnlyChannelsOfItsOwnClass) {
   EXPECT_NO_THROW(time.GetChannel(0).OPCActive());
   EXPECT_THROW(xy.GetChannel(1), EInvalidCast);
   EXPECT_THROW(time.GetChannel(1), EInvalidCast);
+
+  // The channel's class decides, not the plot's: index 1 of the XY plot and index 0 of the time plot.
+  for (TPlotComponent* plot : std::initializer_list<TPlotComponent*>{&xy, &time}) {
+    QStringList wheeled;
+    QObject::connect(plot, &TPlotEvents::OnMouseWheelChannel,
+                     [&](QObject*, int index) { wheeled.append(QString::number(index)); });
+    for (TPlotChannelCustom* channel : plot->Channels()) channel->iMouseWheel(120, {});
+    EXPECT_EQ(wheeled, QStringList{plot == &xy ? "1" : "0"}) << plot->metaObject()->className();
+  }
 }
 
 TEST(PlotDialogClasses, AColourOrFontDialogNeedsAWindowAmongItsOwners) {
