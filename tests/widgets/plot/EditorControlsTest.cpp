@@ -351,7 +351,6 @@ TEST(EditorForm, PublishesItsListBesideWhatEveryControlHas) {
             "AutoScroll, Caption, ClientHeight, ClientWidth, Cursor, FormStyle, Height, HelpContext, Hint, Left, "
             "PixelsPerInch, Tag, Top, Width");
   EXPECT_EQ(events.join(", "), "OnClose, OnCreate, OnDestroy");
-  EXPECT_EQ(TProperty::Find(form, u"PixelsPerInch")->Value().AsInteger(), form.logicalDpiY());
 
   const auto load = [](const QString& attributes) {
     return ErrorOf([&] {
@@ -365,6 +364,9 @@ TEST(EditorForm, PublishesItsListBesideWhatEveryControlHas) {
   for (const char* other : {R"(BorderStyle="bsDialog")", R"(Color="clRed")", R"(PixelsPerInch="120")",
                             R"(DefaultControl="Probe")", R"(OnShow="Shown")"})
     EXPECT_THAT(load(other).toStdString(), testing::StartsWith("probe.xml:")) << other;
+  const std::optional<TProperty> pixelsPerInch = TProperty::Find(form, u"PixelsPerInch");
+  ASSERT_TRUE(pixelsPerInch);
+  EXPECT_EQ(pixelsPerInch->Value().AsInteger(), form.logicalDpiY());
 }
 
 TEST(EditorForm, EachWindowSetsItsOwnBorderAndButtons) {
