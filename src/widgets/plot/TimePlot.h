@@ -9,6 +9,7 @@ class TTimePlot : public TPlotComponent {
 
  public:
   explicit TTimePlot(QWidget* parent = nullptr);
-  TPlotChannel& GetChannel(int index) const { return static_cast<TPlotChannel&>(TPlotComponent::GetChannel(index)); }
+  /// Throws EInvalidCast for a channel of another class.
+  TPlotChannel& GetChannel(int index) const { return PlotObjectCast<TPlotChannel>(TPlotComponent::GetChannel(index)); }
   bool IsTimePlot() const override { return true; }
 };

@@ -9,7 +9,8 @@ class TXYPlot : public TPlotComponent {
 
  public:
   explicit TXYPlot(QWidget* parent = nullptr);
+  /// Throws EInvalidCast for a channel of another class.
   TXYPlotChannel& GetChannel(int index) const {
-    return static_cast<TXYPlotChannel&>(TPlotComponent::GetChannel(index));
+    return PlotObjectCast<TXYPlotChannel>(TPlotComponent::GetChannel(index));
   }
 };

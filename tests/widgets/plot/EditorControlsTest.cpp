@@ -4,10 +4,12 @@
 
 #include "PlotEditorFixture.h"
 #include "platform/Files.h"
+#include "platform/Streaming.h"
 #include "widgets/plot/editor/controls/EditorLayout.h"
 #include "widgets/plot/editor/controls/EditorPickers.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
 #include "widgets/plot/editor/controls/ValueConverterEdit.h"
+#include "widgets/plot/output/PlotPreview.h"
 
 namespace {
 
@@ -337,6 +339,60 @@ TEST(EditorForm, TellsOfItsEndWhileItsControlsStillExist) {
   });
   form.reset();
   EXPECT_EQ(seen, QStringList{"with its controls"});
+}
+
+TEST(EditorForm, PublishesItsListBesideWhatEveryControlHas) {
+  TCustomEditorForm form;
+  QStringList properties, events = PublishedEvents(*form.metaObject());
+  for (const TProperty& property : TProperty::Of(form)) properties.append(property.Name());
+  properties.sort();
+  events.sort();
+  EXPECT_EQ(properties.join(", "),
+            "AutoScroll, Caption, ClientHeight, ClientWidth, Cursor, FormStyle, Height, HelpContext, Hint, Left, "
+            "PixelsPerInch, Tag, Top, Width");
+  EXPECT_EQ(events.join(", "), "OnClose, OnCreate, OnDestroy");
+
+  const auto load = [](const QString& attributes) {
+    return ErrorOf([&] {
+      TCustomEditorForm loaded;
+      const QString xml = QString(R"(<TCustomEditorForm Name="Probe" %1/>)").arg(attributes);
+      LoadComponent(loaded, ReadFormXml(xml.toUtf8(), "probe.xml")).Bind({});
+    });
+  };
+  EXPECT_EQ(load(R"(Caption="Plot" ClientWidth="300" ClientHeight="200" AutoScroll="true" FormStyle="fsStayOnTop")"),
+            "(no exception)");
+  for (const char* other : {R"(BorderStyle="bsDialog")", R"(Color="clRed")", R"(PixelsPerInch="120")",
+                            R"(DefaultControl="Probe")", R"(OnShow="Shown")"})
+    EXPECT_THAT(load(other).toStdString(), testing::StartsWith("probe.xml:")) << other;
+  const std::optional<TProperty> pixelsPerInch = TProperty::Find(form, u"PixelsPerInch");
+  ASSERT_TRUE(pixelsPerInch);
+  EXPECT_EQ(pixelsPerInch->Value().AsInteger(), form.logicalDpiY());
+}
+
+TEST(EditorForm, EachWindowSetsItsOwnBorderAndButtons) {
+  TestForm host;
+  auto& plot = host.Add<TXYPlot>({0, 0, 500, 300});
+  TPlotEditorForm editor(plot);
+  TValueConverterEditForm converter(&host);
+  TPlotPreviewForm preview(plot);
+  TPlotPreviewSettingsForm settings(&host);
+  struct Window {
+    TForm& Form;
+    TFormBorderStyle Border;
+    QString Default, Cancel;
+  };
+  const Window windows[] = {{editor, TFormBorderStyle::bsDialog, "", ""},
+                            {converter, TFormBorderStyle::bsDialog, "OkButton", "CancelButton"},
+                            {preview, TFormBorderStyle::bsSizeable, "", "CloseButton"},
+                            {settings, TFormBorderStyle::bsDialog, "OkButton", "CancelButton"}};
+  const auto name = [](const TControl* control) { return control ? control->objectName() : QString(); };
+  for (const auto& [form, border, defaultName, cancelName] : windows) {
+    SCOPED_TRACE(form.objectName().toStdString());
+    EXPECT_EQ(form.BorderStyle(), border);
+    EXPECT_EQ(name(form.DefaultControl()), defaultName);
+    EXPECT_EQ(name(form.CancelControl()), cancelName);
+    EXPECT_EQ(form.Color(), clBtnFace);
+  }
 }
 
 }  // namespace

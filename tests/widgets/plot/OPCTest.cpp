@@ -334,6 +334,10 @@ TEST_F(OPCTest, AnXYChannelAddsAPointForEachUpdateOfItsGroup) {
   group.Listener->AfterGroupUpdate(handle);
   ASSERT_EQ(channel.Count(), 1);
   EXPECT_EQ(channel.GetPoint(0), (TPlotDataPoint{3, 40}));
+  channel.OPCDeactivate();
+  ASSERT_EQ(client.Groups.size(), 1u);
+  group.Listener->AfterGroupUpdate(handle);
+  EXPECT_EQ(channel.Count(), 1) << "a deactivated pair keeps its group but adds nothing";
   plot.DeleteChannel(0);
   EXPECT_TRUE(client.Signals.empty() && client.Groups.empty());
 }

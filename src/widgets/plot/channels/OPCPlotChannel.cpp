@@ -27,9 +27,7 @@ void TOPCPlotChannel::OPCActivate() {
 
 void TOPCPlotChannel::OPCSubscribePair() {
   opcManager = std::make_unique<TOPCManager>();
-  connect(opcManager.get(), &TOPCManager::OnAfterGroupUpdate, this, [this] {
-    if (OPCActive()) AddXY(opcItems.Item(0).Data().toDouble(), opcItems.Item(1).Data().toDouble());
-  });
+  connect(opcManager.get(), &TOPCManager::OnAfterGroupUpdate, this, &TOPCPlotChannel::OPCGroupUpdate);
   // The address makes the name unique among all channels.
   const QString group = QString::asprintf("%p", static_cast<void*>(opcManager.get()));
   const TOPCItem& first = opcItems.Item(0);
@@ -38,6 +36,11 @@ void TOPCPlotChannel::OPCSubscribePair() {
     opcItems.Item(i).SetGroupName(group);
     opcItems.Item(i).Activate();
   }
+}
+
+void TOPCPlotChannel::OPCGroupUpdate() {
+  // A deactivated pair keeps its group until the next activation, and adds nothing meanwhile.
+  if (OPCActive()) AddXY(opcItems.Item(0).Data().toDouble(), opcItems.Item(1).Data().toDouble());
 }
 
 void TOPCPlotChannel::OPCDeactivate() {

@@ -38,6 +38,9 @@ class TOPCPlotChannel : public TPlotChannelCustom {
   /// From now on every update adds a point.
   void OPCActivate();
   void OPCDeactivate();
+  /// The pair's group has been updated: while active, the channel adds the first item's value as X and the second's
+  /// as Y.
+  void OPCGroupUpdate();
 
   void DoInsert() override;
 

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "widgets/plot/axes/PlotAxis.h"
+#include "widgets/plot/channels/PlotChannel.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ void TPlotEvents::DoMouseUpEvent(const TPlotObject& object, const TPlotMouseData
 }
 
 void TPlotEvents::DoMouseWheelEvent(const TPlotObject& object, int wheelDelta, const TPlotMouseData& mouse) {
-  // Among channels, only a time plot's have a wheel event.
-  if (object.Kind() == TPlotObjectKind::Channel && !IsTimePlot()) return;
+  // Among channels, only time channels have a wheel event, whatever plot holds them.
+  if (object.Kind() == TPlotObjectKind::Channel && !qobject_cast<const TPlotChannel*>(&object)) return;
   Raise(FamilyOf(object).MouseWheel, object, wheelDelta, mouse.Shift, mouse.X, mouse.Y);
 }
 

@@ -29,6 +29,7 @@ std::unique_ptr<TObjectPage> MakePage(TPlotEditorForm& form, const TObjectPageIn
 
 TPlotEditorForm::TPlotEditorForm(TPlotComponent& plot) : TCustomEditorForm(&plot), plot(plot) {
   Load("plot/Editor.xml");
+  SetBorderStyle(TFormBorderStyle::bsDialog);
   controlPage = std::make_unique<TControlPage>(*this);
   layoutPage = std::make_unique<TLayoutPage>(*this);
   for (const TObjectPageInfo& info : ObjectPageTable()) objectPages.push_back(MakePage(*this, info));

@@ -111,14 +111,19 @@ class TPlotManager : public TPlotObjectOwnedManager {
   TPlotManager(TPlotMasterManager& master, QString baseName, TFactory factory = MakePlotObject<T>)
       : TPlotObjectOwnedManager(master, std::move(baseName), std::move(factory)) {}
 
-  T& GetItem(int index) const { return static_cast<T&>(ObjectAt(index)); }
-  T* GetObjectByName(const QString& name) const { return static_cast<T*>(FindObject(name)); }
+  // Each throws EInvalidCast where it meets an object of another class, which InsertObject may have added.
+  T& GetItem(int index) const { return PlotObjectCast<T>(ObjectAt(index)); }
+  /// Null when no object has the name.
+  T* GetObjectByName(const QString& name) const {
+    TPlotObject* const found = FindObject(name);
+    return found ? &PlotObjectCast<T>(*found) : nullptr;
+  }
   T* First() const { return list.empty() ? nullptr : &GetItem(0); }
   /// A copy of the list, so that a loop may go on while event handlers add and delete.
   std::vector<T*> Items() const {
     std::vector<T*> items;
     items.reserve(list.size());
-    for (TPlotObject* object : list) items.push_back(static_cast<T*>(object));
+    for (TPlotObject* object : list) items.push_back(&PlotObjectCast<T>(*object));
     return items;
   }
 

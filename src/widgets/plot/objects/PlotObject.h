@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Errors.h"
 #include "platform/Menu.h"
 #include "widgets/plot/core/PlotTypes.h"
 
@@ -100,8 +101,8 @@ template <class T>
 class TPlotLink : public TPlotLinkBase {
  public:
   using TPlotLinkBase::TPlotLinkBase;
-  /// Null when no object has the name.
-  T* Get() const { return static_cast<T*>(Resolve()); }
+  /// Null when no object of the class has the name.
+  T* Get() const { return qobject_cast<T*>(Resolve()); }
 };
 
 /// An object inside a plot. It is no window: the plot draws it and hands it input in the plot's own coordinates.
@@ -274,3 +275,11 @@ class TPlotManagerObject : public TPlotObject {
  public:
   using TPlotObject::TPlotObject;
 };
+
+/// The object as one of class T. Throws EInvalidCast for an object of another class, which a list of one kind holds
+/// only when it was put there by hand.
+template <class T>
+T& PlotObjectCast(TPlotObject& object) {
+  if (T* cast = qobject_cast<T*>(&object)) return *cast;
+  throw EInvalidCast();
+}

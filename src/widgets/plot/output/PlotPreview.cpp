@@ -55,7 +55,7 @@ TPlotPreviewPage::TPlotPreviewPage(QSize box, QSizeF paper, const QMarginsF& mar
 }
 
 TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot)
-    : TCustomEditorForm(plot.window()),
+    : TForm(plot.window()),
       Instrument(plot),
       PrintMarginLeft(plot.PrintMarginLeft()),
       PrintMarginTop(plot.PrintMarginTop()),
@@ -134,7 +134,7 @@ void TPlotPreviewForm::SettingsButtonClick() {
   Invalidate();
 }
 
-TPlotPreviewSettingsForm::TPlotPreviewSettingsForm(QWidget* parent) : TCustomEditorForm(parent) {
+TPlotPreviewSettingsForm::TPlotPreviewSettingsForm(QWidget* parent) : TForm(parent) {
   Load("plot/PreviewSettings.xml");
 }
 

@@ -3,8 +3,8 @@
 
 #include <QMarginsF>
 
+#include "platform/Form.h"
 #include "widgets/plot/control/PlotComponent.h"
-#include "widgets/plot/editor/controls/EditorForm.h"
 
 class TPlotPaintBox;
 
@@ -19,7 +19,7 @@ struct TPlotPreviewPage {
 
 /// Shows the plot as it will lie on a sheet of paper. It starts from the plot's print settings, and its settings
 /// dialog changes them in the form and in the plot alike.
-class TPlotPreviewForm : public TCustomEditorForm {
+class TPlotPreviewForm : public TForm {
   Q_OBJECT
 
  public:
@@ -51,7 +51,7 @@ class TPlotPreviewForm : public TCustomEditorForm {
 };
 
 /// Edits a plot's margins, orientation and document name, and the preview's paper size.
-class TPlotPreviewSettingsForm : public TCustomEditorForm {
+class TPlotPreviewSettingsForm : public TForm {
   Q_OBJECT
 
  public:

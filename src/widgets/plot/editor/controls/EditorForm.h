@@ -5,15 +5,24 @@
 
 #include "platform/Form.h"
 
+/// The base of the plot's editing windows, grey as dialogs are. A form resource sets their caption, client size,
+/// scrolling and style and binds their creation, closing and end; each window's own code sets its border and buttons.
+///
+/// PixelsPerInch is the logical resolution of the screen that the form lies on, by which Qt turns the point sizes of
+/// its fonts into pixels. A form's sizes are pixels at that resolution, and Qt's high-DPI scaling maps them onto the
+/// screen, so the form never rescales itself and a form resource cannot set it.
 class TCustomEditorForm : public TForm {
   Q_OBJECT
-  DECLARED_DEFAULT(Color, clBtnFace)
+  INHERITED_PUBLISHED(Caption, ClientHeight, ClientWidth, AutoScroll, FormStyle)
+  Q_PROPERTY(int PixelsPerInch READ PixelsPerInch)
+  PUBLISHED_EVENTS(OnCreate, OnDestroy, OnClose)
 
   explicit TCustomEditorForm(QWidget* parent = nullptr);
   /// Raises OnDestroy while the form and its controls still exist.
   ~TCustomEditorForm() override;
   /// The user has changed the value of one of the form's controls.
   virtual void UserChange() {}
+  int PixelsPerInch() const { return logicalDpiY(); }
 
  signals:
   void OnDestroy(QObject* sender);

@@ -7,6 +7,10 @@
 /// Who draws the rows: the list itself as plain texts, or the owner, at one height for all.
 PUBLISHED_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable);
 
+/// A handler of OnGetData: it may change whether the row shows a colour box, its colour and its text.
+using TPlotListBoxGetDataEvent =
+    std::function<void(QObject* sender, int index, bool& drawColorBox, TColor& color, QString& text)>;
+
 /// A list whose rows carry objects. It asks for each row's text and colour, and its rows can be dragged into order.
 /// The reordering drag is the list's own, whatever DragMode says; a variable height is asked of nobody, so
 /// lbOwnerDrawVariable draws as lbOwnerDrawFixed does.

@@ -19,7 +19,7 @@ namespace {
 
 QWidget* OwnerWindow(const QObject& component) {
   const auto* owner = qobject_cast<QWidget*>(component.parent());
-  if (!owner) throw EException("Invalid class typecast");
+  if (!owner) throw EInvalidCast();
   return owner->window();
 }
 

@@ -13,7 +13,7 @@ class TPlotColorDialog : public TComponent {
   PUBLISHED_THEN(TColor, Color, , clBlack)
 
   using TComponent::TComponent;
-  /// Throws EException unless the owner is a widget.
+  /// Throws EInvalidCast unless the owner is a widget.
   bool Execute();
 };
 
@@ -23,7 +23,7 @@ class TPlotFontDialog : public TComponent {
   PUBLISHED_THEN(TFont, Font, , {})
 
   using TComponent::TComponent;
-  /// Throws EException unless the owner is a widget.
+  /// Throws EInvalidCast unless the owner is a widget.
   bool Execute();
 };
 

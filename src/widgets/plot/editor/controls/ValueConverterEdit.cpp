@@ -64,6 +64,9 @@ TValueConverterEditForm::TValueConverterEditForm(QWidget* parent) : TCustomEdito
   ADD_HANDLER(handlers, SetNowButtonClick);
   ADD_HANDLER(handlers, EditorButton1Click);
   Load("plot/ValueConverter.xml", handlers);
+  SetBorderStyle(TFormBorderStyle::bsDialog);
+  SetDefaultControl(&Find<TControl>("OkButton"));
+  SetCancelControl(&Find<TControl>("CancelButton"));
 }
 
 void TValueConverterEditForm::ShowPage(TValueConverterPageType page) {
