@@ -198,7 +198,20 @@ void RequireReadableSettings(QSettings::Scope scope, const QString& organization
 
 void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
 
-QStringList InstalledProgramFolders() { return {"/usr", "/opt", "/bin", "/sbin", KORVEX_INSTALLED_PROGRAMS}; }
+namespace {
+
+std::optional<QStringList>& InstalledFoldersSet() {
+  static std::optional<QStringList> folders;
+  return folders;
+}
+
+}  // namespace
+
+QStringList InstalledProgramFolders() {
+  return InstalledFoldersSet().value_or(QStringList{"/usr", "/opt", "/bin", "/sbin", KORVEX_INSTALLED_PROGRAMS});
+}
+
+void SetInstalledProgramFolders(std::optional<QStringList> folders) { InstalledFoldersSet() = std::move(folders); }
 
 QString FolderForFiles(const QString& programFolder, const QStringList& installedFolders) {
   // Compared as the system resolves them: /bin may be a link to /usr/bin, and a program may be started through a link.

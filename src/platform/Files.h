@@ -46,6 +46,8 @@ void RequireReadableSettings(QSettings::Scope scope, const QString& organization
 void ReturnToProgramFolder();
 /// The folders in which installed programs live: those of the system and the one that this build installs into.
 QStringList InstalledProgramFolders();
+/// Puts `folders` in their place, or the system's back with none: for a test that runs as an installed program.
+void SetInstalledProgramFolders(std::optional<QStringList> folders);
 /// The folder that stands for `programFolder` as the place for files: that folder itself where a file can be made in
 /// it and it is none of `installedFolders` nor inside one, otherwise the user's documents folder, made if it is
 /// missing. An installed program's folder is no place for files even for the administrator, who may write there: the
