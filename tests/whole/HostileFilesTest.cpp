@@ -136,7 +136,7 @@ TEST_F(HostileFiles, APresetFileIsRefusedWithoutEffectOrTakenAsItIs) {
     for (int input = 0; input < kChannelsPerHalf; ++input)
       if (const int phantomAt = kHeaderSize + 22 + 60 * input; kept[phantomAt + 1] == 0)
         kept[phantomAt] = 0;  // at line level
-    EXPECT_EQ(SerializePreset(rig.Model().Image()), kept);
+    EXPECT_EQ(rig.Model().SerializePreset() + "\r\n", kept);
     rig.Device.ClearLog();
   }
 }
