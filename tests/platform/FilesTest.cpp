@@ -92,7 +92,7 @@ TEST(ReadFile, TakesARegularFileAndRefusesAnyOtherKindAtOnceWithoutWaitingOnIt) 
       }
     }
   }
-  EXPECT_FALSE(pipe.ReaderWaited());
+  EXPECT_FALSE(pipe.Waited());
 
   const QString file = folder.filePath("show.prs");
   SaveFile(file, "preset");
@@ -111,7 +111,7 @@ TEST(ReadSettingsFile, ReadsAFileAndTakesAPipeAsEmptyWithoutWaitingOnIt) {
   SaveLines(file, {"[Box]", "Kind=3"});
   for (const auto& [path, value] : {std::pair{file, QVariant("3")}, {pipe.Path, QVariant()}})
     ReadSettingsFile(path, [&](QSettings& ini) { EXPECT_EQ(ini.value("Box/Kind"), value) << path.toStdString(); });
-  EXPECT_FALSE(pipe.ReaderWaited());
+  EXPECT_FALSE(pipe.Waited());
 }
 
 TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
@@ -133,7 +133,7 @@ TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
     SCOPED_TRACE(file.toStdString());
     const TUnwrittenPipe pipe(folder.filePath(file));
     EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError);
-    EXPECT_FALSE(pipe.ReaderWaited());
+    EXPECT_FALSE(pipe.Waited());
   }
 }
 

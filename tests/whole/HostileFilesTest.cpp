@@ -238,7 +238,7 @@ TEST_F(HostileFiles, APipeChosenAsAFileIsRefusedAtOnceWithTheOpenErrorOfItsKind)
     const ParameterImage before = rig.Model().Image();
     const QString message =
         MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command); }), pipe.Path); });
-    EXPECT_FALSE(pipe.ReaderWaited()) << "the window waited for someone to write to the pipe";
+    EXPECT_FALSE(pipe.Waited()) << "the window waited for someone to write to the pipe";
     EXPECT_EQ(message, error);
     EXPECT_EQ(rig.Model().Image(), before);
     EXPECT_THAT(rig.Sent(), testing::IsEmpty());

@@ -25,13 +25,13 @@ TUnwrittenPipe::~TUnwrittenPipe() {
 void TUnwrittenPipe::Watch(std::chrono::milliseconds patience) {
   std::unique_lock lock(mutex);
   if (wake.wait_for(lock, patience, [this] { return ending; })) return;
-  // Opening the other end without waiting succeeds only while there is a reader; closing it ends that reader's file.
-  // A reader may come back for more, so this goes on until the test ends.
+  waited = true;
+  // Opening the write end without waiting succeeds only while there is a reader, and closing it ends that reader's
+  // file; opening the read end lets a writer's open return. A reader may come back for more, so this goes on.
   const QByteArray name = QFile::encodeName(Path);
   do {
-    if (const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
-      waited = true;
-      close(writer);
-    }
+    if (const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) close(writer);
+    if (reader < 0) reader = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   } while (!wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return ending; }));
+  if (reader >= 0) close(reader);
 }

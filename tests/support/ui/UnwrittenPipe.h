@@ -8,8 +8,9 @@
 #include <mutex>
 #include <thread>
 
-/// Made at `path` and removed again. A reader still waiting on the pipe once `patience` has run out is let go with an
-/// end of file, so that a reader that waits fails its test instead of holding it up for good.
+/// Made at `path` and removed again. What nothing waits on is done with the pipe at once; should the test still hold
+/// the pipe once `patience` has run out, something waits on it, and it is let go: a reader with an end of file, a
+/// writer with a reader, so that it fails its test instead of holding it up for good.
 class TUnwrittenPipe {
  public:
   explicit TUnwrittenPipe(const QString& path, std::chrono::milliseconds patience = std::chrono::seconds(10));
@@ -17,8 +18,8 @@ class TUnwrittenPipe {
   TUnwrittenPipe(const TUnwrittenPipe&) = delete;
   TUnwrittenPipe& operator=(const TUnwrittenPipe&) = delete;
 
-  /// Whether anyone had the pipe open for reading when the patience had run out.
-  bool ReaderWaited() const { return waited; }
+  /// Whether the patience ran out before the pipe was removed.
+  bool Waited() const { return waited; }
 
   const QString Path;
 
@@ -29,5 +30,7 @@ class TUnwrittenPipe {
   std::condition_variable wake;
   bool ending = false;
   std::atomic<bool> waited = false;
+  /// Held for a writer that was let go, so that its writes do not fail for want of a reader.
+  int reader = -1;
   std::thread watcher;
 };
