@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
