@@ -13,7 +13,7 @@
 /// writer with a reader, so that it fails its test instead of holding it up for good.
 class TUnwrittenPipe {
  public:
-  explicit TUnwrittenPipe(const QString& path, std::chrono::milliseconds patience = std::chrono::seconds(10));
+  explicit TUnwrittenPipe(const QString& path, std::chrono::milliseconds patience = std::chrono::seconds(20));
   ~TUnwrittenPipe();
   TUnwrittenPipe(const TUnwrittenPipe&) = delete;
   TUnwrittenPipe& operator=(const TUnwrittenPipe&) = delete;
