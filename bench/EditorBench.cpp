@@ -169,7 +169,7 @@ void ComparePresetLoad(benchmark::State& state, std::chrono::milliseconds delay,
   for (auto _ : state) {
     LUnitControl preset;
     ShapeEqualizers(preset, ++step);
-    SaveFile(path, SerializePreset(preset.Image()));
+    SaveFile(path, preset.SerializePreset() + "\r\n");
     sinceFirstCommand.invalidate();
     const auto answer = AnswerFileDialog(path);
     editor.Click("Open");

@@ -2,6 +2,7 @@
 
 #include "app/MainCaptions.h"
 #include "model/Names.h"
+#include "platform/Files.h"
 #include "widgets/panels/UiBmpButton.h"
 
 TfmMain::TfmMain(LinkEnvironment environment)
@@ -15,6 +16,9 @@ TfmMain::TfmMain(LinkEnvironment environment)
       connection(std::move(environment), texts, fmInformation, fmProcess, this),
       session({.Model = model, .Link = Link(), .Information = fmInformation, .Window = *this}, texts),
       menu({*this, texts, model, connection, session, fmInformation}, handlers) {
+  // The file dialogs start in the current folder. The first one starts where every later one does, and not wherever
+  // the program happened to be started.
+  ReturnToProgramFolder();
   ADD_HANDLER(handlers, ExitClick);
   ADD_HANDLER(handlers, FormClose);
   Bind(events, handlers);

@@ -6,6 +6,9 @@
 #include <QThread>
 #include <QWidget>
 
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
 namespace {
 
 // A first copy that has only just taken the lock is not listening yet.
@@ -24,6 +27,13 @@ SingleInstance::SingleInstance(const QString& folder)
 }
 
 bool SingleInstance::Claim() {
+  // QLockFile would wait on a pipe put in its file's place. Such a lock, like one that cannot be made, is no reason to
+  // refuse the start.
+  try {
+    RequireMissingOrRegularFile(lock.fileName());
+  } catch (const EFileError&) {
+    return true;
+  }
   if (lock.tryLock()) {
     QLocalServer::removeServer(socketPath);
     server.listen(socketPath);

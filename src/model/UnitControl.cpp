@@ -267,7 +267,10 @@ void LUnitControl::CopyChannel(ChannelIndex source, ChannelIndex target) {
     SetBits(bits->WordOf(target), ChannelBit(target), bits->IsSet(source));
 }
 
-QByteArray LUnitControl::SerializePreset() const { return ::SerializePreset(image).chopped(2); }
+QByteArray LUnitControl::SerializePreset() const {
+  const ByteVector body = EncodeStreamBody(image);
+  return kFileHeader.toByteArray().append(QByteArrayView(body).first(kPresetBodySize));
+}
 
 void LUnitControl::LoadPresetBody(ByteSpan body) {
   Q_ASSERT(body.size() == kPresetBodySize);
@@ -278,6 +281,8 @@ void LUnitControl::LoadPresetBody(ByteSpan body) {
   for (auto& input : image.Inputs)
     if (input.MicGainStep == 0) input.Phantom = 0;
 }
+
+bool LUnitControl::WriteUnitFile() const { return SaveFileAs(UnitFile::kExtension, UnitFile::Of(*this).Serialize()); }
 
 void LUnitControl::SetPresetSlotUsed(int slot) {
   if (IsSlot(slot)) presetSlotFlags.set(slot);

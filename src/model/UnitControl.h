@@ -23,6 +23,10 @@ class LUnitControl : public QObject {
  public:
   /// Asked for the ID to address each command to.
   std::function<int()> GetDeviceId = [] { return 1; };
+  /// Asked to save a file of the kind that `extension` names: runs the save dialog and writes `bytes` to the file
+  /// chosen. False when the user cancels.
+  std::function<bool(const QString& extension, const QByteArray& bytes)> SaveFileAs =
+      [](const QString&, const QByteArray&) { return false; };
 
   LUnitControl() { LoadDefaults(); }
   void LoadDefaults() { image = DefaultParameterImage(); }
@@ -135,6 +139,9 @@ class LUnitControl : public QObject {
   int StoredPresetCount() const { return presetSlotFlags.count(); }
   const EepromInfo& GetEepromInfo() const { return eepromInfo; }
   const StoredPresetBlock& GetStoredPresetBlock(int slot) const { return storedPresets.at(slot); }
+  /// The save dialog and the file writer after an upload: the EEPROM block and every stored preset as a whole-unit
+  /// file. False when the user cancels.
+  bool WriteUnitFile() const;
 
   // Reply payloads. One that is short or out of range changes nothing, and answers false or Ignored.
   bool SetPresetSlotFlags(ByteSpan payload);

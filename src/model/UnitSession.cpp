@@ -2,6 +2,7 @@
 
 #include "link/DeviceLink.h"
 #include "model/Names.h"
+#include "model/files/FileChoice.h"
 
 UnitSession::UnitSession(const UnitContext& context, const LanguageTexts& texts)
     : context(context),
@@ -19,6 +20,9 @@ void UnitSession::ConnectModelAndLink() {
   LUnitControl& model = context.Model;
   DeviceLink& link = context.Link;
   model.GetDeviceId = [&link] { return link.GetDeviceId(); };
+  model.SaveFileAs = [this](const QString& extension, const QByteArray& bytes) {
+    return AskAndSaveFile(this->context, extension, bytes);
+  };
   connect(&model, &LUnitControl::CommandReady, this, [&link](const LCmd& command, bool append) {
     link.SendCommand(command, append ? Queueing::Append : Queueing::Replace);
   });

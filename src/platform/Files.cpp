@@ -1,5 +1,9 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,8 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/Errors.h"
 
@@ -28,14 +34,73 @@ QString ReasonOf(const QFileDevice& file, int code) {
   return QString::fromLocal8Bit(std::strerror(code));
 }
 
+namespace {
+
+QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+/// Why a file of this kind is not read: only a regular file has a known size and an end that comes at once.
+std::optional<QString> Unreadable(const struct stat& status) {
+  if (S_ISREG(status.st_mode)) return std::nullopt;
+  return S_ISDIR(status.st_mode) ? SystemReason(EISDIR) : QString("Not a regular file");
+}
+
+bool IsResource(const QString& path) { return path.startsWith(':'); }
+
+/// Opens a regular file with `flags`, refusing any other kind of file before anything can wait on it.
+std::unique_ptr<QFile> OpenRegular(const QString& path, int flags, QIODevice::OpenMode mode) {
+  auto file = std::make_unique<QFile>(path);
+  // A resource is compiled into the program, so nothing can stand in its place.
+  if (IsResource(path)) {
+    if (!file->open(mode)) Fail("open", path, file->errorString());
+    return file;
+  }
+  const QByteArray name = QFile::encodeName(path);
+  struct stat looked {};
+  if (::stat(name.constData(), &looked) != 0) Fail("open", path, SystemReason(errno));
+  if (const auto reason = Unreadable(looked)) Fail("open", path, *reason);
+  // Without waiting, even if a pipe took the file's place since it was looked at.
+  const int descriptor = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) Fail("open", path, SystemReason(errno));
+  struct stat opened {};
+  const bool same = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == looked.st_dev &&
+                    opened.st_ino == looked.st_ino;
+  if (!same || ::fcntl(descriptor, F_SETFL, flags & O_APPEND) != 0) {
+    const QString reason = same ? SystemReason(errno) : QString("The file changed while it was opened");
+    ::close(descriptor);
+    Fail("open", path, reason);
+  }
+  if (!file->open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+    const QString reason = file->errorString();
+    ::close(descriptor);
+    Fail("open", path, reason);
+  }
+  return file;
+}
+
+}  // namespace
+
+std::unique_ptr<QFile> OpenFileForReading(const QString& path) {
+  return OpenRegular(path, O_RDONLY, QIODevice::ReadOnly);
+}
+
+std::unique_ptr<QFile> OpenFileForAppending(const QString& path) {
+  return OpenRegular(path, O_WRONLY | O_APPEND, QIODevice::Append | QIODevice::Unbuffered);
+}
+
+void RequireMissingOrRegularFile(const QString& path) {
+  struct stat looked {};
+  if (IsResource(path) || ::stat(QFile::encodeName(path).constData(), &looked) != 0) return;
+  if (const auto reason = Unreadable(looked)) Fail("open", path, *reason);
+}
+
 QByteArray ReadFile(const QString& path, qint64 limit) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail("open", path, file.errorString());
-  // Read in pieces: a device file has no size and may have no end.
+  const std::unique_ptr<QFile> file = OpenFileForReading(path);
+  if (file->size() > limit) Fail("read", path, "The file is too large");
+  // Read to the end, whatever the size said: a file of the system's, such as those of /sys, tells no true size.
   QByteArray bytes;
   char piece[1 << 14];
-  while (const qint64 count = file.read(piece, sizeof piece)) {
-    if (count < 0) Fail("read", path, file.errorString());
+  while (const qint64 count = file->read(piece, sizeof piece)) {
+    if (count < 0) Fail("read", path, file->errorString());
     bytes.append(piece, count);
     if (bytes.size() > limit) Fail("read", path, "The file is too large");
   }
@@ -105,9 +170,49 @@ void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
   SaveFile(path, ReadFile(check));
 }
 
+void ReadSettingsFile(const QString& path, const std::function<void(QSettings&)>& read) {
+  const QTemporaryDir staging;
+  const QString copy = staging.filePath("copy.ini");
+  try {
+    if (staging.isValid() && QFileInfo::exists(path)) SaveFile(copy, ReadFile(path));
+  } catch (const EFileError&) {
+    // Read as empty, as QSettings reads a file that it cannot open.
+  }
+  QSettings settings(copy, QSettings::IniFormat);
+  read(settings);
+}
+
+void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application) {
+  // QSettings does not say where a scope's files lie, so a store that no one makes shows the folder.
+  const auto folderOf = [](QSettings::Scope asked) {
+    const QString probe = QSettings(asked, ".korvex-settings-probe", "probe").fileName();
+    return QFileInfo(QFileInfo(probe).absolutePath()).absolutePath();
+  };
+  QStringList folders{folderOf(scope)};
+  if (scope == QSettings::UserScope) folders << folderOf(QSettings::SystemScope);  // read as fallbacks
+  for (const QString& folder : folders) {
+    if (!application.isEmpty())
+      RequireMissingOrRegularFile(QDir(folder).filePath(organization + '/' + application + ".conf"));
+    RequireMissingOrRegularFile(QDir(folder).filePath(organization + ".conf"));
+  }
+}
+
 void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
 
-QStringList InstalledProgramFolders() { return {"/usr", "/opt", "/bin", "/sbin", KORVEX_INSTALLED_PROGRAMS}; }
+namespace {
+
+std::optional<QStringList>& InstalledFoldersSet() {
+  static std::optional<QStringList> folders;
+  return folders;
+}
+
+}  // namespace
+
+QStringList InstalledProgramFolders() {
+  return InstalledFoldersSet().value_or(QStringList{"/usr", "/opt", "/bin", "/sbin", KORVEX_INSTALLED_PROGRAMS});
+}
+
+void SetInstalledProgramFolders(std::optional<QStringList> folders) { InstalledFoldersSet() = std::move(folders); }
 
 QString FolderForFiles(const QString& programFolder, const QStringList& installedFolders) {
   // Compared as the system resolves them: /bin may be a link to /usr/bin, and a program may be started through a link.

@@ -2,13 +2,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSettings>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
+class QFile;
 class QFileDevice;
-class QSettings;
 
-/// A file longer than `limit` bytes is an error, so that a wrong choice cannot exhaust the memory.
+/// Opens `path` for reading without waiting. Only a regular file (or a resource of the program) is opened: a pipe, a
+/// socket or a device could keep the caller waiting until something writes to it, or give bytes without end, and a
+/// folder has no bytes to read. The path is looked at before it is opened, and what was opened is checked to be what
+/// was looked at, so a path swapped in between is refused too.
+std::unique_ptr<QFile> OpenFileForReading(const QString& path);
+/// The same for appending to a file that exists; a pipe would keep the writer waiting for a reader.
+std::unique_ptr<QFile> OpenFileForAppending(const QString& path);
+/// Throws unless `path` is missing or a regular file, for a reader that opens the path itself, such as QSettings.
+void RequireMissingOrRegularFile(const QString& path);
+
+/// A file longer than `limit` bytes is an error, so that a wrong choice cannot exhaust the memory. Opened as
+/// OpenFileForReading opens it.
 QByteArray ReadFile(const QString& path, qint64 limit = qint64{1} << 30);
 /// Leaves an existing file whole unless the new one was written completely.
 void SaveFile(const QString& path, const QByteArray& bytes);
@@ -21,12 +35,19 @@ QString ReasonOf(const QFileDevice& file, int code);
 /// short in place of the old one and report no error, so the change is made on a copy beside it, the copy is read back,
 /// and only a whole one replaces the file.
 void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change);
+/// Hands `read` the INI file at `path`, read through ReadFile into a private copy, because QSettings would open a
+/// pipe itself and wait on it. A file that is missing or cannot be read reads as empty, as QSettings has it.
+void ReadSettingsFile(const QString& path, const std::function<void(QSettings&)>& read);
+/// Throws EFileError unless each file that QSettings(scope, organization, application) reads is missing or regular.
+void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application);
 
 /// Makes the folder of the program's own file the current folder again, so that the file dialogs start there. Never
 /// throws.
 void ReturnToProgramFolder();
 /// The folders in which installed programs live: those of the system and the one that this build installs into.
 QStringList InstalledProgramFolders();
+/// Puts `folders` in their place, or the system's back with none: for a test that runs as an installed program.
+void SetInstalledProgramFolders(std::optional<QStringList> folders);
 /// The folder that stands for `programFolder` as the place for files: that folder itself where a file can be made in
 /// it and it is none of `installedFolders` nor inside one, otherwise the user's documents folder, made if it is
 /// missing. An installed program's folder is no place for files even for the administrator, who may write there: the

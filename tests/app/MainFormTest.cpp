@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "support/device/FakeHidBackend.h"
 #include "support/editor/Editor.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/faders/splash/SplashScreen.h"
 #include "widgets/panels/UiBmpButton.h"
 
@@ -203,6 +204,13 @@ TEST(SingleInstance, TheFilesOfACrashedCopyDoNotBlockTheStart) {
   const SignalCounter calls(instance, &SingleInstance::AnotherCopyStarted);
   EXPECT_FALSE(SingleInstance(folder.path()).Claim());
   EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+}
+
+TEST(SingleInstance, APipeInPlaceOfTheLockDoesNotHoldUpTheStart) {
+  const QTemporaryDir folder;
+  const TUnwrittenPipe pipe(folder.filePath("korvex44-editor.lock"));
+  EXPECT_TRUE(SingleInstance(folder.path()).Claim());
+  EXPECT_FALSE(pipe.Waited());
 }
 
 TEST(SingleInstance, AMinimisedWindowComesBackAsItWas) {

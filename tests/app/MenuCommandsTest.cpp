@@ -1,3 +1,6 @@
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "platform/Files.h"
@@ -64,6 +67,39 @@ TEST(Menu, TheWorkingStatusIsCheckedStoredAndSentEveryTime) {
   EXPECT_EQ(editor.Model().GetWorkingStatus(), 2);
   for (const QString item : {"Memorize", "Forget", "U01"})
     EXPECT_EQ(editor.Find<TMenuItem>(item).Checked(), item == "U01");
+}
+
+TEST(Menu, TheFirstFileDialogStartsInTheFolderForFilesWhereverTheProgramWasStarted) {
+  const QTemporaryDir home, startedIn;  // the second stands for /usr/bin, where an administrator may start it
+  const QByteArray ownHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toUtf8());
+  const QString started = QDir::currentPath(),
+                documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const auto restore = qScopeGuard([&] {
+    SetInstalledProgramFolders(std::nullopt);
+    QDir::setCurrent(started);
+    qputenv("HOME", ownHome);
+  });
+  const QString program = QCoreApplication::applicationDirPath();  // where the tests were built
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "installed" : "where it was built");
+    SetInstalledProgramFolders(installed ? std::optional(QStringList{program}) : std::nullopt);
+    QDir::setCurrent(startedIn.path());
+    Editor editor;
+    editor.StartDemo();
+    for (const char* item : {"Open", "Save"}) {
+      QString shown;
+      const auto chooser = When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                                [&] {
+                                  auto& dialog = *qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                                  shown = dialog.directory().path();
+                                  dialog.reject();
+                                });
+      editor.Click(item);
+      ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); })) << item;
+      EXPECT_EQ(shown, installed ? documents : program) << item;
+    }
+  }
 }
 
 TEST(FactoryDefault, OnlyOkResetsAndRestartsTheDevice) {

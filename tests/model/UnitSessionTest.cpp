@@ -355,7 +355,7 @@ TEST_F(Session, SavingOverAFileAsksInTheChosenLanguageAndReturnsToTheProgramFold
 }
 
 TEST_F(Session, ARefusedPresetFileChangesAndSendsNothing) {
-  const QByteArray good = SerializePreset(model.Image());
+  const QByteArray good = model.SerializePreset() + "\r\n";
   StockDevice();
   Connect();
   const ParameterImage before = model.Image();
@@ -370,7 +370,7 @@ TEST_F(Session, ARefusedPresetFileChangesAndSendsNothing) {
 TEST_F(Session, OpeningAPresetWaitsUntilTheDeviceHoldsIt) {
   StockDevice();
   const ByteVector body = device.State().Presets[4];
-  const QString path = Write(Patched(SerializePreset(model.Image()), 16, QByteArrayView(body).toByteArray()));
+  const QString path = Write(Patched(model.SerializePreset() + "\r\n", 16, QByteArrayView(body).toByteArray()));
   device.Execute(CM_MCS_CMD(1, ccFactoryReset));
   QObject::connect(&session, &UnitSession::PresetFileChosen, [&] { EXPECT_TRUE(model.GetSuppressSend()); });
 

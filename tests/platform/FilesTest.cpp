@@ -1,11 +1,18 @@
-// Whole-file writing when the file system runs out of room.
+// Whole-file writing when the file system runs out of room, and reading only what is a file.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <set>
 
 #include "platform/Files.h"
 #include "support/ui/FileSizeLimit.h"
 #include "support/ui/Input.h"
+#include "support/ui/UnwrittenPipe.h"
 
 namespace {
 
@@ -46,6 +53,87 @@ TEST(SaveFile, AWriteCutShortAnywhereLeavesTheOldFileAloneAndSaysWhy) {
       EXPECT_EQ(ReadFile(path), bytes);
       QFile::remove(path);
     }
+  }
+}
+
+/// A socket bound at `path` while the result lives.
+std::shared_ptr<void> BoundSocket(const QString& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  const QByteArray name = QFile::encodeName(path);
+  std::copy_n(name.constData(), std::min<qsizetype>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+  EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return {nullptr, [=](void*) { close(socket); }};
+}
+
+TEST(ReadFile, TakesARegularFileAndRefusesAnyOtherKindAtOnceWithoutWaitingOnIt) {
+  const QTemporaryDir folder;
+  const TUnwrittenPipe pipe(folder.filePath("pipe.prs"));
+  const auto socket = BoundSocket(folder.filePath("socket.prs"));
+  QDir(folder.path()).mkdir("folder.prs");
+  QFile::link(pipe.Path, folder.filePath("link.prs"));
+  const std::pair<QString, QString> refused[] = {
+      {pipe.Path, "Not a regular file"},
+      {folder.filePath("link.prs"), "Not a regular file"},  // the kind of what a link leads to counts
+      {folder.filePath("socket.prs"), "Not a regular file"},
+      {"/dev/null", "Not a regular file"},
+      {folder.filePath("folder.prs"), "Is a directory"},
+      {folder.filePath("missing.prs"), "No such file or directory"},
+  };
+  for (const auto& [path, reason] : refused) {
+    SCOPED_TRACE(path.toStdString());
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { ReadFile(path); }, [&] { OpenFileForReading(path); }, [&] { OpenFileForAppending(path); }}) {
+      try {
+        open();
+        ADD_FAILURE() << "opened";
+      } catch (const EFileError& error) {
+        EXPECT_EQ(error.Message(), QString("Cannot open file \"%1\". %2").arg(path, reason));
+      }
+    }
+  }
+  EXPECT_FALSE(pipe.Waited());
+
+  const QString file = folder.filePath("show.prs");
+  SaveFile(file, "preset");
+  EXPECT_EQ(ReadFile(file), "preset");
+  const std::unique_ptr<QFile> appended = OpenFileForAppending(file);
+  appended->write("!");
+  appended->close();
+  EXPECT_EQ(ReadFile(file), "preset!");
+  EXPECT_THROW(ReadFile(file, 6), EFileError);
+}
+
+TEST(ReadSettingsFile, ReadsAFileAndTakesAPipeAsEmptyWithoutWaitingOnIt) {
+  const QTemporaryDir folder;
+  const TUnwrittenPipe pipe(folder.filePath("fill.ini"));
+  const QString file = folder.filePath("kept.ini");
+  SaveLines(file, {"[Box]", "Kind=3"});
+  for (const auto& [path, value] : {std::pair{file, QVariant("3")}, {pipe.Path, QVariant()}})
+    ReadSettingsFile(path, [&](QSettings& ini) { EXPECT_EQ(ini.value("Box/Kind"), value) << path.toStdString(); });
+  EXPECT_FALSE(pipe.Waited());
+}
+
+TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
+  const QTemporaryDir folder;
+  const auto redirect = [&](const char* user, const char* system) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder.filePath(system));
+  };
+  redirect("user", "machine");
+  const auto restore = qScopeGuard([&] { redirect("user-after", "machine-after"); });
+  for (const char* place : {"user/Store", "machine/Store"}) QDir(folder.path()).mkpath(place);
+  EXPECT_NO_THROW(RequireReadableSettings(QSettings::UserScope, "Store", "Key"));
+
+  const std::pair<QString, QSettings::Scope> pipes[] = {{"user/Store/Key.conf", QSettings::UserScope},
+                                                        {"user/Store.conf", QSettings::UserScope},
+                                                        {"machine/Store/Key.conf", QSettings::UserScope},
+                                                        {"machine/Store.conf", QSettings::SystemScope}};
+  for (const auto& [file, scope] : pipes) {
+    SCOPED_TRACE(file.toStdString());
+    const TUnwrittenPipe pipe(folder.filePath(file));
+    EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError);
+    EXPECT_FALSE(pipe.Waited());
   }
 }
 

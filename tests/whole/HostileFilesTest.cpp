@@ -12,6 +12,7 @@
 #include "curves/panel/BandPanel.h"
 #include "platform/Files.h"
 #include "support/ui/FileSizeLimit.h"
+#include "support/ui/UnwrittenPipe.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(HostileFiles, APresetFileIsRefusedWithoutEffectOrTakenAsItIs) {
     for (int input = 0; input < kChannelsPerHalf; ++input)
       if (const int phantomAt = kHeaderSize + 22 + 60 * input; kept[phantomAt + 1] == 0)
         kept[phantomAt] = 0;  // at line level
-    EXPECT_EQ(SerializePreset(rig.Model().Image()), kept);
+    EXPECT_EQ(rig.Model().SerializePreset() + "\r\n", kept);
     rig.Device.ClearLog();
   }
 }
@@ -225,6 +226,24 @@ TEST_F(HostileFiles, ACodeBeyondItsRangeRefusesTheFileAndCodesAtTheEdgesAreTaken
   rig.AwaitFarewell();
   EXPECT_EQ(rig.Device.State().Presets[1], PresetPart(highest));
   EXPECT_EQ(rig.Device.State().Presets[4], PresetPart(lowest));
+}
+
+TEST_F(HostileFiles, APipeChosenAsAFileIsRefusedAtOnceWithTheOpenErrorOfItsKind) {
+  const QTemporaryDir folder;
+  const std::pair<QString, QString> commands[] = {{"Open", "Open File Error !!"},
+                                                  {"Download", "Download File Error !!"}};
+  for (const auto& [command, error] : commands) {
+    SCOPED_TRACE(command.toStdString());
+    const TUnwrittenPipe pipe(folder.filePath(command == "Open" ? "live.prs" : "show.unt"));
+    const ParameterImage before = rig.Model().Image();
+    const QString message =
+        MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command); }), pipe.Path); });
+    EXPECT_FALSE(pipe.Waited()) << "the window waited for someone to write to the pipe";
+    EXPECT_EQ(message, error);
+    EXPECT_EQ(rig.Model().Image(), before);
+    EXPECT_THAT(rig.Sent(), testing::IsEmpty());
+    EXPECT_TRUE(rig.IsUnblocked());
+  }
 }
 
 /// No file grows beyond 1000 bytes while the result lives.

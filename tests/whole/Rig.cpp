@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kFileHeader[] = "*ZELKKORVEX44V12";
+constexpr char kHeaderOfFiles[] = "*ZELKKORVEX44V12";
 
 QByteArray ArrayOf(const ByteVector& bytes) { return QByteArrayView(bytes).toByteArray(); }
 
@@ -170,7 +170,7 @@ ByteVector Rig::ConnectionCodes() const {
 QByteArray Rig::UnitFileOfDevice() {
   constexpr int kBlockSize = 1258;
   const DeviceState state = Device.State();
-  QByteArray file = kFileHeader + ArrayOf(state.Eeprom);
+  QByteArray file = kHeaderOfFiles + ArrayOf(state.Eeprom);
   for (std::uint8_t number = 1; const ByteVector& preset : state.Presets) {
     const QByteArray stored = ArrayOf({number++, 0xFF, 0}) + ArrayOf(preset);
     file += (preset.empty() ? QByteArray(kBlockSize, 0x64) : stored.leftJustified(kBlockSize, 0)) + "\r\n";
@@ -179,7 +179,7 @@ QByteArray Rig::UnitFileOfDevice() {
 }
 
 QByteArray Rig::PresetFileOf(const ByteVector& setting) {
-  return kFileHeader + ArrayOf(setting).first(SimulatedSetting::kPresetSize) + "\r\n";
+  return kHeaderOfFiles + ArrayOf(setting).first(SimulatedSetting::kPresetSize) + "\r\n";
 }
 
 testing::AssertionResult Rig::ModelEqualsDevice() {

@@ -6,12 +6,9 @@
 
 namespace {
 
-constexpr QByteArrayView kHeader = "*ZELKKORVEX44V12";
-constexpr QByteArrayView kLineEnd = "\r\n";
-
-constexpr qsizetype kBlocksAt = kHeader.size() + std::tuple_size_v<EepromInfo>;
+constexpr qsizetype kBlocksAt = kFileHeader.size() + std::tuple_size_v<EepromInfo>;
 constexpr qsizetype kBlockSize = 1258;  // the preset's number, then its stream
-constexpr qsizetype kBlockPitch = kBlockSize + kLineEnd.size();
+constexpr qsizetype kBlockPitch = kBlockSize + kFileLineEnd.size();
 constexpr qsizetype kLeastUnitFileSize = kBlocksAt + kUserPresetCount * kBlockSize;
 constexpr char kEmptyBlockFiller = 0x64;
 
@@ -27,13 +24,9 @@ bool IsStored(ByteSpan block) { return block.size() > 1 && block[1] == kStoredMa
 
 }  // namespace
 
-QByteArray SerializePreset(const ParameterImage& image) {
-  return kHeader.toByteArray().append(ViewOf(EncodeStreamBody(image)).first(kPresetBodySize)).append(kLineEnd);
-}
-
 std::optional<ByteVector> ParsePresetFile(const QByteArray& file) {
-  if (file.size() != kPresetFileSize || !file.startsWith(kHeader)) return std::nullopt;
-  ByteVector body = BytesAt(file, kHeader.size(), kPresetBodySize);
+  if (file.size() != kPresetFileSize || !file.startsWith(kFileHeader)) return std::nullopt;
+  ByteVector body = BytesAt(file, kFileHeader.size(), kPresetBodySize);
   if (!HasCodesInRange(body)) return std::nullopt;
   return body;
 }
@@ -49,12 +42,12 @@ UnitFile UnitFile::Of(const LUnitControl& model) {
 }
 
 std::optional<UnitFile> UnitFile::Parse(const QByteArray& file) {
-  if (file.size() < kLeastUnitFileSize || !file.startsWith(kHeader)) return std::nullopt;
+  if (file.size() < kLeastUnitFileSize || !file.startsWith(kFileHeader)) return std::nullopt;
   const auto blockOf = [&](int slot) { return BytesAt(file, kBlocksAt + slot * kBlockPitch, kBlockSize); };
   if (IsStored(blockOf(kUserPresetCount))) return std::nullopt;  // the device has no slot for it
 
   UnitFile unit;
-  std::ranges::copy(BytesAt(file, kHeader.size(), std::ssize(unit.Eeprom)), unit.Eeprom.begin());
+  std::ranges::copy(BytesAt(file, kFileHeader.size(), std::ssize(unit.Eeprom)), unit.Eeprom.begin());
   for (int slot = 0; slot < kUserPresetCount; ++slot) {
     const ByteVector block = blockOf(slot);
     if (!IsStored(block)) continue;
@@ -66,11 +59,11 @@ std::optional<UnitFile> UnitFile::Parse(const QByteArray& file) {
 }
 
 QByteArray UnitFile::Serialize() const {
-  QByteArray file = kHeader.toByteArray().append(ViewOf(Eeprom));
+  QByteArray file = kFileHeader.toByteArray().append(ViewOf(Eeprom));
   for (char number = 1; const ByteVector& stream : Streams) {
     const QByteArray block = stream.empty() ? QByteArray(kBlockSize, kEmptyBlockFiller)
                                             : QByteArray(1, number).append(ViewOf(stream)).leftJustified(kBlockSize, 0);
-    file.append(block).append(kLineEnd);
+    file.append(block).append(kFileLineEnd);
     ++number;
   }
   return file;

@@ -7,8 +7,11 @@
 #include "model/UnitControl.h"
 
 inline constexpr qint64 kPresetFileSize = 1264;
+/// What both kinds of file begin with.
+inline constexpr QByteArrayView kFileHeader = "*ZELKKORVEX44V12";
+/// What closes a preset file and each block of a whole-unit file.
+inline constexpr QByteArrayView kFileLineEnd = "\r\n";
 
-QByteArray SerializePreset(const ParameterImage& image);
 /// The preset body; nothing when the length or the header is wrong, or a code lies outside its range.
 std::optional<ByteVector> ParsePresetFile(const QByteArray& file);
 

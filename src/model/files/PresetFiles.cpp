@@ -14,7 +14,8 @@ constexpr char kExtension[] = "prs";
 }  // namespace
 
 void PresetFiles::SavePresetFile() {
-  if (AskAndSaveFile(context, kExtension, SerializePreset(context.Model.Image()))) ReturnToProgramFolder();
+  if (AskAndSaveFile(context, kExtension, context.Model.SerializePreset().append(kFileLineEnd)))
+    ReturnToProgramFolder();
 }
 
 void PresetFiles::OpenPresetFile() {

@@ -4,15 +4,16 @@
 #include "common/Process.h"
 #include "link/DeviceLink.h"
 #include "link/OneShot.h"
-#include "model/files/FileChoice.h"
 #include "platform/Files.h"
 
 UnitUpload::UnitUpload(const UnitContext& context) : context(context) {
   constexpr int kSaveDelayMs = 300;
-  SetUpOneShot(tmUpload, kSaveDelayMs, [this] {
-    AskAndSaveFile(this->context, UnitFile::kExtension, std::exchange(uploaded, {}));
-    ReturnToProgramFolder();
-  });
+  SetUpOneShot(tmUpload, kSaveDelayMs, [this] { tmUploadTimer(); });
+}
+
+void UnitUpload::tmUploadTimer() {
+  context.Model.WriteUnitFile();
+  ReturnToProgramFolder();
 }
 
 void UnitUpload::UploadUnit() {
@@ -34,8 +35,6 @@ void UnitUpload::UploadNextPreset(int preset) {
   DeviceLink& link = context.Link;
   while (preset <= kUserPresetCount && !context.Model.IsPresetSlotUsed(preset - 1)) ++preset;
   if (preset > kUserPresetCount) {
-    // Taken now: a new connection made before the file is saved would change the model's slots.
-    uploaded = UnitFile::Of(context.Model).Serialize();
     link.FinishSequence();
     tmUpload.SetEnabled(true);
     return;

@@ -18,7 +18,9 @@ class UnitUpload {
   void AskPacket(int preset, int packet);
   void OnStoredPresetPacketReply(int preset, ByteSpan payload);
 
+  /// Saves the file a moment after the reading has ended, outside the exchange.
+  void tmUploadTimer();
+
   UnitContext context;
-  QByteArray uploaded;
   TTimer tmUpload;
 };

@@ -122,8 +122,7 @@ class IniStorage : public TUiSettingsStorage {
 class RegistryStorage : public TUiSettingsStorage {
  public:
   RegistryStorage(TUiRegKey root, const QString& key, TUiRegAccess access)
-      : settings(root == hkeyLocalMachine ? QSettings::SystemScope : QSettings::UserScope, "Registry", kRoots[root]),
-        access(access) {
+      : settings(ReadableScopeOf(root), "Registry", kRoots[root]), access(access) {
     for (const QString& part : key.split('\\', Qt::SkipEmptyParts))
       settings.beginGroup(Spelling(part, settings.childGroups()));
   }
@@ -164,6 +163,13 @@ class RegistryStorage : public TUiSettingsStorage {
   static constexpr const char* kRoots[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
                                            "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG",
                                            "HKEY_DYN_DATA"};
+
+  /// QSettings would wait on a pipe put in place of one of its files, so such a store is refused at once.
+  static QSettings::Scope ReadableScopeOf(TUiRegKey root) {
+    const QSettings::Scope scope = root == hkeyLocalMachine ? QSettings::SystemScope : QSettings::UserScope;
+    RequireReadableSettings(scope, "Registry", kRoots[root]);
+    return scope;
+  }
 
   /// QSettings tells upper from lower case, so a name that exists is used as it was first written.
   static QString Spelling(const QString& name, const QStringList& existing) {

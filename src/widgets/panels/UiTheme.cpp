@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "widgets/panels/UiColors.h"
 
 namespace {
@@ -78,6 +80,11 @@ bool ScreenHasFullColor() {
 }
 
 int ReadXPColorScheme() {
+  try {
+    RequireReadableSettings(QSettings::UserScope, "Microsoft", "Windows");
+  } catch (const EFileError&) {
+    return 0;  // as for a store that cannot be read
+  }
   const QSettings key("Microsoft", "Windows");
   const QString name = key.value("CurrentVersion/ThemeManager/ColorName").toString().toUpper();
   return name == "HOMESTEAD" ? 1 : name == "METALLIC" ? 2 : 0;

@@ -15,6 +15,7 @@
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "support/ui/FileSizeLimit.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/faders/fill/Fill.h"
 
 namespace {
@@ -742,6 +743,13 @@ TEST(Fill, SurvivesAnIniFileAndTheClipboard) {
   EXPECT_EQ(ErrorOf([&] { fromFile.LoadFromFile(ini, "Box"); }), "No Hex-Number");
   EXPECT_EQ(WriteBinary(WriteProperties(fromFile)), beforeBadLoad);
   EXPECT_THROW(fill.SaveToFile(path + "/below-a-file.ini", "Box"), EFileError);
+
+  // A pipe reads as a file that cannot be read: nothing is taken from it, and nothing waits on it.
+  const TUnwrittenPipe pipe(folder.filePath("pipe.ini"));
+  const QByteArray beforePipe = WriteBinary(WriteProperties(fromFile));
+  fromFile.LoadFromFile(pipe.Path, "Box");
+  EXPECT_EQ(WriteBinary(WriteProperties(fromFile)), beforePipe);
+  EXPECT_FALSE(pipe.Waited());
 }
 
 TEST(Fill, AnIniFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "support/ui/FileSizeLimit.h"
 #include "support/ui/Input.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/panels/UiComboBox.h"
 #include "widgets/panels/UiGroupBox.h"
 
@@ -136,6 +137,20 @@ TEST_F(FrameController, TheStoreKeepsEachTypeAndReportsFailures) {
   store.SetPath(folder.filePath("missing/look.ini"));
   EXPECT_THROW(store.WriteBool("B", "x", true), EFileError);
   EXPECT_FALSE(store.ValueExists("B", "x"));
+}
+
+TEST_F(FrameController, AStoreWhoseFileIsAPipeIsRefusedAtOnce) {
+  QDir(folder.path()).mkpath("Registry");
+  const std::pair<TUiPathType, const char*> files[] = {{ptIniFile, "look.ini"},
+                                                       {ptRegistry, "Registry/HKEY_CURRENT_USER.conf"}};
+  for (const auto& [type, file] : files) {
+    SCOPED_TRACE(file);
+    const TUnwrittenPipe pipe(folder.filePath(file));
+    store.SetPathType(type);
+    EXPECT_THROW(store.ReadString("A", "x", "default"), EFileError);
+    EXPECT_THROW(store.WriteString("A", "x", "value"), EFileError);
+    EXPECT_FALSE(pipe.Waited());
+  }
 }
 
 TEST_F(FrameController, AStoreFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {

@@ -10,6 +10,7 @@
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "support/ui/FileSizeLimit.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/core/PropertyText.h"
 #include "widgets/plot/files/PlotLogFile.h"
@@ -408,6 +409,28 @@ TEST_F(PlotFiles, ABadDataFileAddsNothing) {
   EXPECT_EQ(refusal("A(X),A(Y)\n5,6\n7,8..\n"), "Error Loading Data - '8..' is not a valid floating point value");
   second.setProperty("AllowOutOfOrderXValues", false);
   EXPECT_EQ(refusal("(X),A(Y),B(Y)\n5,6,7\n4,6,7\n"), "Error Loading Data - New Data-Point X-Value is out of order");
+}
+
+TEST_F(PlotFiles, APipeInPlaceOfAFileIsRefusedAtOnceAndChangesNothing) {
+  for (int i = 0; i < 2; ++i) plot.AddDataArray(i, std::array{1.0, 2.0});
+  const TUnwrittenPipe pipe(folder.filePath("pipe"));
+  const std::pair<QString, std::function<void()>> loads[] = {
+      {"Error Loading Data - ", [&] { plot.LoadDataFromFile(pipe.Path); }},
+      {"Error Loading Data - ", [&] { plot.LoadDataFromFile(pipe.Path, true); }},
+      {"Error Loading Properties - ", [&] { plot.LoadPropertiesFromFile(pipe.Path); }},
+      {"", [&] { channel.LoadDataFromFile(pipe.Path, true); }},
+  };
+  const QByteArray before = State();
+  for (const auto& [prefix, load] : loads) {
+    const QString error = ErrorOf(load);
+    EXPECT_TRUE(error.startsWith(prefix) && error.endsWith("Not a regular file")) << error.toStdString();
+  }
+  EXPECT_TRUE(State() == before);
+  // A log appends to a file that is there, which a pipe is not.
+  plot.SetLogFileName(pipe.Path);
+  EXPECT_EQ(ErrorOf([&] { plot.LogActivate(true); }), pipe.Path + ": Not a regular file");
+  EXPECT_FALSE(plot.LoggingActive());
+  EXPECT_FALSE(pipe.Waited());
 }
 
 TEST_F(PlotFiles, ACompactFileCutShortOrEndedInMidRowKeepsEachPairItHolds) {

@@ -83,8 +83,7 @@ void TGDIPFill::SaveToFile(QSettings& ini, const QString& section) {
 }
 
 void TGDIPFill::LoadFromFile(const QString& fileName, const QString& section) {
-  QSettings ini(fileName, QSettings::IniFormat);
-  LoadFromFile(ini, section);
+  ReadSettingsFile(fileName, [&](QSettings& ini) { LoadFromFile(ini, section); });
 }
 
 void TGDIPFill::LoadFromFile(QSettings& ini, const QString& section) {

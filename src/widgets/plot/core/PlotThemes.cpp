@@ -12,6 +12,11 @@ namespace {
 
 QString ThemePath(const QString& key) {
   for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
+    try {
+      RequireReadableSettings(scope, "korvex44", "themes");
+    } catch (const EFileError&) {
+      continue;  // as for a store that cannot be read
+    }
     const QString path = QSettings(scope, "korvex44", "themes").value(key).toString().trimmed();
     if (!path.isEmpty()) return path.endsWith('/') ? path : path + '/';
   }

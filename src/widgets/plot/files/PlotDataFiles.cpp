@@ -48,10 +48,15 @@ QByteArray CompactData(const TPlotComponent& plot) {
 /// How far the compact log in a file has come; nothing for another file.
 std::optional<plot_compact::TProgress> CompactProgressOf(const QString& fileName) {
   constexpr int kLongestHead = 64;
-  QFile file(fileName);
-  const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(kLongestHead) : QByteArray();
+  std::unique_ptr<QFile> file;
+  try {
+    file = OpenFileForReading(fileName);
+  } catch (const EFileError&) {
+    return std::nullopt;  // the reading that follows says why
+  }
+  const QByteArray start = file->read(kLongestHead);
   if (!plot_compact::Matches(start)) return std::nullopt;
-  return plot_compact::ProgressOf(start, file.size());
+  return plot_compact::ProgressOf(start, file->size());
 }
 
 /// Two tiny ranges of values stand for the flags.

@@ -53,9 +53,13 @@ void TPlotLogFile::FlushOrEnd() {
 
 void TPlotLogFile::Append(const QByteArray& bytes) const {
   // Unbuffered, so that nothing of a write that fell short is left over for the file's close to append after all.
-  QFile file(path);
-  if (!file.open(QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-    throw EFileError(path + ": " + file.errorString(), file.errorString());
+  std::unique_ptr<QFile> opened;
+  try {
+    opened = OpenFileForAppending(path);
+  } catch (const EFileError& error) {
+    throw EFileError(path + ": " + error.Reason(), error.Reason());
+  }
+  QFile& file = *opened;
   const qint64 size = file.size();
   errno = 0;
   if (file.write(bytes) == bytes.size()) return;
