@@ -52,7 +52,13 @@ set(CPACK_PACKAGE_CONTACT "The KORVEX44 editor's developers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Edits a KORVEX44 audio processor over the network, USB or a serial port.")
+# The first line sums the package up; the rest is its longer description, in lines that fit 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Edits a KORVEX44 audio processor over the network, USB or a serial port.
+The desktop editor for the KORVEX44, an audio processor with eight inputs
+and eight outputs. It sets each channel's gain, equaliser, crossover
+filters, delay, compressor, gate and routing while the device runs, and
+stores and recalls the device's presets and whole-unit files. It speaks
+English and Chinese.")
 # The linked libraries, libgif among them, are found by themselves; these are loaded or looked up at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

@@ -3,7 +3,7 @@
 # the copyright file, the compressed changelog of the version and the compressed README in its documentation folder,
 # and the program's compressed manual page, which points to that README. The README must serve someone who has only the
 # package: everything it links to is in the package, it sends the reader to nothing of the source tree, and it lists
-# what the program does not do as the source tree's README does.
+# what the program does not do as the source tree's README does. The program is built with Debian's hardening.
 #   tests/whole/package.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -49,4 +49,13 @@ grep -q '^Copyright: ' "$scratch/files/$documents/copyright" || fail "the copyri
 zcat "$scratch/files/$documents/changelog.gz" >"$scratch/changelog" || fail "the changelog is not compressed"
 version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [[ $version == "$(dpkg-deb -f "$package" Version)" ]] || fail "the changelog's version $version is not the package's"
+# The hardening that shows in the program: symbols bound at start into read-only relocations, position independence
+# and stack protection. Fortified calls show only where a call's buffer size is known when compiling, and the
+# control-flow marking only where every linked object has it, so their absence proves nothing. The output is read whole: grep -q would stop reading early, and
+# pipefail would take that for a failure.
+program=$scratch/files/usr/bin/korvex44-editor
+grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$(readelf -d "$program")" || fail "the program does not bind its symbols at start"
+grep -q GNU_RELRO <<<"$(readelf -l "$program")" || fail "the program's relocations are not made read-only"
+grep -q 'DYN ' <<<"$(readelf -h "$program")" || fail "the program is not position-independent"
+grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protection"
 echo "The package names $(tr ',' '\n' <<<"$depends" | wc -l) dependencies once each and holds its documents"
