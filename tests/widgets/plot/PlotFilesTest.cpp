@@ -776,8 +776,10 @@ TEST_F(PlotFiles, AChannelTakesThePropertiesOfASoundFileButNotItsName) {
 
 TEST_F(PlotFiles, AChannelsTagComesBackFromBothPropertiesFilesAsItsTextReads) {
   const auto described = [](const QVariant& value) { return QString(value.typeName()) + ' ' + value.toString(); };
-  const QVariant tags[] = {qlonglong{7}, 2.5, QString("two\r\nlines"), true, QString("Untagged")};
+  // Each file is loaded into a channel that holds the tag before, so an empty one must take the place of "Untagged".
+  const QVariant tags[] = {qlonglong{7}, 2.5, QString("two\r\nlines"), true, QString("Untagged"), {}};
   for (const QVariant& tag : tags) {
+    SCOPED_TRACE(described(tag).toStdString());
     channel.SetTag(tag);
     plot.SavePropertiesToFile(path);
     TTimePlot copy;
@@ -787,8 +789,6 @@ TEST_F(PlotFiles, AChannelsTagComesBackFromBothPropertiesFilesAsItsTextReads) {
     second.LoadPropertiesFromFile(path);
     EXPECT_EQ(described(second.Tag()), described(tag));
   }
-  channel.SetTag({});
-  channel.SavePropertiesToFile(path);
   EXPECT_FALSE(ReadFile(path).contains("Tag")) << "nothing to write";
 }
 
