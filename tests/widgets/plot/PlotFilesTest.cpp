@@ -568,6 +568,80 @@ TEST_F(XYPlotFiles, ALogWhoseFolderVanishedEndsAtTheNextLoadAndBlocksNoLaterOne)
   EXPECT_EQ(Describe(plot), "7:8 | 7:9");
 }
 
+/// The plot and its three channels each log one row into a folder of its own, which `Break` removes.
+struct BrokenLogs : XYPlotFiles {
+  BrokenLogs() { third.SetTitleText("C"); }
+  QString FolderOf(int log) const { return folder.filePath("logs" + QString::number(log)); }
+  /// Starts all four logs afresh and adds one row; answers the error that log `broken` gives once its folder is gone.
+  QString Break(int broken) {
+    const std::array<std::function<void()>, 4> starts = {
+        [&] { plot.LogActivate(false); }, [&] { channel.LogActivate(false); }, [&] { second.LogActivate(false); },
+        [&] { third.LogActivate(false); }};
+    IgnoringErrors([&] { plot.ClearAllData(); });
+    plot.SetLogBufferSize(10);
+    plot.SetLogFileName(FolderOf(0) + "/log");
+    for (int i = 1; i < 4; ++i) {
+      TPlotChannelCustom& logging = plot.GetChannel(i - 1);
+      logging.SetLogBufferSize(10);
+      logging.SetLogFileName(FolderOf(i) + "/log");
+    }
+    for (int i = 0; i < 4; ++i) {
+      QDir(FolderOf(i)).removeRecursively();
+      QDir().mkpath(FolderOf(i));
+      starts[i]();
+    }
+    plot.AddDataArray(1, std::array{2.0, 3.0, 4.0});
+    QDir(FolderOf(broken)).removeRecursively();
+    return FolderOf(broken) + "/log: No such file or directory";
+  }
+  std::array<bool, 4> Active() const {
+    return {plot.LoggingActive(), channel.LoggingActive(), second.LoggingActive(), third.LoggingActive()};
+  }
+  /// Whether each log that can still be written holds its row.
+  void ExpectRowsWrittenBesides(int broken) const {
+    const QByteArray rows[] = {"(X)\tA(Y)\tB(Y)\tC(Y)\r\n1\t2\t3\t4\r\n", "1\t2\r\n", "1\t3\r\n", "1\t4\r\n"};
+    for (int i = 0; i < 4; ++i)
+      if (i != broken) {
+        EXPECT_EQ(ReadFile(FolderOf(i) + "/log"), rows[i]) << "log " << i;
+      }
+  }
+
+  TPlotChannelCustom& third = plot.GetChannel(plot.AddChannel());
+};
+
+TEST_F(BrokenLogs, ClearingEndsEveryLogAndClearsEveryChannelThenSaysWhatWasLost) {
+  for (int broken = 0; broken < 4; ++broken) {
+    SCOPED_TRACE(testing::Message() << "log " << broken << " broken");
+    const QString lost = Break(broken);
+    EXPECT_EQ(ErrorOf([&] { plot.ClearAllData(); }), lost);
+    EXPECT_EQ(Describe(plot), " |  | ");
+    EXPECT_EQ(Active(), (std::array{false, false, false, false}));
+    ExpectRowsWrittenBesides(broken);
+  }
+  // The same for one channel alone, and for deleting all its points.
+  for (const bool all : {false, true}) {
+    Break(2);
+    EXPECT_THROW(all ? second.DeletePoints(second.Count()) : second.Clear(), EFileError);
+    EXPECT_EQ(Describe(second), "");
+    EXPECT_FALSE(second.LoggingActive());
+  }
+}
+
+TEST_F(BrokenLogs, ALoadThatClearsFirstLoadsTheFileOrLeavesThePlotAsItWas) {
+  SaveFile(path, "(X)\tA(Y)\tB(Y)\tC(Y)\r\n7\t8\t9\t10\r\n");
+  for (int broken = 0; broken < 4; ++broken) {
+    SCOPED_TRACE(testing::Message() << "log " << broken << " broken");
+    const QString lost = Break(broken);
+    EXPECT_EQ(ErrorOf([&] { plot.LoadDataFromFile(path, true); }), "Error Loading Data - " + lost);
+    EXPECT_EQ(Describe(plot), "1:2 | 1:3 | 1:4");
+    EXPECT_FALSE(Active()[broken]) << "so that it blocks no later load";
+    ExpectRowsWrittenBesides(broken);
+    plot.LoadDataFromFile(path, true);
+    EXPECT_EQ(Describe(plot), "7:8 | 7:9 | 7:10");
+    EXPECT_EQ(Active(), (std::array{false, false, false, false}));
+  }
+}
+
 TEST_F(XYPlotFiles, APointWhoseLogWriteFailsIsStoredCountedAndTracked) {
   const QString logFolder = folder.filePath("logs");
   QDir().mkpath(logFolder);
@@ -588,6 +662,32 @@ TEST_F(XYPlotFiles, APointWhoseLogWriteFailsIsStoredCountedAndTracked) {
   EXPECT_EQ(Describe(plot), "500:60 600:1 601:3 602:4 | 600:2 601:5 602:6");
   plot.LogDeactivate();
   EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n600\t1\t2\r\n601\t3\t5\r\n602\t4\t6\r\n");
+}
+
+TEST_F(XYPlotFiles, APointThatFailsStopsNoOtherPointOfARowOrAFile) {
+  // A handler of the axis that refuses the first move, which the first point of a row makes.
+  x.SetTrackingEnabled(true);
+  bool refused = false;
+  QObject::connect(&plot, &TPlotEvents::OnXAxisMinChange, &listener, [&] {
+    if (!std::exchange(refused, true)) throw EException("refused");
+  });
+  plot.SetLogFileName(path);
+  plot.LogActivate(false);
+  EXPECT_EQ(ErrorOf([&] { plot.AddDataArray(500, std::array{1.0, 2.0}); }), "refused");
+  EXPECT_EQ(Describe(plot), "500:1 | 500:2");
+  plot.LogDeactivate();
+  EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n500\t1\t2\r\n");
+
+  // A channel's log that cannot be written stops no point of a file that the plot loads.
+  const QString logFolder = folder.filePath("logs"), data = folder.filePath("data");
+  SaveFile(data, "(X)\tA(Y)\tB(Y)\r\n7\t8\t9\r\n10\t11\t12\r\n");
+  QDir().mkpath(logFolder);
+  channel.SetLogFileName(logFolder + "/log");
+  channel.LogActivate(false);
+  QDir(logFolder).removeRecursively();
+  EXPECT_EQ(ErrorOf([&] { plot.LoadDataFromFile(data, false); }),
+            "Error Loading Data - " + logFolder + "/log: No such file or directory");
+  EXPECT_EQ(Describe(plot), "500:1 7:8 10:11 | 500:2 7:9 10:12");
 }
 
 TEST_F(XYPlotFiles, ASaveCutShortLeavesTheOldFileAndClaimsNothing) {

@@ -162,9 +162,13 @@ void TPlotChannelCustom::DeletePoints(int size) {
 }
 
 void TPlotChannelCustom::Clear() {
-  if (LoggingActive()) LogDeactivate();
+  // A log that cannot be written out keeps no points: it ends, keeping its rows for one more try on its file, and
+  // its failure is thrown once the channel is clear.
+  TFirstFailure failure;
+  if (LoggingActive()) failure.Run([this] { LogDeactivate(); });
   points->Clear();
   ForgetPoints();
+  failure.Throw();
 }
 
 void TPlotChannelCustom::ForgetPoints() {

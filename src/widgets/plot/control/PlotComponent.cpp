@@ -163,8 +163,11 @@ void TPlotComponent::SetDataFileFormat(TPlotDataFileFormat value) {
 }
 
 void TPlotComponent::ClearAllData() {
-  if (LoggingActive()) log.Deactivate();
-  master.ClearAllData();
+  // Whole: a log that cannot be written out ends and keeps no points, and the first such failure is thrown at the end.
+  TFirstFailure failure;
+  if (LoggingActive()) failure.Run([this] { log.Deactivate(); });
+  failure.Run([this] { master.ClearAllData(); });
+  failure.Throw();
 }
 
 void TPlotComponent::DisableAllTracking() {

@@ -46,7 +46,7 @@ void TPlotChannelCustom::SaveDataToFile(const QString& fileName) const {
 }
 
 void TPlotChannelCustom::LoadDataFromFile(const QString& fileName, bool clearPreviousData) {
-  if (LoggingActive()) log.FlushOrEnd();  // the file may be the log itself
+  if (LoggingActive()) FlushLogOrEnd();  // the file may be the log itself
   const TPlotSeries series = plot_text::ParseChannel(ReadLines(fileName));
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (LoggingActive()) LogDeactivate();
