@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "PlotFixture.h"
 #include "platform/Files.h"
 #include "platform/Properties.h"
@@ -78,6 +82,13 @@ struct FilesOf : PlotFixtureOf<Plot> {
 
 using PlotFiles = FilesOf<TTimePlot>;
 using XYPlotFiles = FilesOf<TXYPlot>;
+
+/// Writes into a file that is there, in its place.
+void SaveToExisting(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 QByteArray Replaced(QByteArray bytes, const char* before, const char* after) { return bytes.replace(before, after); }
 
@@ -478,6 +489,27 @@ TEST_F(XYPlotFiles, ALastWriteThatFailsKeepsItsRowsAndSaysSo) {
   log.Flush();
   EXPECT_EQ(ReadFile(path), "head\r\n1\t2\r\n");
   EXPECT_EQ(log.BufferCount(), 0);
+}
+
+TEST_F(XYPlotFiles, ARowCutShortThatCannotBeCutBackIsFinishedByTheNextWrite) {
+  // A file that may grow but never shrink, so that taking a short write back fails.
+  const int descriptor = memfd_create("log", MFD_ALLOW_SEALING);
+  ASSERT_GE(descriptor, 0);
+  const auto close = qScopeGuard([descriptor] { ::close(descriptor); });
+  ASSERT_EQ(fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+  const QString log = QString("/proc/self/fd/%1").arg(descriptor);
+  SaveToExisting(log, "head\r\n");
+  TPlotLogFile file;
+  file.Activate(log, true);
+  file.AddRow("1\t2\r\n");
+  file.AddRow("3\t4\r\n");
+  {
+    const auto full = LimitFileSize(8);
+    EXPECT_EQ(ErrorOf([&] { file.Flush(); }), log + ": File too large");
+  }
+  EXPECT_EQ(file.BufferCount(), 2);
+  file.Flush();
+  EXPECT_EQ(ReadFile(log), "head\r\n1\t2\r\n3\t4\r\n");
 }
 
 TEST_F(XYPlotFiles, AWriteCutShortLeavesWholeRowsAndLosesNone) {
