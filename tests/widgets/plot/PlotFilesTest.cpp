@@ -722,6 +722,45 @@ TEST_F(XYPlotFiles, APointThatFailsStopsNoOtherPointOfARowOrAFile) {
   EXPECT_EQ(Describe(plot), "500:1 7:8 10:11 | 500:2 7:9 10:12");
 }
 
+TEST_F(PlotFiles, EachAddOfManyPointsAddsThemAllWhenTheLogFailsAndNoneWhenTheOrderIsRefused) {
+  const QString logFolder = folder.filePath("logs");
+  const TPlotDataPoint source[] = {{1, 4}, {2, 5}, {3, 6}};
+  const std::pair<const char*, std::function<void()>> adds[] = {
+      {"AddXYArrays",
+       [&] {
+         channel.AddXYArrays(std::array{1.0, 2.0, 3.0}, std::array{4.0, 5.0, 6.0});
+       }},
+      {"AddXYArray",
+       [&] {
+         channel.AddXYArray(std::array<TDoublePoint, 3>{{{1, 4}, {2, 5}, {3, 6}}});
+       }},
+      {"AddYArray",
+       [&] {
+         channel.AddYArray(1, std::array{4.0, 5.0, 6.0});
+       }},
+      {"TransferChannelData", [&] { plot.TransferChannelData(1, 0, 0, 2); }}};
+  for (const auto& [what, add] : adds) {
+    SCOPED_TRACE(what);
+    IgnoringErrors([&] { plot.ClearAllData(); });
+    Add(second, {std::begin(source), std::end(source)});
+    // The second point fills the buffer, and its write fails.
+    QDir().mkpath(logFolder);
+    channel.SetLogBufferSize(2);
+    channel.SetLogFileName(logFolder + "/log");
+    channel.LogActivate(false);
+    QDir(logFolder).removeRecursively();
+    EXPECT_EQ(ErrorOf(add), logFolder + "/log: No such file or directory");
+    EXPECT_EQ(Describe(channel), std::string_view(what) == "AddYArray" ? "0:4 1:5 2:6" : "1:4 2:5 3:6");
+  }
+
+  IgnoringErrors([&] { plot.ClearAllData(); });
+  channel.SetAllowOutOfOrderXValues(false);
+  Add(channel, {{10, 0}, {20, 0}});
+  Add(second, {{30, 1}, {25, 2}});
+  EXPECT_EQ(ErrorOf([&] { plot.TransferChannelData(1, 0, 0, 1); }), "New Data-Point X-Value is out of order");
+  EXPECT_EQ(Describe(channel), "10:0 20:0");
+}
+
 TEST_F(XYPlotFiles, ASaveCutShortLeavesTheOldFileAndClaimsNothing) {
   Add(channel, {{1, 2.5}, {.X = 3, .Null = true}});
   second.AddXY(4, 5);

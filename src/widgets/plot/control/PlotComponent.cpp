@@ -190,8 +190,15 @@ void TPlotComponent::TransferChannelData(int sourceChannelIndex, int destination
   // Copied first, because adding to a ring that is also the source shifts its indexes.
   std::vector<TPlotDataPoint> points;
   for (int i = startIndex; i <= stopIndex; ++i) points.push_back(source.GetPoint(i));
+  // All or none: a destination that refuses the order of one point gets none of them, and one that fails once a
+  // point is stored, as when its log cannot be written, still gets the others.
+  destination.CheckXOrder(points);
+  TFirstFailure failure;
   for (const TPlotDataPoint& point : points)
-    point.Null || point.Empty ? destination.AddUntrackedPoint(point) : destination.AddXY(point.X, point.Y);
+    failure.Run([&] {
+      point.Null || point.Empty ? destination.AddUntrackedPoint(point) : destination.AddXY(point.X, point.Y);
+    });
+  failure.Throw();
 }
 
 bool TPlotComponent::GetSelectActive() const { return ToolBarCount() > 0 && GetToolBar(0).SelectActive(); }
