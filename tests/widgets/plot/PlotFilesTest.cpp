@@ -761,6 +761,14 @@ TEST_F(PlotFiles, EachAddOfManyPointsAddsThemAllWhenTheLogFailsAndNoneWhenTheOrd
   EXPECT_EQ(Describe(channel), "10:0 20:0");
 }
 
+TEST_F(PlotFiles, ACompactLogWhoseHeadCannotBeReadIsNotTakenUp) {
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SetLogFileName(path);
+  SaveFile(path, "Compact Interval\r\n");
+  EXPECT_EQ(ErrorOf([&] { plot.LogActivate(true); }), "Invalid Data");
+  EXPECT_FALSE(plot.LoggingActive());
+}
+
 TEST_F(XYPlotFiles, ASaveCutShortLeavesTheOldFileAndClaimsNothing) {
   Add(channel, {{1, 2.5}, {.X = 3, .Null = true}});
   second.AddXY(4, 5);

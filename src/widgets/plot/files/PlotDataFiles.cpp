@@ -117,8 +117,15 @@ void TPlotComponent::LogActivate(bool append) {
   log.Activate(
       FLogFileName, append,
       compact ? plot_compact::Header(ChannelCount()) : plot_text::LogHeader(TitlesOf(*this), ColumnSeparator()));
-  // Only now, because the rows that the last log could not write may just have gone into this file.
-  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
+  // Only now, because the rows that the last log could not write may just have gone into this file. A file whose head
+  // cannot be read is no log to go on with.
+  std::optional<plot_compact::TProgress> earlier;
+  try {
+    if (compact && append) earlier = CompactProgressOf(FLogFileName);
+  } catch (...) {
+    log.Deactivate();
+    throw;
+  }
   compactLog = earlier.value_or(plot_compact::TProgress{ChannelCount()});
 }
 
