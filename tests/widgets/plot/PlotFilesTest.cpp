@@ -720,6 +720,12 @@ TEST_F(XYPlotFiles, APointThatFailsStopsNoOtherPointOfARowOrAFile) {
   EXPECT_EQ(ErrorOf([&] { plot.LoadDataFromFile(data, false); }),
             "Error Loading Data - " + logFolder + "/log: No such file or directory");
   EXPECT_EQ(Describe(plot), "500:1 7:8 10:11 | 500:2 7:9 10:12");
+
+  // Nor does a handler that refuses a point of a file that a channel loads.
+  SaveFile(data, "-300\t1\r\n-200\t2\r\n");
+  refused = false;
+  EXPECT_EQ(ErrorOf([&] { second.LoadDataFromFile(data, true); }), "refused");
+  EXPECT_EQ(Describe(second), "-300:1 -200:2");
 }
 
 TEST_F(PlotFiles, EachAddOfManyPointsAddsThemAllWhenTheLogFailsAndNoneWhenTheOrderIsRefused) {

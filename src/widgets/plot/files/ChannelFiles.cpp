@@ -51,5 +51,8 @@ void TPlotChannelCustom::LoadDataFromFile(const QString& fileName, bool clearPre
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (LoggingActive()) LogDeactivate();
   if (clearPreviousData) Clear();
-  for (const TPlotDataPoint& point : series) AddDataPoint(point);
+  // A point that fails once it is stored, as when a handler of the axis throws, stops no other point of the file.
+  TFirstFailure failure;
+  for (const TPlotDataPoint& point : series) failure.Run([&] { AddDataPoint(point); });
+  failure.Throw();
 }
