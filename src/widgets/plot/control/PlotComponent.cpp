@@ -193,9 +193,11 @@ void TPlotComponent::TransferChannelData(int sourceChannelIndex, int destination
   // All or none: a destination that refuses the order of one point gets none of them, and one that fails once a
   // point is stored, as when its log cannot be written, still gets the others.
   destination.CheckXOrder(points);
+  // A handler of the tracking may delete the destination: the delivery keeps it for the loop, which then ends.
+  const TPlotMasterManager::Delivery delivery(master);
   TFirstFailure failure;
-  for (const TPlotDataPoint& point : points)
-    failure.Run([&] {
+  for (std::size_t i = 0; i < points.size() && destination.IsInserted(); ++i)
+    failure.Run([&, &point = points[i]] {
       point.Null || point.Empty ? destination.AddUntrackedPoint(point) : destination.AddXY(point.X, point.Y);
     });
   failure.Throw();
