@@ -529,6 +529,11 @@ bool TProperty::ResetToDefault() const {
     Set(QVariant::fromValue(TBitmap()));
     return true;
   }
+  // A variant declares no default: what a writer leaves out is one with nothing to write, which is the empty one.
+  if (Kind() == Variant) {
+    Set(QVariant());
+    return true;
+  }
   if (!Leaf().declaredDefault) return false;
   const QString declared = DeclaredText(Leaf());
   switch (Kind()) {
@@ -556,21 +561,21 @@ bool TProperty::ResetToDefault() const {
 namespace {
 
 void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefix, const QSet<QString>& named,
-                  bool ordinalsOnly) {
+                  bool textKindsOnly) {
   for (const TProperty& property : properties) {
     const QString path = prefix + property.Name();
     if (!property.IsStored() || property.Kind() == Other || named.contains(path.toLower())) continue;
     if (property.Kind() == Record || property.Kind() == Object)
-      ResetLeftOut(property.Members(), path + '.', named, ordinalsOnly);
-    else if (property.IsWritable() && (!ordinalsOnly || property.IsOrdinal()))
+      ResetLeftOut(property.Members(), path + '.', named, textKindsOnly);
+    else if (property.IsWritable() && (!textKindsOnly || property.IsOrdinal() || property.Kind() == Variant))
       property.ResetToDefault();
   }
 }
 
 }  // namespace
 
-void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool ordinalsOnly) {
-  ResetLeftOut(TProperty::Of(object), {}, named, ordinalsOnly);
+void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool textKindsOnly) {
+  ResetLeftOut(TProperty::Of(object), {}, named, textKindsOnly);
 }
 
 void ReadPropertiesInFull(QObject& object, const TPropertyList& entries) {

@@ -92,8 +92,9 @@ void ReadProperties(QObject& object, const TPropertyList& entries);
 void ReadPropertiesInFull(QObject& object, const TPropertyList& entries);
 /// Gives each stored, writable published property whose full path `named` does not hold (in lower case) the value that
 /// IsDefault lets a writer leave out, going into records and sub-objects; one that `named` holds is left whole. With
-/// `ordinalsOnly`, only whole numbers, flags, colours and choices, which are all that a property text leaves out.
-void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool ordinalsOnly = false);
+/// `textKindsOnly`, only whole numbers, flags, colours, choices and variants, which are all that a property text leaves
+/// out: the first at their declared defaults, a variant when it is empty.
+void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool textKindsOnly = false);
 /// One entry, with the result of looking its path up.
 void ReadProperty(QObject& object, const TPropertyEntry& entry, const std::optional<TProperty>& property);
 /// Copies every writable published property that both objects have, through the target's setters and into sub-objects.

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "PlotFixture.h"
 #include "platform/Files.h"
 #include "platform/Properties.h"
@@ -79,6 +83,13 @@ struct FilesOf : PlotFixtureOf<Plot> {
 
 using PlotFiles = FilesOf<TTimePlot>;
 using XYPlotFiles = FilesOf<TXYPlot>;
+
+/// Writes into a file that is there, in its place.
+void SaveToExisting(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 QByteArray Replaced(QByteArray bytes, const char* before, const char* after) { return bytes.replace(before, after); }
 
@@ -503,6 +514,27 @@ TEST_F(XYPlotFiles, ALastWriteThatFailsKeepsItsRowsAndSaysSo) {
   EXPECT_EQ(log.BufferCount(), 0);
 }
 
+TEST_F(XYPlotFiles, ARowCutShortThatCannotBeCutBackIsFinishedByTheNextWrite) {
+  // A file that may grow but never shrink, so that taking a short write back fails.
+  const int descriptor = memfd_create("log", MFD_ALLOW_SEALING);
+  ASSERT_GE(descriptor, 0);
+  const auto close = qScopeGuard([descriptor] { ::close(descriptor); });
+  ASSERT_EQ(fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+  const QString log = QString("/proc/self/fd/%1").arg(descriptor);
+  SaveToExisting(log, "head\r\n");
+  TPlotLogFile file;
+  file.Activate(log, true);
+  file.AddRow("1\t2\r\n");
+  file.AddRow("3\t4\r\n");
+  {
+    const auto full = LimitFileSize(8);
+    EXPECT_EQ(ErrorOf([&] { file.Flush(); }), log + ": File too large");
+  }
+  EXPECT_EQ(file.BufferCount(), 2);
+  file.Flush();
+  EXPECT_EQ(ReadFile(log), "head\r\n1\t2\r\n3\t4\r\n");
+}
+
 TEST_F(XYPlotFiles, AWriteCutShortLeavesWholeRowsAndLosesNone) {
   struct Log {
     const char* what;
@@ -591,6 +623,80 @@ TEST_F(XYPlotFiles, ALogWhoseFolderVanishedEndsAtTheNextLoadAndBlocksNoLaterOne)
   EXPECT_EQ(Describe(plot), "7:8 | 7:9");
 }
 
+/// The plot and its three channels each log one row into a folder of its own, which `Break` removes.
+struct BrokenLogs : XYPlotFiles {
+  BrokenLogs() { third.SetTitleText("C"); }
+  QString FolderOf(int log) const { return folder.filePath("logs" + QString::number(log)); }
+  /// Starts all four logs afresh and adds one row; answers the error that log `broken` gives once its folder is gone.
+  QString Break(int broken) {
+    const std::array<std::function<void()>, 4> starts = {
+        [&] { plot.LogActivate(false); }, [&] { channel.LogActivate(false); }, [&] { second.LogActivate(false); },
+        [&] { third.LogActivate(false); }};
+    IgnoringErrors([&] { plot.ClearAllData(); });
+    plot.SetLogBufferSize(10);
+    plot.SetLogFileName(FolderOf(0) + "/log");
+    for (int i = 1; i < 4; ++i) {
+      TPlotChannelCustom& logging = plot.GetChannel(i - 1);
+      logging.SetLogBufferSize(10);
+      logging.SetLogFileName(FolderOf(i) + "/log");
+    }
+    for (int i = 0; i < 4; ++i) {
+      QDir(FolderOf(i)).removeRecursively();
+      QDir().mkpath(FolderOf(i));
+      starts[i]();
+    }
+    plot.AddDataArray(1, std::array{2.0, 3.0, 4.0});
+    QDir(FolderOf(broken)).removeRecursively();
+    return FolderOf(broken) + "/log: No such file or directory";
+  }
+  std::array<bool, 4> Active() const {
+    return {plot.LoggingActive(), channel.LoggingActive(), second.LoggingActive(), third.LoggingActive()};
+  }
+  /// Whether each log that can still be written holds its row.
+  void ExpectRowsWrittenBesides(int broken) const {
+    const QByteArray rows[] = {"(X)\tA(Y)\tB(Y)\tC(Y)\r\n1\t2\t3\t4\r\n", "1\t2\r\n", "1\t3\r\n", "1\t4\r\n"};
+    for (int i = 0; i < 4; ++i)
+      if (i != broken) {
+        EXPECT_EQ(ReadFile(FolderOf(i) + "/log"), rows[i]) << "log " << i;
+      }
+  }
+
+  TPlotChannelCustom& third = plot.GetChannel(plot.AddChannel());
+};
+
+TEST_F(BrokenLogs, ClearingEndsEveryLogAndClearsEveryChannelThenSaysWhatWasLost) {
+  for (int broken = 0; broken < 4; ++broken) {
+    SCOPED_TRACE(testing::Message() << "log " << broken << " broken");
+    const QString lost = Break(broken);
+    EXPECT_EQ(ErrorOf([&] { plot.ClearAllData(); }), lost);
+    EXPECT_EQ(Describe(plot), " |  | ");
+    EXPECT_EQ(Active(), (std::array{false, false, false, false}));
+    ExpectRowsWrittenBesides(broken);
+  }
+  // The same for one channel alone, and for deleting all its points.
+  for (const bool all : {false, true}) {
+    Break(2);
+    EXPECT_THROW(all ? second.DeletePoints(second.Count()) : second.Clear(), EFileError);
+    EXPECT_EQ(Describe(second), "");
+    EXPECT_FALSE(second.LoggingActive());
+  }
+}
+
+TEST_F(BrokenLogs, ALoadThatClearsFirstLoadsTheFileOrLeavesThePlotAsItWas) {
+  SaveFile(path, "(X)\tA(Y)\tB(Y)\tC(Y)\r\n7\t8\t9\t10\r\n");
+  for (int broken = 0; broken < 4; ++broken) {
+    SCOPED_TRACE(testing::Message() << "log " << broken << " broken");
+    const QString lost = Break(broken);
+    EXPECT_EQ(ErrorOf([&] { plot.LoadDataFromFile(path, true); }), "Error Loading Data - " + lost);
+    EXPECT_EQ(Describe(plot), "1:2 | 1:3 | 1:4");
+    EXPECT_FALSE(Active()[broken]) << "so that it blocks no later load";
+    ExpectRowsWrittenBesides(broken);
+    plot.LoadDataFromFile(path, true);
+    EXPECT_EQ(Describe(plot), "7:8 | 7:9 | 7:10");
+    EXPECT_EQ(Active(), (std::array{false, false, false, false}));
+  }
+}
+
 TEST_F(XYPlotFiles, APointWhoseLogWriteFailsIsStoredCountedAndTracked) {
   const QString logFolder = folder.filePath("logs");
   QDir().mkpath(logFolder);
@@ -611,6 +717,85 @@ TEST_F(XYPlotFiles, APointWhoseLogWriteFailsIsStoredCountedAndTracked) {
   EXPECT_EQ(Describe(plot), "500:60 600:1 601:3 602:4 | 600:2 601:5 602:6");
   plot.LogDeactivate();
   EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n600\t1\t2\r\n601\t3\t5\r\n602\t4\t6\r\n");
+}
+
+TEST_F(XYPlotFiles, APointThatFailsStopsNoOtherPointOfARowOrAFile) {
+  // A handler of the axis that refuses the first move, which the first point of a row makes.
+  x.SetTrackingEnabled(true);
+  bool refused = false;
+  QObject::connect(&plot, &TPlotEvents::OnXAxisMinChange, &listener, [&] {
+    if (!std::exchange(refused, true)) throw EException("refused");
+  });
+  plot.SetLogFileName(path);
+  plot.LogActivate(false);
+  EXPECT_EQ(ErrorOf([&] { plot.AddDataArray(500, std::array{1.0, 2.0}); }), "refused");
+  EXPECT_EQ(Describe(plot), "500:1 | 500:2");
+  plot.LogDeactivate();
+  EXPECT_EQ(ReadFile(path), "(X)\tA(Y)\tB(Y)\r\n500\t1\t2\r\n");
+
+  // A channel's log that cannot be written stops no point of a file that the plot loads.
+  const QString logFolder = folder.filePath("logs"), data = folder.filePath("data");
+  SaveFile(data, "(X)\tA(Y)\tB(Y)\r\n7\t8\t9\r\n10\t11\t12\r\n");
+  QDir().mkpath(logFolder);
+  channel.SetLogFileName(logFolder + "/log");
+  channel.LogActivate(false);
+  QDir(logFolder).removeRecursively();
+  EXPECT_EQ(ErrorOf([&] { plot.LoadDataFromFile(data, false); }),
+            "Error Loading Data - " + logFolder + "/log: No such file or directory");
+  EXPECT_EQ(Describe(plot), "500:1 7:8 10:11 | 500:2 7:9 10:12");
+
+  // Nor does a handler that refuses a point of a file that a channel loads.
+  SaveFile(data, "-300\t1\r\n-200\t2\r\n");
+  refused = false;
+  EXPECT_EQ(ErrorOf([&] { second.LoadDataFromFile(data, true); }), "refused");
+  EXPECT_EQ(Describe(second), "-300:1 -200:2");
+}
+
+TEST_F(PlotFiles, EachAddOfManyPointsAddsThemAllWhenTheLogFailsAndNoneWhenTheOrderIsRefused) {
+  const QString logFolder = folder.filePath("logs");
+  const TPlotDataPoint source[] = {{1, 4}, {2, 5}, {3, 6}};
+  const std::pair<const char*, std::function<void()>> adds[] = {
+      {"AddXYArrays",
+       [&] {
+         channel.AddXYArrays(std::array{1.0, 2.0, 3.0}, std::array{4.0, 5.0, 6.0});
+       }},
+      {"AddXYArray",
+       [&] {
+         channel.AddXYArray(std::array<TDoublePoint, 3>{{{1, 4}, {2, 5}, {3, 6}}});
+       }},
+      {"AddYArray",
+       [&] {
+         channel.AddYArray(1, std::array{4.0, 5.0, 6.0});
+       }},
+      {"TransferChannelData", [&] { plot.TransferChannelData(1, 0, 0, 2); }}};
+  for (const auto& [what, add] : adds) {
+    SCOPED_TRACE(what);
+    IgnoringErrors([&] { plot.ClearAllData(); });
+    Add(second, {std::begin(source), std::end(source)});
+    // The second point fills the buffer, and its write fails.
+    QDir().mkpath(logFolder);
+    channel.SetLogBufferSize(2);
+    channel.SetLogFileName(logFolder + "/log");
+    channel.LogActivate(false);
+    QDir(logFolder).removeRecursively();
+    EXPECT_EQ(ErrorOf(add), logFolder + "/log: No such file or directory");
+    EXPECT_EQ(Describe(channel), std::string_view(what) == "AddYArray" ? "0:4 1:5 2:6" : "1:4 2:5 3:6");
+  }
+
+  IgnoringErrors([&] { plot.ClearAllData(); });
+  channel.SetAllowOutOfOrderXValues(false);
+  Add(channel, {{10, 0}, {20, 0}});
+  Add(second, {{30, 1}, {25, 2}});
+  EXPECT_EQ(ErrorOf([&] { plot.TransferChannelData(1, 0, 0, 1); }), "New Data-Point X-Value is out of order");
+  EXPECT_EQ(Describe(channel), "10:0 20:0");
+}
+
+TEST_F(PlotFiles, ACompactLogWhoseHeadCannotBeReadIsNotTakenUp) {
+  plot.SetDataFileFormat(ipdffCompactInterval);
+  plot.SetLogFileName(path);
+  SaveFile(path, "Compact Interval\r\n");
+  EXPECT_EQ(ErrorOf([&] { plot.LogActivate(true); }), "Invalid Data");
+  EXPECT_FALSE(plot.LoggingActive());
 }
 
 TEST_F(XYPlotFiles, ASaveCutShortLeavesTheOldFileAndClaimsNothing) {
@@ -799,8 +984,10 @@ TEST_F(PlotFiles, AChannelTakesThePropertiesOfASoundFileButNotItsName) {
 
 TEST_F(PlotFiles, AChannelsTagComesBackFromBothPropertiesFilesAsItsTextReads) {
   const auto described = [](const QVariant& value) { return QString(value.typeName()) + ' ' + value.toString(); };
-  const QVariant tags[] = {qlonglong{7}, 2.5, QString("two\r\nlines"), true, QString("Untagged")};
+  // Each file is loaded into a channel that holds the tag before, so an empty one must take the place of "Untagged".
+  const QVariant tags[] = {qlonglong{7}, 2.5, QString("two\r\nlines"), true, QString("Untagged"), {}};
   for (const QVariant& tag : tags) {
+    SCOPED_TRACE(described(tag).toStdString());
     channel.SetTag(tag);
     plot.SavePropertiesToFile(path);
     TTimePlot copy;
@@ -810,8 +997,6 @@ TEST_F(PlotFiles, AChannelsTagComesBackFromBothPropertiesFilesAsItsTextReads) {
     second.LoadPropertiesFromFile(path);
     EXPECT_EQ(described(second.Tag()), described(tag));
   }
-  channel.SetTag({});
-  channel.SavePropertiesToFile(path);
   EXPECT_FALSE(ReadFile(path).contains("Tag")) << "nothing to write";
 }
 

@@ -204,6 +204,13 @@ TEST(HandlerDeletionOfPoints, AnArrayOfPointsStopsAtTheChannelThatATrackingHandl
       {"AddYArray", [&](TPlotComponent& plot) { static_cast<TTimePlot&>(plot).GetChannel(0).AddYArray(1, y); }},
       {"AddHighLow",
        [&](TPlotComponent& plot) { static_cast<TTimePlot&>(plot).GetChannel(0).AddHighLow(1, 500, 50, 600, 700); }},
+      {"TransferChannelData",
+       [&](TPlotComponent& plot) {
+         TPlotChannelCustom& source = plot.GetChannel(plot.AddChannel());
+         source.SetYAxisTrackingEnabled(false);
+         source.AddXYArray(points);
+         plot.TransferChannelData(1, 0, 0, 3);
+       }},
   };
   for (const auto& [name, add] : adds) {
     SCOPED_TRACE(name);

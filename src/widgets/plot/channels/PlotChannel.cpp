@@ -60,10 +60,13 @@ int TPlotChannel::AddYElapsed(double y, double unitsPerDay) {
 void TPlotChannel::AddYArray(double xInterval, std::span<const double> yData) {
   BeginAdd();
   const double firstX = Count() == 0 ? 0 : XLast() + xInterval;
-  // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends.
+  // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends. A point
+  // that fails once it is stored, as when the log cannot be written, stops none after it.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
+  TFirstFailure failure;
   for (std::size_t i = 0; i < yData.size() && IsInserted(); ++i)
-    AddDataPoint({firstX + static_cast<double>(i) * xInterval, yData[i]});
+    failure.Run([&] { AddDataPoint({firstX + static_cast<double>(i) * xInterval, yData[i]}); });
+  failure.Throw();
 }
 
 void TPlotChannel::OPCSubscribe() {

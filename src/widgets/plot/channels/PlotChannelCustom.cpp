@@ -81,14 +81,20 @@ void TPlotChannelCustom::SetCount(int value) {
 
 void TPlotChannelCustom::AddXYArrays(std::span<const double> x, std::span<const double> y) {
   if (x.size() != y.size()) throw EException("X-Data and Y-Data hogh bound dimension must match");
+  // A point that fails once it is stored, as when the log cannot be written, stops none after it.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  for (std::size_t i = 0; i < x.size() && IsInserted(); ++i) AddDataPoint({x[i], y[i]});
+  TFirstFailure failure;
+  for (std::size_t i = 0; i < x.size() && IsInserted(); ++i) failure.Run([&] { AddDataPoint({x[i], y[i]}); });
+  failure.Throw();
 }
 
 void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
   // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  for (std::size_t i = 0; i < data.size() && IsInserted(); ++i) AddDataPoint({data[i].X, data[i].Y});
+  TFirstFailure failure;
+  for (std::size_t i = 0; i < data.size() && IsInserted(); ++i)
+    failure.Run([&] { AddDataPoint({data[i].X, data[i].Y}); });
+  failure.Throw();
 }
 
 int TPlotChannelCustom::StorePoint(const TPlotDataPoint& point) {
@@ -162,9 +168,13 @@ void TPlotChannelCustom::DeletePoints(int size) {
 }
 
 void TPlotChannelCustom::Clear() {
-  if (LoggingActive()) LogDeactivate();
+  // A log that cannot be written out keeps no points: it ends, keeping its rows for one more try on its file, and
+  // its failure is thrown once the channel is clear.
+  TFirstFailure failure;
+  if (LoggingActive()) failure.Run([this] { LogDeactivate(); });
   points->Clear();
   ForgetPoints();
+  failure.Throw();
 }
 
 void TPlotChannelCustom::ForgetPoints() {

@@ -101,7 +101,7 @@ class TPlotChannelCustom : public TPlotManagerObject {
   virtual void CheckXOrder(std::span<const TPlotDataPoint>) const {}
   /// Removes the `size` oldest points; throws EException when there are fewer.
   void DeletePoints(int size);
-  /// Also ends the log.
+  /// Also ends the log. When the log cannot write out what it holds, the points still go and its failure is thrown.
   void Clear();
 
   const TPlotDataCustomList& Points() const { return *points; }
@@ -191,6 +191,8 @@ class TPlotChannelCustom : public TPlotManagerObject {
   void LogActivate(bool append) { log.Activate(FLogFileName, append); }
   void LogDeactivate() { log.Deactivate(); }
   void FlushLog() { log.Flush(); }
+  /// Writes out the buffered points; a failure ends the log before it is thrown, so that it blocks nothing later.
+  void FlushLogOrEnd() { log.FlushOrEnd(); }
 
   QString GetXValueText(double value) const;
   QString GetYValueText(double value) const;

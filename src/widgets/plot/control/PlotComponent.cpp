@@ -163,8 +163,11 @@ void TPlotComponent::SetDataFileFormat(TPlotDataFileFormat value) {
 }
 
 void TPlotComponent::ClearAllData() {
-  if (LoggingActive()) log.Deactivate();
-  master.ClearAllData();
+  // Whole: a log that cannot be written out ends and keeps no points, and the first such failure is thrown at the end.
+  TFirstFailure failure;
+  if (LoggingActive()) failure.Run([this] { log.Deactivate(); });
+  failure.Run([this] { master.ClearAllData(); });
+  failure.Throw();
 }
 
 void TPlotComponent::DisableAllTracking() {
@@ -187,8 +190,17 @@ void TPlotComponent::TransferChannelData(int sourceChannelIndex, int destination
   // Copied first, because adding to a ring that is also the source shifts its indexes.
   std::vector<TPlotDataPoint> points;
   for (int i = startIndex; i <= stopIndex; ++i) points.push_back(source.GetPoint(i));
-  for (const TPlotDataPoint& point : points)
-    point.Null || point.Empty ? destination.AddUntrackedPoint(point) : destination.AddXY(point.X, point.Y);
+  // All or none: a destination that refuses the order of one point gets none of them, and one that fails once a
+  // point is stored, as when its log cannot be written, still gets the others.
+  destination.CheckXOrder(points);
+  // A handler of the tracking may delete the destination: the delivery keeps it for the loop, which then ends.
+  const TPlotMasterManager::Delivery delivery(master);
+  TFirstFailure failure;
+  for (std::size_t i = 0; i < points.size() && destination.IsInserted(); ++i)
+    failure.Run([&, &point = points[i]] {
+      point.Null || point.Empty ? destination.AddUntrackedPoint(point) : destination.AddXY(point.X, point.Y);
+    });
+  failure.Throw();
 }
 
 bool TPlotComponent::GetSelectActive() const { return ToolBarCount() > 0 && GetToolBar(0).SelectActive(); }

@@ -195,7 +195,8 @@ class TPlotComponent : public TPlotEvents {
   void SetTitleFont(const TFont& value);
   void SetTitleMargin(double value);
 
-  /// Also ends the plot's log.
+  /// Also ends the plot's log and those of the channels. When one of them cannot write out what it holds, all the
+  /// points still go and all the logs end, and the first failure is thrown.
   void ClearAllData();
   void DisableAllTracking();
   void EnableAllTracking();
@@ -290,9 +291,12 @@ class TPlotComponent : public TPlotEvents {
   TPlotLabel* Title() const { return master.LabelManager.First(); }
   void DeleteObject(TPlotObjectManagerCustom& manager, int index);
   void RemoveAllObjects(TPlotObjectManagerCustom& manager);
-  /// Adds every point of the row, and logs it. A channel's own log may fail to write: its point is whole by then, and
-  /// the first such failure goes to `logFailure` for the caller to throw once all is added.
-  void AddDataRow(double x, TPlotRow row, std::exception_ptr& logFailure);
+  /// Adds every point of the row, and logs it. One point may fail once it is stored, as when its channel's log cannot
+  /// be written or a handler of its axis throws: the rest of the row still goes in, and the failure goes to `failure`
+  /// for the caller to throw once all is added.
+  void AddDataRow(double x, TPlotRow row, TFirstFailure& failure);
+  /// Writes out every log of the plot and of its channels, and ends each that cannot be; throws the first failure.
+  void FlushLogsOrEnd();
 
   void PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
   void UpdateDataCursors();

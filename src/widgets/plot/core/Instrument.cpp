@@ -18,6 +18,18 @@ void IgnoringErrors(const std::function<void()>& action) {
   }
 }
 
+void TFirstFailure::Run(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+}
+
+void TFirstFailure::Throw() const {
+  if (failure) std::rethrow_exception(failure);
+}
+
 QByteArray EncodeImage(const TBitmap& picture, const char* format, const std::function<void(QImageWriter&)>& setUp) {
   QBuffer buffer;
   QImageWriter writer(&buffer, format);

@@ -212,3 +212,14 @@ QByteArray EncodeImage(const TBitmap& picture, const char* format,
 void IgnoringErrors(const std::function<void()>& action);
 /// Runs `action` and puts `prefix` before the message of an EException from it.
 void PrefixingErrors(const QString& prefix, const std::function<void()>& action);
+/// For an operation that must go on to its end when one of its steps fails, so as not to stop half done: runs each
+/// step, keeps the first failure, and throws it once all is done.
+class TFirstFailure {
+ public:
+  void Run(const std::function<void()>& step);
+  /// Throws the first failure, if there was one.
+  void Throw() const;
+
+ private:
+  std::exception_ptr failure;
+};

@@ -46,10 +46,13 @@ void TPlotChannelCustom::SaveDataToFile(const QString& fileName) const {
 }
 
 void TPlotChannelCustom::LoadDataFromFile(const QString& fileName, bool clearPreviousData) {
-  if (LoggingActive()) log.FlushOrEnd();  // the file may be the log itself
+  if (LoggingActive()) FlushLogOrEnd();  // the file may be the log itself
   const TPlotSeries series = plot_text::ParseChannel(ReadLines(fileName));
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (LoggingActive()) LogDeactivate();
   if (clearPreviousData) Clear();
-  for (const TPlotDataPoint& point : series) AddDataPoint(point);
+  // A point that fails once it is stored, as when a handler of the axis throws, stops no other point of the file.
+  TFirstFailure failure;
+  for (const TPlotDataPoint& point : series) failure.Run([&] { AddDataPoint(point); });
+  failure.Throw();
 }

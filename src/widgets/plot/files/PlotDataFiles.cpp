@@ -92,7 +92,9 @@ void TPlotComponent::SaveDataToFile(const QString& fileName) {
 
 void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviousData) {
   PrefixingErrors("Error Loading Data - ", [&] {
-    if (clearPreviousData && LoggingActive()) log.FlushOrEnd();  // the file may be the log itself
+    // The file may be a log itself. And the logs must be written out before the clearing, which otherwise ends them
+    // with their points gone and the file not loaded.
+    if (clearPreviousData) FlushLogsOrEnd();
     const std::vector<TPlotSeries> data = CompactProgressOf(fileName)
                                               ? plot_compact::Parse(ReadFile(fileName), ChannelCount())
                                               : plot_text::Parse(ReadLines(fileName), ChannelCount());
@@ -104,9 +106,12 @@ void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviou
     BeginUpdate();
     const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
     if (clearPreviousData) ClearAllData();
+    // A channel's log that fails stops no other point of the file.
+    TFirstFailure failure;
     for (std::size_t i = 0; i < data.size(); ++i)
       for (const TPlotDataPoint& point : data[i])
-        point.IsValid() ? channels[i]->AddXY(point.X, point.Y) : channels[i]->AddDataPoint(point);
+        failure.Run([&] { point.IsValid() ? channels[i]->AddXY(point.X, point.Y) : channels[i]->AddDataPoint(point); });
+    failure.Throw();
   });
   lastDataFileName = fileName;
   RaiseOwn(&TPlotEvents::OnAfterLoadData);
@@ -117,20 +122,32 @@ void TPlotComponent::LogActivate(bool append) {
   log.Activate(
       FLogFileName, append,
       compact ? plot_compact::Header(ChannelCount()) : plot_text::LogHeader(TitlesOf(*this), ColumnSeparator()));
-  // Only now, because the rows that the last log could not write may just have gone into this file.
-  const auto earlier = compact && append ? CompactProgressOf(FLogFileName) : std::nullopt;
+  // Only now, because the rows that the last log could not write may just have gone into this file. A file whose head
+  // cannot be read is no log to go on with.
+  std::optional<plot_compact::TProgress> earlier;
+  try {
+    if (compact && append) earlier = CompactProgressOf(FLogFileName);
+  } catch (...) {
+    log.Deactivate();
+    throw;
+  }
   compactLog = earlier.value_or(plot_compact::TProgress{ChannelCount()});
 }
 
-void TPlotComponent::AddDataRow(double x, TPlotRow row, std::exception_ptr& logFailure) {
+void TPlotComponent::FlushLogsOrEnd() {
+  TFirstFailure failure;
+  if (LoggingActive()) failure.Run([this] { log.FlushOrEnd(); });
+  for (TPlotChannelCustom* channel : Channels())
+    if (channel->LoggingActive()) failure.Run([channel] { channel->FlushLogOrEnd(); });
+  failure.Throw();
+}
+
+void TPlotComponent::AddDataRow(double x, TPlotRow row, TFirstFailure& failure) {
   const TPlotMasterManager::Delivery delivery(master);
   const std::vector<TPlotChannelCustom*> channels = FirstChannels(*this, row.size());
   for (std::size_t i = 0; i < row.size(); ++i) channels[i]->CheckXOrder({&*row[i], 1});
-  for (std::size_t i = 0; i < row.size(); ++i) try {
-      row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]);
-    } catch (const EFileError&) {
-      if (!logFailure) logFailure = std::current_exception();
-    }
+  for (std::size_t i = 0; i < row.size(); ++i)
+    failure.Run([&] { row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]); });
   if (!LoggingActive()) return;
   row.resize(ChannelCount());
   log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, row, ColumnSeparator())
@@ -140,23 +157,23 @@ void TPlotComponent::AddDataRow(double x, TPlotRow row, std::exception_ptr& logF
 void TPlotComponent::AddDataArray(double xValue, std::span<const double> data) {
   TPlotRow row;
   for (const double value : data) row.push_back(PointOf(xValue, value));
-  std::exception_ptr logFailure;
-  AddDataRow(xValue, std::move(row), logFailure);
+  TFirstFailure failure;
+  AddDataRow(xValue, std::move(row), failure);
   log.FlushAt(FLogBufferSize);
-  if (logFailure) std::rethrow_exception(logFailure);
+  failure.Throw();
 }
 
 void TPlotComponent::AddDataArray(double xInterval, std::span<const std::vector<double>> data) {
   const std::size_t rows = data.empty() ? 0 : data.front().size();
   if (std::ranges::any_of(data, [rows](const auto& values) { return values.size() != rows; }))
     throw EException("Data Array must be 1 or 2 Dimensions");
-  std::exception_ptr logFailure;
+  TFirstFailure failure;
   for (std::size_t i = 0; i < rows; ++i) {
     TPlotRow row;
     for (const TPlotChannelCustom* channel : FirstChannels(*this, data.size()))
       row.push_back(TPlotDataPoint{channel->Count() == 0 ? 0 : channel->XLast() + xInterval, data[row.size()][i]});
-    AddDataRow(row.front()->X, row, logFailure);
+    AddDataRow(row.front()->X, row, failure);
   }
   log.FlushAt(FLogBufferSize);
-  if (logFailure) std::rethrow_exception(logFailure);
+  failure.Throw();
 }

@@ -17,7 +17,12 @@ void TPlotLogFile::Activate(const QString& fileName, bool append, const QByteArr
   buffer.clear();
   bufferedRows = 0;
   path = fileName;
-  append ? Append({}) : SaveFile(path, header);
+  if (append) {
+    QByteArray nothing;
+    Append(nothing);
+  } else {
+    SaveFile(path, header);
+  }
   active = true;
 }
 
@@ -51,7 +56,7 @@ void TPlotLogFile::FlushOrEnd() {
   }
 }
 
-void TPlotLogFile::Append(const QByteArray& bytes) const {
+void TPlotLogFile::Append(QByteArray& bytes) const {
   // Unbuffered, so that nothing of a write that fell short is left over for the file's close to append after all.
   std::unique_ptr<QFile> opened;
   try {
@@ -65,6 +70,7 @@ void TPlotLogFile::Append(const QByteArray& bytes) const {
   if (file.write(bytes) == bytes.size()) return;
   const QString reason = ReasonOf(file, errno);
   // The rows stay buffered and are written again, so the part of them that got in would be a cut row and then doubled.
-  file.resize(size);
+  // Where the file cannot be cut back, that part stays, and the next write goes on from where it ends.
+  if (!file.resize(size)) bytes.remove(0, std::clamp(file.size() - size, qint64{0}, qint64{bytes.size()}));
   throw EFileError(path + ": " + reason, reason);
 }

@@ -23,14 +23,17 @@ class TPlotLogFile {
   void AddRow(const QByteArray& row);
   /// While logging, writes the buffer out if it holds `bufferSize` rows.
   void FlushAt(int bufferSize);
-  /// After a failure the rows stay in the buffer, and the file as it was: a write that falls short is taken back.
+  /// After a failure the rows stay in the buffer, and the file as it was: a write that falls short is taken back. Where
+  /// the file cannot be cut back, only what did not get in stays, and the next Flush finishes the cut row.
   void Flush();
   /// Flush, but a failure also ends the logging before it is thrown, so that a log that cannot be written blocks
   /// nothing that must write it out first.
   void FlushOrEnd();
 
  private:
-  void Append(const QByteArray& bytes) const;
+  /// Appends all of `bytes`, or throws EFileError. What got in before a failure is taken out of the file, or, where
+  /// the file cannot be cut back, out of `bytes`.
+  void Append(QByteArray& bytes) const;
 
   QString path;
   QByteArray buffer;

@@ -64,9 +64,12 @@ void TPlotMasterManager::ShowToolBars(bool visible) {
 }
 
 void TPlotMasterManager::ClearAllData() {
-  for (TPlotChannelCustom* channel : ChannelManager.Items()) channel->Clear();
+  // Every channel is cleared, also when the log of one before it could not be written out.
+  TFirstFailure failure;
+  for (TPlotChannelCustom* channel : ChannelManager.Items()) failure.Run([channel] { channel->Clear(); });
   for (TPlotAxis* axis : XAxisManager.Items()) axis->ResetFirstAlign();
   for (TPlotAxis* axis : YAxisManager.Items()) axis->ResetFirstAlign();
+  failure.Throw();
 }
 
 void TPlotMasterManager::DeSelectAll() {
