@@ -294,8 +294,9 @@ class TPlotComponent : public TPlotEvents {
   /// the first such failure goes to `logFailure` for the caller to throw once all is added.
   void AddDataRow(double x, TPlotRow row, std::exception_ptr& logFailure);
 
-  void PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
-  void UpdateDataCursors();
+  /// Each answers false when a handler has deleted the plot.
+  bool PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
+  bool UpdateDataCursors();
   void DrawBackGround(TCanvas& canvas);
   std::vector<TPlotObject*> Layers(TPlotDataView& view) const;
   void DrawForeground(TCanvas& canvas, TColor layerColor);
