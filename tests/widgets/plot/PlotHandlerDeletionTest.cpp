@@ -162,6 +162,20 @@ const Case kCases[] = {
     {"a toolbar's click from code", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarButtonClick),
      [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClick(iptbbtResume); },
      [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
+    {"a toolbar button's repeated click", [](TXYPlot& plot) { plot.AddToolBar(); },
+     On(&TPlotEvents::OnToolBarButtonClick),
+     [](TXYPlot& plot) {
+       const QPointer<TXYPlot> alive(&plot);
+       const TPoint at = OnButton(plot, iptbbtZoomIn);
+       plot.GetToolBar(0).Button(iptbbtZoomIn).TimerEnabled = true;
+       MousePress(plot, at);
+       // The repeat timer's tick clicks; each victim leaves a mark.
+       EXPECT_TRUE(WaitFor([&] {
+         return !alive || alive->ToolBarCount() < 2 || alive->ChannelCount() == 0 || alive->XAxisCount() == 0;
+       }));
+       if (alive) MouseRelease(*alive, at);
+     },
+     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
     {"a toolbar button's hint", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarCustomizeHint),
      [](TXYPlot& plot) { Steps(plot, {Move(OnButton(plot, iptbbtZoomIn))}); },
      [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},

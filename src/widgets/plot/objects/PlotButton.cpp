@@ -1,5 +1,7 @@
 #include "widgets/plot/objects/PlotButton.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr int kFirstRepeatMs = 500;
@@ -13,8 +15,9 @@ TPlotButton::TPlotButton(TPlotComponent& plot, TPlotObjectKind kind) : TPlotObje
 
 void TPlotButton::SetDown(bool value) {
   if (std::exchange(down, value) == value) return;
+  const QPointer<TPlotButton> alive(this);
   emit OnInvalidate(this);
-  emit OnDownChange(this);
+  if (alive) emit OnDownChange(this);
 }
 
 void TPlotButton::DoMouseLeft(const TPlotMouseData&) {
@@ -32,8 +35,9 @@ void TPlotButton::DoMouseUp(const TPlotMouseData& mouse) {
   Release();
   emit OnInvalidate(this);
   if (!DrawRect.Contains(mouse.Point())) return;
+  const QPointer<TPlotButton> alive(this);
   if (GroupIndex != 0) emit OnGroupClick(this);
-  emit OnClick(this);
+  if (alive) emit OnClick(this);
 }
 
 void TPlotButton::EnabledChanged() {
@@ -43,8 +47,10 @@ void TPlotButton::EnabledChanged() {
 
 void TPlotButton::DoClickTimer() {
   repeatTimer.SetInterval(kRepeatMs);
+  // The tick comes from no delivery of the plot's, and the click's handler may delete the button with its owner.
+  const QPointer<TPlotButton> alive(this);
   emit OnClick(this);
-  emit OnInvalidate(this);
+  if (alive) emit OnInvalidate(this);
 }
 
 void TPlotButton::Release() {
