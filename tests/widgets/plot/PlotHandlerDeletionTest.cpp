@@ -176,6 +176,14 @@ const Case kCases[] = {
        if (alive) MouseRelease(*alive, at);
      },
      [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
+    {"a toolbar's resume, which deselects",
+     [](TXYPlot& plot) {
+       plot.AddToolBar();
+       plot.ReCalcLayout();
+       MouseClick(plot, At(plot, 50, 50));
+     },
+     On(&TPlotEvents::OnLostFocusDataView), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); },
+     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
     {"a toolbar button's hint", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarCustomizeHint),
      [](TXYPlot& plot) { Steps(plot, {Move(OnButton(plot, iptbbtZoomIn))}); },
      [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},

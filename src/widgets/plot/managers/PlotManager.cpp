@@ -138,14 +138,18 @@ std::unique_ptr<TPlotObject> TPlotObjectManager::CreateObject() const {
 void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& deliver) const {
   // Any handler may delete any object, the one that raised the event included: the delivery keeps them in memory
   // until the round is over, and one that has left the plot is passed over.
+  // A handler that deletes the plot ends the round.
   const TPlotMasterManager::Delivery delivery(master);
+  const QPointer<TPlotMasterManager> alive(&master);
   for (TPlotObject* object : Snapshot())
-    if (object->UserSelected() && object->IsInserted()) deliver(*object);
+    if (alive && object->UserSelected() && object->IsInserted()) deliver(*object);
 }
 
 void TPlotObjectManager::ClearAllUserSelections() const {
   const TPlotMasterManager::Delivery delivery(master);
-  for (TPlotObject* object : Snapshot()) object->SetUserSelected(false);
+  const QPointer<TPlotMasterManager> alive(&master);
+  for (TPlotObject* object : Snapshot())
+    if (alive) object->SetUserSelected(false);
 }
 
 void TPlotObjectManager::SetShiftState(TShiftState shift) const {
