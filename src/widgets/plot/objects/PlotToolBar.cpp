@@ -134,11 +134,11 @@ void TPlotToolBar::ReleaseGroup(const TPlotToolBarButton& clicked) {
 
 void TPlotToolBar::DoButtonClick(TPlotToolBarButtonType type) {
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  // A handler may delete this toolbar, or the plot and all in it.
+  // A handler may delete this toolbar, which the delivery keeps in memory, or the plot and all in it.
   const QPointer<TPlotComponent> plot(&Plot());
-  if (!Plot().DoBeforeToolBarButtonClick(*this, type) || !plot || !IsInserted()) return;
+  if (!Plot().DoBeforeToolBarButtonClick(*this, type) || !plot) return;
   RunAction(type);
-  if (plot && IsInserted() && type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
+  if (plot && type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
 }
 
 void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {
@@ -177,7 +177,7 @@ void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {
 void TPlotToolBar::Resume() {
   const QPointer<TPlotComponent> plot(&Plot());
   if (CursorActive()) DoButtonClickCursor();
-  if (plot && IsInserted() && SelectActive()) DoButtonClickSelect();
+  if (plot && SelectActive()) DoButtonClickSelect();
   if (plot) Plot().Master().DeSelectAll();
   if (plot) Plot().EnableAllTracking();
 }
@@ -191,7 +191,7 @@ void TPlotToolBar::SetAxesMode(TPlotToolBarButtonType type) {
 void TPlotToolBar::ZoomAxes(bool in) {
   const QPointer<TPlotComponent> plot(&Plot());
   DoButtonClickPause();
-  if (!plot || !IsInserted()) return;
+  if (!plot) return;
   const double factor = in ? 1 / FZoomInOutFactor : FZoomInOutFactor;
   const double decades = in ? -1 : 1;
   // The axes' handlers may delete other axes, or the plot.
