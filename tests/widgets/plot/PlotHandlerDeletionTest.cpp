@@ -184,6 +184,12 @@ const Case kCases[] = {
      },
      On(&TPlotEvents::OnLostFocusDataView), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); },
      [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
+    {"a toolbar's question before a click from code", [](TXYPlot& plot) { plot.AddToolBar(); },
+     On(&TPlotEvents::OnBeforeToolBarButtonClick), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); },
+     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
+    {"a toolbar's zoom, whose axis reports its range", [](TXYPlot& plot) { plot.AddToolBar(); },
+     On(&TPlotEvents::OnXAxisMinSpanChange), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickZoomIn(); },
+     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
     {"a toolbar button's hint", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarCustomizeHint),
      [](TXYPlot& plot) { Steps(plot, {Move(OnButton(plot, iptbbtZoomIn))}); },
      [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},
@@ -291,6 +297,12 @@ const Case kCases[] = {
 
     // Data view
     {"a data view's zoom from code", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnBeforeZoomBox),
+     [](TXYPlot& plot) {
+       plot.GetDataView(0).ZoomToRect({100, 100, 200, 200});
+     },
+     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }, true},
+    {"a data view's zoom from code, whose axis reports its range", [](TXYPlot& plot) { plot.AddDataView(); },
+     On(&TPlotEvents::OnXAxisMinSpanChange),
      [](TXYPlot& plot) {
        plot.GetDataView(0).ZoomToRect({100, 100, 200, 200});
      },

@@ -54,15 +54,13 @@ bool TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
 }
 
 bool TPlotComponent::UpdateDataCursors() {
-  // Each cursor raises an event first, whose handler may delete cursors, or the plot.
+  // Each cursor raises an event first, whose handler may delete the plot.
   const QPointer<TPlotComponent> alive(this);
   bool allInLegend = false;
   for (TPlotDataCursor* cursor : DataCursors()) {
-    if (!cursor->IsInserted()) continue;
     cursor->Update();
     if (!alive) return false;
-    allInLegend |=
-        cursor->IsInserted() && cursor->Visible() && cursor->ReadsAllChannels() && cursor->ChannelShowAllInLegend();
+    allInLegend |= cursor->Visible() && cursor->ReadsAllChannels() && cursor->ChannelShowAllInLegend();
   }
   if (TPlotLegend* legend = master.LegendManager.First()) legend->CursorAllChannels = allInLegend;
   return true;

@@ -138,14 +138,13 @@ std::unique_ptr<TPlotObject> TPlotObjectManager::CreateObject() const {
 void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& deliver) const {
   // Any handler may delete any object, the one that raised the event included: the delivery keeps them in memory
   // until the round is over, and one that has left the plot is passed over.
-  // A handler that deletes the plot ends the round.
   const TPlotMasterManager::Delivery delivery(master);
-  const QPointer<TPlotMasterManager> alive(&master);
   for (TPlotObject* object : Snapshot())
-    if (alive && object->UserSelected() && object->IsInserted()) deliver(*object);
+    if (object->UserSelected() && object->IsInserted()) deliver(*object);
 }
 
 void TPlotObjectManager::ClearAllUserSelections() const {
+  // A handler that deletes the plot ends the round.
   const TPlotMasterManager::Delivery delivery(master);
   const QPointer<TPlotMasterManager> alive(&master);
   for (TPlotObject* object : Snapshot())

@@ -15,9 +15,8 @@ TPlotButton::TPlotButton(TPlotComponent& plot, TPlotObjectKind kind) : TPlotObje
 
 void TPlotButton::SetDown(bool value) {
   if (std::exchange(down, value) == value) return;
-  const QPointer<TPlotButton> alive(this);
   emit OnInvalidate(this);
-  if (alive) emit OnDownChange(this);
+  emit OnDownChange(this);
 }
 
 void TPlotButton::DoMouseLeft(const TPlotMouseData&) {
@@ -35,9 +34,8 @@ void TPlotButton::DoMouseUp(const TPlotMouseData& mouse) {
   Release();
   emit OnInvalidate(this);
   if (!DrawRect.Contains(mouse.Point())) return;
-  const QPointer<TPlotButton> alive(this);
   if (GroupIndex != 0) emit OnGroupClick(this);
-  if (alive) emit OnClick(this);
+  emit OnClick(this);
 }
 
 void TPlotButton::EnabledChanged() {
