@@ -72,14 +72,38 @@ TPlotLimit& AddLimit(TXYPlot& plot) {
   return limit;
 }
 
+/// What a case makes of one kind of object, and how it deletes the one that raises the event and another of its kind.
+struct Kind {
+  Action Prepare, Itself, Other;
+};
+
+template <int (TPlotComponent::*Add)(), void (TPlotComponent::*Delete)(int)>
+Kind TwoOf(int raising = 0) {
+  return {[](TXYPlot& plot) { (plot.*Add)(); }, [raising](TXYPlot& plot) { (plot.*Delete)(raising); },
+          [raising](TXYPlot& plot) { (plot.*Delete)(1 - raising); }};
+}
+
+const Kind kLegend = TwoOf<&TPlotComponent::AddLegend, &TPlotComponent::DeleteLegend>();
+const Kind kToolBar = TwoOf<&TPlotComponent::AddToolBar, &TPlotComponent::DeleteToolBar>();
+const Kind kDataView = TwoOf<&TPlotComponent::AddDataView, &TPlotComponent::DeleteDataView>();
+// The second box lies on top, and takes the mouse.
+const Kind kAnnotation{[](TXYPlot& plot) {
+                         AddBox(plot);
+                         AddBox(plot);
+                       },
+                       [](TXYPlot& plot) { plot.DeleteAnnotation(1); },
+                       [](TXYPlot& plot) { plot.DeleteAnnotation(0); }};
+const Kind kLimit{[](TXYPlot& plot) {
+                    AddLimit(plot);
+                    AddLimit(plot).SetLine1Position(75);
+                  },
+                  [](TXYPlot& plot) { plot.DeleteLimit(0); }, [](TXYPlot& plot) { plot.DeleteLimit(1); }};
+
 struct Case {
   const char* Name;
-  /// Makes what the case needs, two objects of the kind where there is a second to delete.
-  Action Prepare;
+  Kind Objects;
   Arm Event;
   Action Operation;
-  /// Deletes the object that raises the event, and another of its kind.
-  Action Itself, Other;
   /// Whether the operation runs from code or a timer, outside the plot's own window events. Inside them a handler
   /// deletes the plot with deleteLater, as Qt asks for a widget whose event is running.
   bool FromCode = false;
@@ -90,80 +114,67 @@ void ShowPlot(TXYPlot& plot) {
   plot.ReCalcLayout();
 }
 
+Action Click(TPoint (*where)(const TXYPlot&), Qt::MouseButton button = Qt::LeftButton) {
+  return [=](TXYPlot& plot) { Steps(plot, {Press(where(plot), button), Release(where(plot), button)}); };
+}
+Action DragFrom(double x, double y, double toX, double toY) {
+  return [=](TXYPlot& plot) {
+    const TPoint from = At(plot, x, y), to = At(plot, toX, toY);
+    Steps(plot, {Press(from), Drag(to), Release(to)});
+  };
+}
+TPoint InView(const TXYPlot& plot) { return At(plot, 50, 50); }
+TPoint OnBox(const TXYPlot& plot) { return At(plot, 40, 40); }
+TPoint OnLimitLine(const TXYPlot& plot) { return At(plot, 25, 50); }
+/// Selects the object at the point with a click, then runs `then`.
+Action SelectThen(TPoint (*where)(const TXYPlot&), std::function<void(TXYPlot&)> then) {
+  return [=](TXYPlot& plot) { Steps(plot, {Press(where(plot)), Release(where(plot)), then}); };
+}
+
 const Case kCases[] = {
-    // Legend
-    {"a legend's click", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnClickLegend),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(InLegend(plot)), Release(InLegend(plot))});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's press", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnMouseDownLegend),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(InLegend(plot)), Release(InLegend(plot))});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's focus", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnGotFocusLegend),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(InLegend(plot)), Release(InLegend(plot))});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's release", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnMouseUpLegend),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(InLegend(plot)), Release(InLegend(plot))});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's lost focus on another press", [](TXYPlot& plot) { plot.AddLegend(); },
-     On(&TPlotEvents::OnLostFocusLegend),
-     [](TXYPlot& plot) {
-       const TPoint other = At(plot, 50, 50);
-       Steps(plot, {Press(InLegend(plot)), Release(InLegend(plot)), Press(other), Release(other)});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's hover", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnMouseMoveLegend),
-     [](TXYPlot& plot) { Steps(plot, {Move(InLegend(plot))}); }, [](TXYPlot& plot) { plot.DeleteLegend(0); },
-     [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's cursor", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnGetMouseCursorLegend),
-     [](TXYPlot& plot) { Steps(plot, {Move(InLegend(plot))}); }, [](TXYPlot& plot) { plot.DeleteLegend(0); },
-     [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's wheel", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnMouseWheelLegend),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(InLegend(plot)), Release(InLegend(plot)), [](TXYPlot& plot) { MouseWheel(plot, 1); }});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's menu by mouse", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnPopupMenuLegend),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(InLegend(plot), Qt::RightButton), Release(InLegend(plot), Qt::RightButton)});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's menu by key", [](TXYPlot& plot) { plot.AddLegend(); }, On(&TPlotEvents::OnPopupMenuLegend),
-     [](TXYPlot& plot) {
-       Steps(plot,
-             {Press(InLegend(plot)), Release(InLegend(plot)), [](TXYPlot& plot) { KeyPressOnly(plot, Qt::Key_Menu); }});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
-    {"a legend's release when the focus leaves", [](TXYPlot& plot) { plot.AddLegend(); },
-     On(&TPlotEvents::OnMouseUpLegend),
+    {"a legend's click", kLegend, On(&TPlotEvents::OnClickLegend), Click(InLegend)},
+    {"a legend's press", kLegend, On(&TPlotEvents::OnMouseDownLegend), Click(InLegend)},
+    {"a legend's focus", kLegend, On(&TPlotEvents::OnGotFocusLegend), Click(InLegend)},
+    {"a legend's release", kLegend, On(&TPlotEvents::OnMouseUpLegend), Click(InLegend)},
+    {"a legend's lost focus on another press", kLegend, On(&TPlotEvents::OnLostFocusLegend),
+     SelectThen(InLegend, Click(InView))},
+    {"a legend's hover", kLegend, On(&TPlotEvents::OnMouseMoveLegend),
+     [](TXYPlot& plot) { MouseMoveTo(plot, InLegend(plot)); }},
+    {"a legend's cursor", kLegend, On(&TPlotEvents::OnGetMouseCursorLegend),
+     [](TXYPlot& plot) { MouseMoveTo(plot, InLegend(plot)); }},
+    {"a legend's wheel", kLegend, On(&TPlotEvents::OnMouseWheelLegend),
+     SelectThen(InLegend, [](TXYPlot& plot) { MouseWheel(plot, 1); })},
+    {"a legend's menu by mouse", kLegend, On(&TPlotEvents::OnPopupMenuLegend), Click(InLegend, Qt::RightButton)},
+    {"a legend's menu by key", kLegend, On(&TPlotEvents::OnPopupMenuLegend),
+     SelectThen(InLegend, [](TXYPlot& plot) { KeyPressOnly(plot, Qt::Key_Menu); })},
+    {"a legend's release when the focus leaves", kLegend, On(&TPlotEvents::OnMouseUpLegend),
      [](TXYPlot& plot) {
        Steps(plot, {Press(InLegend(plot)), [](TXYPlot& plot) { plot.clearFocus(); }});
-     },
-     [](TXYPlot& plot) { plot.DeleteLegend(0); }, [](TXYPlot& plot) { plot.DeleteLegend(1); }},
+     }},
 
-    // Toolbar and its buttons
-    {"a toolbar's click", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarButtonClick),
-     [](TXYPlot& plot) { MouseClick(plot, OnButton(plot, iptbbtZoomIn)); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},
-    {"a toolbar's question before a click", [](TXYPlot& plot) { plot.AddToolBar(); },
-     On(&TPlotEvents::OnBeforeToolBarButtonClick),
-     [](TXYPlot& plot) { MouseClick(plot, OnButton(plot, iptbbtCursor)); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},
-    {"a toolbar's cursor button", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnGotFocusDataCursor),
-     [](TXYPlot& plot) { MouseClick(plot, OnButton(plot, iptbbtCursor)); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},
-    {"a toolbar's click from code", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarButtonClick),
-     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClick(iptbbtResume); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
-    {"a toolbar button's repeated click", [](TXYPlot& plot) { plot.AddToolBar(); },
-     On(&TPlotEvents::OnToolBarButtonClick),
+    {"a toolbar's click", kToolBar, On(&TPlotEvents::OnToolBarButtonClick),
+     [](TXYPlot& plot) { MouseClick(plot, OnButton(plot, iptbbtZoomIn)); }},
+    {"a toolbar's question before a click", kToolBar, On(&TPlotEvents::OnBeforeToolBarButtonClick),
+     [](TXYPlot& plot) { MouseClick(plot, OnButton(plot, iptbbtCursor)); }},
+    {"a toolbar's cursor button", kToolBar, On(&TPlotEvents::OnGotFocusDataCursor),
+     [](TXYPlot& plot) { MouseClick(plot, OnButton(plot, iptbbtCursor)); }},
+    {"a toolbar's click from code", kToolBar, On(&TPlotEvents::OnToolBarButtonClick),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClick(iptbbtResume); }, true},
+    {"a toolbar's question before a click from code", kToolBar, On(&TPlotEvents::OnBeforeToolBarButtonClick),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); }, true},
+    {"a toolbar's zoom, whose axis reports its range", kToolBar, On(&TPlotEvents::OnXAxisMinSpanChange),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickZoomIn(); }, true},
+    {"a toolbar's resume, which deselects",
+     {[](TXYPlot& plot) {
+        kToolBar.Prepare(plot);
+        plot.ReCalcLayout();
+        MouseClick(plot, InView(plot));
+      },
+      kToolBar.Itself, kToolBar.Other},
+     On(&TPlotEvents::OnLostFocusDataView),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); },
+     true},
+    {"a toolbar button's repeated click", kToolBar, On(&TPlotEvents::OnToolBarButtonClick),
      [](TXYPlot& plot) {
        const QPointer<TXYPlot> alive(&plot);
        const TPoint at = OnButton(plot, iptbbtZoomIn);
@@ -175,191 +186,71 @@ const Case kCases[] = {
        }));
        if (alive) MouseRelease(*alive, at);
      },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
-    {"a toolbar's resume, which deselects",
-     [](TXYPlot& plot) {
-       plot.AddToolBar();
-       plot.ReCalcLayout();
-       MouseClick(plot, At(plot, 50, 50));
-     },
-     On(&TPlotEvents::OnLostFocusDataView), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
-    {"a toolbar's question before a click from code", [](TXYPlot& plot) { plot.AddToolBar(); },
-     On(&TPlotEvents::OnBeforeToolBarButtonClick), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickResume(); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
-    {"a toolbar's zoom, whose axis reports its range", [](TXYPlot& plot) { plot.AddToolBar(); },
-     On(&TPlotEvents::OnXAxisMinSpanChange), [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickZoomIn(); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }, true},
-    {"a toolbar button's hint", [](TXYPlot& plot) { plot.AddToolBar(); }, On(&TPlotEvents::OnToolBarCustomizeHint),
-     [](TXYPlot& plot) { Steps(plot, {Move(OnButton(plot, iptbbtZoomIn))}); },
-     [](TXYPlot& plot) { plot.DeleteToolBar(0); }, [](TXYPlot& plot) { plot.DeleteToolBar(1); }},
+     true},
+    {"a toolbar button's hint", kToolBar, On(&TPlotEvents::OnToolBarCustomizeHint),
+     [](TXYPlot& plot) { MouseMoveTo(plot, OnButton(plot, iptbbtZoomIn)); }},
 
-    // Annotation
-    {"an annotation's move",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnAnnotationMoveUser),
-     [](TXYPlot& plot) {
-       const TPoint from = At(plot, 40, 40), to = At(plot, 60, 60);
-       Steps(plot, {Press(from), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, [](TXYPlot& plot) { plot.DeleteAnnotation(0); }},
-    {"an annotation's coordinates while dragged",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnAnnotationCoordinatesChange),
-     [](TXYPlot& plot) {
-       const TPoint from = At(plot, 40, 40), to = At(plot, 60, 60);
-       Steps(plot, {Press(from), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, [](TXYPlot& plot) { plot.DeleteAnnotation(0); }},
-    {"an annotation's resize",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnAnnotationResizeUser),
-     [](TXYPlot& plot) {
-       const TPoint corner = plot.GetAnnotation(1).ClickRect().TopLeft(), to = At(plot, 20, 80);
-       Steps(plot, {Press(At(plot, 40, 40)), Release(At(plot, 40, 40)), Press(corner), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, [](TXYPlot& plot) { plot.DeleteAnnotation(0); }},
-    {"an annotation's end of a drag",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnAnnotationCoordinatesChangeFinished),
-     [](TXYPlot& plot) {
-       const TPoint from = At(plot, 40, 40), to = At(plot, 60, 60);
-       Steps(plot, {Press(from), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, [](TXYPlot& plot) { plot.DeleteAnnotation(0); }},
-    {"an annotation's click",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnClickAnnotation), [](TXYPlot& plot) { MouseClick(plot, At(plot, 40, 40)); },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, [](TXYPlot& plot) { plot.DeleteAnnotation(0); }},
-    {"an annotation's focus",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnGotFocusAnnotation), [](TXYPlot& plot) { MouseClick(plot, At(plot, 40, 40)); },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, [](TXYPlot& plot) { plot.DeleteAnnotation(0); }},
-    {"an annotation's coordinates from code",
-     [](TXYPlot& plot) {
-       AddBox(plot);
-       AddBox(plot);
-     },
-     On(&TPlotEvents::OnAnnotationCoordinatesChange), [](TXYPlot& plot) { plot.GetAnnotation(0).SetX(45); },
-     [](TXYPlot& plot) { plot.DeleteAnnotation(0); }, [](TXYPlot& plot) { plot.DeleteAnnotation(1); }, true},
+    {"an annotation's move", kAnnotation, On(&TPlotEvents::OnAnnotationMoveUser), DragFrom(40, 40, 60, 60)},
+    {"an annotation's coordinates while dragged", kAnnotation, On(&TPlotEvents::OnAnnotationCoordinatesChange),
+     DragFrom(40, 40, 60, 60)},
+    {"an annotation's resize", kAnnotation, On(&TPlotEvents::OnAnnotationResizeUser),
+     SelectThen(OnBox,
+                [](TXYPlot& plot) {
+                  const TPoint corner = plot.GetAnnotation(1).ClickRect().TopLeft(), to = At(plot, 20, 80);
+                  Steps(plot, {Press(corner), Drag(to), Release(to)});
+                })},
+    {"an annotation's end of a drag", kAnnotation, On(&TPlotEvents::OnAnnotationCoordinatesChangeFinished),
+     DragFrom(40, 40, 60, 60)},
+    {"an annotation's click", kAnnotation, On(&TPlotEvents::OnClickAnnotation), Click(OnBox)},
+    {"an annotation's focus", kAnnotation, On(&TPlotEvents::OnGotFocusAnnotation), Click(OnBox)},
+    {"an annotation's coordinates from code", kAnnotation, On(&TPlotEvents::OnAnnotationCoordinatesChange),
+     [](TXYPlot& plot) { plot.GetAnnotation(1).SetX(45); }, true},
 
-    // Limit
-    {"a limit's line from code",
-     [](TXYPlot& plot) {
-       AddLimit(plot);
-       AddLimit(plot);
-     },
-     On(&TPlotEvents::OnLimitLine1PositionChange), [](TXYPlot& plot) { plot.GetLimit(0).SetLine1Position(30); },
-     [](TXYPlot& plot) { plot.DeleteLimit(0); }, [](TXYPlot& plot) { plot.DeleteLimit(1); }, true},
-    {"a limit's line dragged",
-     [](TXYPlot& plot) {
-       AddLimit(plot);
-       AddLimit(plot).SetLine1Position(75);
-     },
-     On(&TPlotEvents::OnLimitLine1PositionChange),
-     [](TXYPlot& plot) {
-       const TPoint from = At(plot, 25, 50), to = At(plot, 10, 50);
-       Steps(plot, {Press(from), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteLimit(0); }, [](TXYPlot& plot) { plot.DeleteLimit(1); }},
-    {"a limit's click",
-     [](TXYPlot& plot) {
-       AddLimit(plot);
-       AddLimit(plot).SetLine1Position(75);
-     },
-     On(&TPlotEvents::OnClickLimit), [](TXYPlot& plot) { MouseClick(plot, At(plot, 25, 50)); },
-     [](TXYPlot& plot) { plot.DeleteLimit(0); }, [](TXYPlot& plot) { plot.DeleteLimit(1); }},
-    {"a limit's press",
-     [](TXYPlot& plot) {
-       AddLimit(plot);
-       AddLimit(plot).SetLine1Position(75);
-     },
-     On(&TPlotEvents::OnMouseDownLimit), [](TXYPlot& plot) { MouseClick(plot, At(plot, 25, 50)); },
-     [](TXYPlot& plot) { plot.DeleteLimit(0); }, [](TXYPlot& plot) { plot.DeleteLimit(1); }},
+    {"a limit's line from code", kLimit, On(&TPlotEvents::OnLimitLine1PositionChange),
+     [](TXYPlot& plot) { plot.GetLimit(0).SetLine1Position(30); }, true},
+    {"a limit's line dragged", kLimit, On(&TPlotEvents::OnLimitLine1PositionChange), DragFrom(25, 50, 10, 50)},
+    {"a limit's click", kLimit, On(&TPlotEvents::OnClickLimit), Click(OnLimitLine)},
+    {"a limit's press", kLimit, On(&TPlotEvents::OnMouseDownLimit), Click(OnLimitLine)},
 
-    // Data view
-    {"a data view's zoom from code", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnBeforeZoomBox),
+    {"a data view's zoom from code", kDataView, On(&TPlotEvents::OnBeforeZoomBox),
      [](TXYPlot& plot) {
        plot.GetDataView(0).ZoomToRect({100, 100, 200, 200});
      },
-     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }, true},
-    {"a data view's zoom from code, whose axis reports its range", [](TXYPlot& plot) { plot.AddDataView(); },
-     On(&TPlotEvents::OnXAxisMinSpanChange),
+     true},
+    {"a data view's zoom from code, whose axis reports its range", kDataView, On(&TPlotEvents::OnXAxisMinSpanChange),
      [](TXYPlot& plot) {
        plot.GetDataView(0).ZoomToRect({100, 100, 200, 200});
      },
-     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }, true},
-    {"a data view's zoom box", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnBeforeZoomBox),
+     true},
+    {"a data view's zoom box", kDataView, On(&TPlotEvents::OnBeforeZoomBox),
      [](TXYPlot& plot) {
        plot.GetToolBar(0).DoButtonClickZoomBox();
-       const TPoint from = At(plot, 20, 80), to = At(plot, 60, 30);
-       Steps(plot, {Press(from), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }},
-    {"a data view's click", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnClickDataView),
-     [](TXYPlot& plot) { MouseClick(plot, At(plot, 50, 50)); }, [](TXYPlot& plot) { plot.DeleteDataView(0); },
-     [](TXYPlot& plot) { plot.DeleteDataView(1); }},
-    {"a data view's drag of the axes", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnMouseUpDataView),
-     [](TXYPlot& plot) {
-       const TPoint from = At(plot, 50, 50), to = At(plot, 40, 40);
-       Steps(plot, {Press(from), Drag(to), Release(to)});
-     },
-     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }},
-    {"a data view's wheel", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnMouseWheelDataView),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(At(plot, 50, 50)), Release(At(plot, 50, 50)), [](TXYPlot& plot) { MouseWheel(plot, 1); }});
-     },
-     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }},
-    {"a data view's menu", [](TXYPlot& plot) { plot.AddDataView(); }, On(&TPlotEvents::OnPopupMenuDataView),
-     [](TXYPlot& plot) {
-       Steps(plot, {Press(At(plot, 50, 50), Qt::RightButton), Release(At(plot, 50, 50), Qt::RightButton)});
-     },
-     [](TXYPlot& plot) { plot.DeleteDataView(0); }, [](TXYPlot& plot) { plot.DeleteDataView(1); }},
+       DragFrom(20, 80, 60, 30)(plot);
+     }},
+    {"a data view's click", kDataView, On(&TPlotEvents::OnClickDataView), Click(InView)},
+    {"a data view's drag of the axes", kDataView, On(&TPlotEvents::OnMouseUpDataView), DragFrom(50, 50, 40, 40)},
+    {"a data view's wheel", kDataView, On(&TPlotEvents::OnMouseWheelDataView),
+     SelectThen(InView, [](TXYPlot& plot) { MouseWheel(plot, 1); })},
+    {"a data view's menu", kDataView, On(&TPlotEvents::OnPopupMenuDataView), Click(InView, Qt::RightButton)},
 
-    // The plot itself
     {"the plot's paint drawn to a picture",
      {},
      On(&TPlotEvents::OnAfterPaint),
      [](TXYPlot& plot) { plot.CreateBitmap(); },
-     {},
-     {},
      true},
-    {"the plot's paint on the screen",
-     {},
-     On(&TPlotEvents::OnAfterPaint),
-     [](TXYPlot& plot) { plot.repaint(); },
-     {},
-     {}},
+    {"the plot's paint on the screen", {}, On(&TPlotEvents::OnAfterPaint), [](TXYPlot& plot) { plot.repaint(); }},
     {"the plot's cursors before a paint",
-     {},
+     {{}, [](TXYPlot& plot) { plot.DeleteDataCursor(0); }, {}},
      On(&TPlotEvents::OnBeforeDataCursorUpdate),
      [](TXYPlot& plot) { plot.CreateBitmap(); },
-     [](TXYPlot& plot) { plot.DeleteDataCursor(0); },
-     {},
      true},
     {"the plot's hint timer",
-     [](TXYPlot& plot) {
-       plot.SetHintsShow(true);
-       plot.SetHintsPause(1);
-     },
+     {[](TXYPlot& plot) {
+        plot.SetHintsShow(true);
+        plot.SetHintsPause(1);
+      },
+      {},
+      {}},
      [](TXYPlot& plot, const std::function<void()>& handler) {
        QObject::connect(&plot, &TInstrumentWindow::OnInternalTimer, &plot, [handler] { handler(); });
      },
@@ -368,8 +259,6 @@ const Case kCases[] = {
        MouseMoveTo(plot, OnButton(plot, iptbbtZoomIn));
        EXPECT_TRUE(WaitFor([&] { return !alive || alive->Input().Hints().Data().Visible; }));
      },
-     {},
-     {},
      true},
 };
 
@@ -385,8 +274,8 @@ TEST(PlotHandlerDeletion, NothingThatAHandlerDeletesIsUsedAfterIt) {
   };
   for (const Case& each : kCases) {
     std::vector<std::pair<const char*, Action>> deletions(std::begin(victims), std::end(victims));
-    if (each.Itself) deletions.emplace_back("the object itself", each.Itself);
-    if (each.Other) deletions.emplace_back("another of its kind", each.Other);
+    if (each.Objects.Itself) deletions.emplace_back("the object itself", each.Objects.Itself);
+    if (each.Objects.Other) deletions.emplace_back("another of its kind", each.Objects.Other);
     for (auto [victim, remove] : deletions) {
       if (!remove) {
         remove = each.FromCode ? Action([](TXYPlot& plot) { delete &plot; })
@@ -396,7 +285,7 @@ TEST(PlotHandlerDeletion, NothingThatAHandlerDeletesIsUsedAfterIt) {
       TestForm form;
       QPointer<TXYPlot> plot = &form.Add<TXYPlot>({0, 0, 500, 300});
       plot->show();
-      if (each.Prepare) each.Prepare(*plot);
+      if (each.Objects.Prepare) each.Objects.Prepare(*plot);
       ShowPlot(*plot);
       int runs = 0;
       each.Event(*plot, [&, remove = remove] {
