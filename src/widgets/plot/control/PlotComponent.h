@@ -298,8 +298,9 @@ class TPlotComponent : public TPlotEvents {
   /// Writes out every log of the plot and of its channels, and ends each that cannot be; throws the first failure.
   void FlushLogsOrEnd();
 
-  void PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
-  void UpdateDataCursors();
+  /// Each answers false when a handler has deleted the plot.
+  bool PrepareToDraw(TCanvas& canvas, TPlotDataView& view);
+  bool UpdateDataCursors();
   void DrawBackGround(TCanvas& canvas);
   std::vector<TPlotObject*> Layers(TPlotDataView& view) const;
   void DrawForeground(TCanvas& canvas, TColor layerColor);

@@ -1,5 +1,5 @@
 // The order in which a plot measures and draws its objects.
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 
 #include "widgets/plot/control/PlotArranger.h"
 #include "widgets/plot/control/PlotComponent.h"
@@ -13,12 +13,16 @@ void TPlotComponent::ReCalcLayout() {
 
 void TPlotComponent::DrawToCanvas(TCanvas& canvas) {
   if (ToolBarCount() == 0 || LegendCount() == 0 || DataViewCount() == 0) return;
+  // A handler of an event raised while the plot draws may delete the plot; then the rest of the drawing is dropped.
+  const QPointer<TPlotComponent> alive(this);
   {
     const TPlotMasterManager::Delivery delivery(master);
-    const QScopedValueRollback painting(paintingActive, true);
+    const auto painting = qScopeGuard([this, &alive, before = std::exchange(paintingActive, true)] {
+      if (alive) paintingActive = before;
+    });
     TPlotDataView& view = GetDataView(0);
     const TColor layerColor = view.BackgroundTransparent() ? BackGroundColor() : view.BackgroundColor();
-    PrepareToDraw(canvas, view);
+    if (!PrepareToDraw(canvas, view)) return;
     DrawBackGround(canvas);
     view.FillBackground(canvas);
     for (TPlotObject* object : Layers(view)) {
@@ -33,7 +37,7 @@ void TPlotComponent::DrawToCanvas(TCanvas& canvas) {
   RaiseOwn(&TPlotEvents::OnAfterPaint);
 }
 
-void TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
+bool TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
   usedLabelSpace.clear();
   // Only a name that a legend draws in this paint can be clicked.
   for (TPlotChannelCustom* channel : Channels()) channel->LegendRect = {};
@@ -41,20 +45,25 @@ void TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
   // layout, and the legend makes room for their texts in the second.
   for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);
   TPlotArranger(*this, canvas).LayoutObjects(view);
-  UpdateDataCursors();
+  if (!UpdateDataCursors()) return false;
   TPlotArranger(*this, canvas).LayoutObjects(view);
   for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);
   for (TPlotChannelCustom* channel : Channels()) channel->DrawSetup(canvas);
   for (TPlotAxis* axis : Axes()) axis->DrawSetup(canvas);
+  return true;
 }
 
-void TPlotComponent::UpdateDataCursors() {
+bool TPlotComponent::UpdateDataCursors() {
+  // Each cursor raises an event first, whose handler may delete the plot.
+  const QPointer<TPlotComponent> alive(this);
   bool allInLegend = false;
   for (TPlotDataCursor* cursor : DataCursors()) {
     cursor->Update();
+    if (!alive) return false;
     allInLegend |= cursor->Visible() && cursor->ReadsAllChannels() && cursor->ChannelShowAllInLegend();
   }
   if (TPlotLegend* legend = master.LegendManager.First()) legend->CursorAllChannels = allInLegend;
+  return true;
 }
 
 void TPlotComponent::DrawBackGround(TCanvas& canvas) {

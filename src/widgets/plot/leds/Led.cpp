@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPainterPath>
+#include <QPointer>
 
 #include "widgets/plot/core/PlotDrawing.h"
 
@@ -19,15 +20,19 @@ void TLed::SetActiveNoEvent(bool value) {
 }
 
 void TLed::DoChange() {
+  // Each handler may delete the lamp.
+  const QPointer<TLed> alive(this);
   emit OnChangeProtected(this, QStringLiteral("Active"));
-  emit OnChange(this);
+  if (alive) emit OnChange(this);
 }
 
 bool TLed::StoreActive(bool value) {
   if (value == FActive) return false;
   bool canEdit = true;
+  const QPointer<TLed> alive(this);
   emit OnRequestEdit(this, QStringLiteral("Active"), canEdit);
-  if (!canEdit) return false;
+  // A lamp that the handler deleted has nothing left to change or to report.
+  if (!alive || !canEdit) return false;
   FActive = value;
   BackGroundChange();
   return true;

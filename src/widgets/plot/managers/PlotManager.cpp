@@ -144,8 +144,11 @@ void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& de
 }
 
 void TPlotObjectManager::ClearAllUserSelections() const {
+  // A handler that deletes the plot ends the round.
   const TPlotMasterManager::Delivery delivery(master);
-  for (TPlotObject* object : Snapshot()) object->SetUserSelected(false);
+  const QPointer<TPlotMasterManager> alive(&master);
+  for (TPlotObject* object : Snapshot())
+    if (alive) object->SetUserSelected(false);
 }
 
 void TPlotObjectManager::SetShiftState(TShiftState shift) const {

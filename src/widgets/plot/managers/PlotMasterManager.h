@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "widgets/plot/axes/PlotAxis.h"
 #include "widgets/plot/channels/PlotChannelCustom.h"
 #include "widgets/plot/managers/PlotLayoutManager.h"
@@ -103,17 +105,18 @@ class TPlotMasterManager : public QObject {
 
  public:
   /// While one lives, deleted objects leave their lists but stay in memory, so that an event handler may delete the
-  /// very object that raised the event.
+  /// very object that raised the event. A handler that deletes the whole plot takes the objects with it; then the
+  /// delivery only ends.
   class Delivery {
    public:
-    explicit Delivery(TPlotMasterManager& master) : master(master) { ++master.deliveries; }
+    explicit Delivery(TPlotMasterManager& master) : master(&master) { ++master.deliveries; }
     Delivery(const Delivery&) = delete;
     ~Delivery() {
-      if (--master.deliveries == 0) master.retired.clear();
+      if (master && --master->deliveries == 0) master->retired.clear();
     }
 
    private:
-    TPlotMasterManager& master;
+    QPointer<TPlotMasterManager> master;
   };
 
   TPlotMasterManager(TPlotComponent& owner, TPlotObjectManagerCustom::TFactory makeChannel);

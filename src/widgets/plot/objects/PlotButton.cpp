@@ -1,5 +1,7 @@
 #include "widgets/plot/objects/PlotButton.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr int kFirstRepeatMs = 500;
@@ -43,8 +45,10 @@ void TPlotButton::EnabledChanged() {
 
 void TPlotButton::DoClickTimer() {
   repeatTimer.SetInterval(kRepeatMs);
+  // The tick comes from no delivery of the plot's, and the click's handler may delete the button with its owner.
+  const QPointer<TPlotButton> alive(this);
   emit OnClick(this);
-  emit OnInvalidate(this);
+  if (alive) emit OnInvalidate(this);
 }
 
 void TPlotButton::Release() {

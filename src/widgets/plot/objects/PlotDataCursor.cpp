@@ -83,7 +83,10 @@ std::vector<TPlotChannelCustom*> TPlotDataCursor::ChannelsRead() const {
 void TPlotDataCursor::Update() {
   // A handler may delete a channel that is still to be read.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
+  const QPointer<TPlotComponent> plot(&Plot());
   Plot().DoBeforeDataCursorUpdate(*this);
+  // Or the plot with all in it.
+  if (!plot) return;
   for (TPlotChannelCustom* each : ChannelsRead()) each->UpdateDataCursor(*this);
 }
 

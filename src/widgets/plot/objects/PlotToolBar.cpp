@@ -134,9 +134,11 @@ void TPlotToolBar::ReleaseGroup(const TPlotToolBarButton& clicked) {
 
 void TPlotToolBar::DoButtonClick(TPlotToolBarButtonType type) {
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  if (!Plot().DoBeforeToolBarButtonClick(*this, type)) return;
+  // A handler may delete this toolbar, which the delivery keeps in memory, or the plot and all in it.
+  const QPointer<TPlotComponent> plot(&Plot());
+  if (!Plot().DoBeforeToolBarButtonClick(*this, type) || !plot) return;
   RunAction(type);
-  if (type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
+  if (plot && type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
 }
 
 void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {
@@ -173,10 +175,11 @@ void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {
 }
 
 void TPlotToolBar::Resume() {
+  const QPointer<TPlotComponent> plot(&Plot());
   if (CursorActive()) DoButtonClickCursor();
-  if (SelectActive()) DoButtonClickSelect();
-  Plot().Master().DeSelectAll();
-  Plot().EnableAllTracking();
+  if (plot && SelectActive()) DoButtonClickSelect();
+  if (plot) Plot().Master().DeSelectAll();
+  if (plot) Plot().EnableAllTracking();
 }
 
 void TPlotToolBar::SetAxesMode(TPlotToolBarButtonType type) {
@@ -186,10 +189,16 @@ void TPlotToolBar::SetAxesMode(TPlotToolBarButtonType type) {
 }
 
 void TPlotToolBar::ZoomAxes(bool in) {
+  const QPointer<TPlotComponent> plot(&Plot());
   DoButtonClickPause();
+  if (!plot) return;
   const double factor = in ? 1 / FZoomInOutFactor : FZoomInOutFactor;
   const double decades = in ? -1 : 1;
-  for (TPlotAxis* axis : Plot().Axes()) axis->Zoom(axis->ScaleType() == ipstLog10 ? decades : factor);
+  // The axes' handlers may delete other axes, or the plot.
+  for (TPlotAxis* axis : Plot().Axes()) {
+    if (!plot) return;
+    if (axis->IsInserted()) axis->Zoom(axis->ScaleType() == ipstLog10 ? decades : factor);
+  }
 }
 
 void TPlotToolBar::CursorDownChanged() {
