@@ -777,6 +777,17 @@ TEST(Fill, AnIniFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {
                 testing::ElementsAre("fills.ini"));
     SaveFile(path, old);
   }
+  // A new file leaves nothing behind, and the system's reason again.
+  const QString fresh = folder.filePath("fresh.ini");
+  for (const qint64 room : {qint64{0}, qint64{10}, old.size() / 2, old.size() - 2}) {
+    QString error;
+    {
+      const auto full = LimitFileSize(room);
+      error = ErrorOf([&] { fill.SaveToFile(fresh, "Box"); });
+    }
+    EXPECT_EQ(error, QString("Cannot write file \"%1\". File too large").arg(fresh)) << room;
+    EXPECT_FALSE(QFile::exists(fresh)) << room;
+  }
 }
 
 }  // namespace
