@@ -493,6 +493,42 @@ TEST(Drawing, APageWhoseSaveFailedIsNotWrittenWithTheNext) {
   EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clBlue);
 }
 
+/// Takes `room` bytes and refuses every write after them.
+class ShortDevice : public QIODevice {
+ public:
+  explicit ShortDevice(qint64 room) : room(room) { open(WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 size) override {
+    if (room == 0) return -1;
+    const qint64 taken = std::min(size, room);
+    room -= taken;
+    return taken;
+  }
+
+ private:
+  qint64 room;
+};
+
+TEST(Drawing, ASaveToAStreamThatRefusesAWriteFails) {
+  const TGPImage picture(SolidPicture(40, 30, clRed));
+  for (const TGPImageFormat format : {ifBMP, ifJPEG, ifPNG, ifTIFF, ifIcon, ifGIF}) {
+    for (const qint64 room : {0, 20}) {
+      ShortDevice device(room);
+      EXPECT_EQ(picture.Save(device, format), Win32Error) << format << " with room for " << room;
+    }
+    // A file's writes fail when its buffer is flushed.
+    if (QFile full("/dev/full"); full.open(QIODevice::WriteOnly)) {
+      EXPECT_EQ(picture.Save(full, format), Win32Error) << format;
+    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    ASSERT_EQ(picture.Save(bytes, format), Ok) << format;
+    EXPECT_EQ(TGPImage(bytes.data()).GetFormat(), format);
+  }
+}
+
 TEST(Drawing, TheGammaCorrectedQualitiesBlendInLinearLight) {
   const std::pair<TGPCompositingQuality, int> cases[] = {{CompositingQualityDefault, 128},
                                                          {CompositingQualityHighSpeed, 128},
