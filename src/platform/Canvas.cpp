@@ -237,6 +237,22 @@ void TCanvas::CopyRect(const TRect& target, const TBitmap& picture, const TRect&
   painter->drawImage(QRectF(target.ToQt()), picture.Image(), QRectF(part.topLeft() * scale, part.size() * scale));
 }
 
+TRect TCanvas::VisibleRect() const {
+  using Limits = std::numeric_limits<int>;
+  QRectF visible(QPointF(Limits::min(), Limits::min()), QPointF(Limits::max(), Limits::max()));
+  // A recording grows with what is drawn on it, so only its clip bounds it.
+  if (QPaintDevice* const device = painter->device(); device && device->devType() != QInternal::Picture) {
+    const double ratio = device->devicePixelRatioF();
+    const QRectF area(0, 0, device->width() / ratio, device->height() / ratio);
+    visible = painter->combinedTransform().inverted().mapRect(area);
+  }
+  if (painter->hasClipping()) visible &= painter->clipBoundingRect();
+  if (visible.isEmpty()) return {};
+  // Whole pixels that the area touches, within int.
+  return {Trunc(std::floor(visible.left())), Trunc(std::floor(visible.top())), Trunc(std::ceil(visible.right())),
+          Trunc(std::ceil(visible.bottom()))};
+}
+
 TCanvas::Clip::Clip(TCanvas& canvas, const TRect& rect) : painter(canvas.Painter()) {
   painter.save();
   painter.setClipRect(rect.IsEmpty() ? QRect() : rect.ToQt(), Qt::IntersectClip);

@@ -119,6 +119,10 @@ class TCanvas {
   /// Stretches the part `source` of `picture` over `target`.
   void CopyRect(const TRect& target, const TBitmap& picture, const TRect& source);
 
+  /// The part of the canvas that can show anything: within its clip and, on a device of fixed size, within the device.
+  /// A drawing larger than that need draw only the parts that fall inside it.
+  TRect VisibleRect() const;
+
   /// Narrows the canvas's clip to a rectangle for as long as it lives.
   class Clip {
    public:
