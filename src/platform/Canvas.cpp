@@ -237,6 +237,19 @@ void TCanvas::CopyRect(const TRect& target, const TBitmap& picture, const TRect&
   painter->drawImage(QRectF(target.ToQt()), picture.Image(), QRectF(part.topLeft() * scale, part.size() * scale));
 }
 
+void TCanvas::Tile(const TRect& rect, const TBitmap& picture) {
+  if (picture.Empty() || rect.IsEmpty()) return;
+  const TRect visible = VisibleRect();
+  const long long width = picture.Width(), height = picture.Height();
+  // The copies of the grid that starts at the rectangle's top left which begin inside it and meet the visible part.
+  const long long firstColumn = std::max(0LL + visible.Left - rect.Left, 0LL) / width;
+  const long long firstRow = std::max(0LL + visible.Top - rect.Top, 0LL) / height;
+  const long long right = std::min(rect.Right, visible.Right), bottom = std::min(rect.Bottom, visible.Bottom);
+  for (long long y = rect.Top + firstRow * height; y < bottom; y += height)
+    for (long long x = rect.Left + firstColumn * width; x < right; x += width)
+      Draw(static_cast<int>(x), static_cast<int>(y), picture);
+}
+
 TRect TCanvas::VisibleRect() const {
   using Limits = std::numeric_limits<int>;
   QRectF visible(QPointF(Limits::min(), Limits::min()), QPointF(Limits::max(), Limits::max()));
