@@ -122,7 +122,11 @@ void TCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
   if (cornerWidth <= 1 || cornerHeight <= 1) return Rectangle(rect);
   if (rect.Normalized().IsEmpty()) return;
   SelectPenAndBrush();
-  painter->drawRoundedRect(Outline(rect, Pen), cornerWidth / 2.0, cornerHeight / 2.0);
+  // As a QRect would give it, but in double: a QRect's width leaves int for a rectangle as wide as int allows.
+  const QRect outline = Outline(rect, Pen);
+  const QRectF area(outline.left(), outline.top(), 1.0 + outline.right() - outline.left(),
+                    1.0 + outline.bottom() - outline.top());
+  painter->drawRoundedRect(area, cornerWidth / 2.0, cornerHeight / 2.0);
 }
 
 void TCanvas::Ellipse(const TRect& rect) {

@@ -446,16 +446,18 @@ TEST(ProgressBar, LevelZonesAndTheMovingChunkKeepTheirInsets) {
   EXPECT_EQ(chunk.Pixel(40, 10), clLime);
 }
 
+/// A new bar's settings at 85 % with two level zones, as `change` alters them.
+TGaugeSettings GaugeAt85(const std::function<void(TGaugeSettings&)>& change) {
+  TGaugeSettings gauge = TLevelProgressBar().GaugeSettings();
+  gauge.Position = gauge.Value = 85;
+  gauge.Level0BkColor = clMoneyGreen;
+  gauge.Level2BkColor = clSkyBlue;
+  change(gauge);
+  return gauge;
+}
+
 TEST(ProgressBar, PaintsOnlyInsideTheRectangleItIsGiven) {
-  TLevelProgressBar bar;
-  const auto settings = [&](auto&& change) {
-    TGaugeSettings gauge = bar.GaugeSettings();
-    gauge.Position = gauge.Value = 85;
-    gauge.Level0BkColor = clMoneyGreen;
-    gauge.Level2BkColor = clSkyBlue;
-    change(gauge);
-    return gauge;
-  };
+  const auto settings = GaugeAt85;
   const std::tuple<const char*, TRect, TGaugeSettings> cases[] = {
       {"blocks", {100, 40, 300, 60}, settings([](TGaugeSettings&) {})},
       {"stacked", {37, 81, 241, 105}, settings([](TGaugeSettings& g) { g.Stacked = true; })},
@@ -496,14 +498,7 @@ TEST(ProgressBar, PaintsOnlyInsideTheRectangleItIsGiven) {
 }
 
 TEST(ProgressBar, DrawsNoMoreOfAGaugeThanTheDeviceShowsHoweverLongItIs) {
-  TLevelProgressBar bar;
-  const auto settings = [&](auto&& change) {
-    TGaugeSettings gauge = bar.GaugeSettings();
-    gauge.Position = gauge.Value = 85;
-    gauge.Level0BkColor = clMoneyGreen;
-    change(gauge);
-    return gauge;
-  };
+  const auto settings = GaugeAt85;
   const std::pair<const char*, TGaugeSettings> kinds[] = {
       {"blocks", settings([](TGaugeSettings&) {})},
       {"stacked", settings([](TGaugeSettings& g) { g.Stacked = true; })},
