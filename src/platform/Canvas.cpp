@@ -122,11 +122,8 @@ void TCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
   if (cornerWidth <= 1 || cornerHeight <= 1) return Rectangle(rect);
   if (rect.Normalized().IsEmpty()) return;
   SelectPenAndBrush();
-  // As a QRect would give it, but in double: a QRect's width leaves int for a rectangle as wide as int allows.
-  const QRect outline = Outline(rect, Pen);
-  const QRectF area(outline.left(), outline.top(), 1.0 + outline.right() - outline.left(),
-                    1.0 + outline.bottom() - outline.top());
-  painter->drawRoundedRect(area, cornerWidth / 2.0, cornerHeight / 2.0);
+  // In floating point: a QRect's width leaves int for a rectangle as wide as int allows.
+  painter->drawRoundedRect(TRect::From(Outline(rect, Pen)).ToQtF(), cornerWidth / 2.0, cornerHeight / 2.0);
 }
 
 void TCanvas::Ellipse(const TRect& rect) {
@@ -237,8 +234,8 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned format) {
 void TCanvas::CopyRect(const TRect& target, const TBitmap& picture, const TRect& source) {
   if (target.IsEmpty() || source.IsEmpty()) return;
   const double scale = picture.Image().devicePixelRatio();
-  const QRectF part = source.ToQt();
-  painter->drawImage(QRectF(target.ToQt()), picture.Image(), QRectF(part.topLeft() * scale, part.size() * scale));
+  const QRectF part = source.ToQtF();
+  painter->drawImage(target.ToQtF(), picture.Image(), QRectF(part.topLeft() * scale, part.size() * scale));
 }
 
 void TCanvas::Tile(const TRect& rect, const TBitmap& picture) {

@@ -56,6 +56,8 @@ struct TRect {
   bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
   bool Contains(TPoint point) const { return Contains(point.X, point.Y); }
   QRect ToQt() const { return {QPoint(Left, Top), QPoint(Saturated(Right - 1LL), Saturated(Bottom - 1LL))}; }
+  /// The same area in floating point. Unlike a QRect converted, it keeps a width beyond the range of int.
+  QRectF ToQtF() const { return {1.0 * Left, 1.0 * Top, 1.0 * Right - Left, 1.0 * Bottom - Top}; }
 
   [[nodiscard]] TRect Inflated(int dx, int dy) const {
     return {Saturated(0LL + Left - dx), Saturated(0LL + Top - dy), Saturated(0LL + Right + dx),
