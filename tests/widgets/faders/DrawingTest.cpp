@@ -15,6 +15,8 @@
 #include "platform/Properties.h"
 #include "platform/Streaming.h"
 #include "support/ui/FileSizeLimit.h"
+#include "widgets/faders/drawing/ColorBands.h"
+#include "widgets/faders/fader/FacePainter.h"
 #include "widgets/faders/fill/Fill.h"
 
 namespace {
@@ -823,6 +825,21 @@ TEST(Fill, AnIniFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {
     }
     EXPECT_EQ(error, QString("Cannot write file \"%1\". File too large").arg(fresh)) << room;
     EXPECT_FALSE(QFile::exists(fresh)) << room;
+  }
+}
+
+TEST(Drawing, FillsOfARectangleAsLargeAsIntAllowsStayInsideInt) {
+  // The sanitizer's build tells of any sum that leaves int on the way.
+  for (const TRect& huge : {TRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, TRect{INT_MIN + 3, -5, INT_MAX - 2, 5}}) {
+    TBitmap picture(40, 30);
+    TCanvas canvas(picture);
+    for (const TTrackGradientDirection direction : {gdHorizontal, gdVertical, gdHorizontalInOut, gdVerticalInOut})
+      FillColorPair(canvas, clRed, clBlue, direction, huge, 20);
+    for (const TOfficeFillShape shape : {ofsRound, ofsRectangle})
+      for (const TGDIPGradient gradient : {ggRadial, ggVertical})
+        DrawOfficeFill(canvas, huge, shape, clBlack, clWhite, clLime, clLime, clLime, clLime, gradient, gradient,
+                       trHorizontal);
+    EXPECT_EQ(picture.Pixel(20, 2), clLime) << huge.Top;
   }
 }
 
