@@ -17,7 +17,7 @@ QRectF BeginSmooth(TCanvas& canvas, const TRect& rect, const TPen& pen, const TB
   painter.setPen(pen.ToQt());
   painter.setBrush(brush.ToQt());
   const double inset = painter.pen().style() == Qt::NoPen ? 0 : pen.Width / 2.0;
-  return QRectF(rect.ToQt()).adjusted(inset, inset, -inset, -inset);
+  return rect.ToQtF().adjusted(inset, inset, -inset, -inset);
 }
 
 void DrawRounded(TCanvas& canvas, const TRect& rect, TColor edge, TColor face, int radius) {

@@ -154,8 +154,8 @@ TBitmap TBitmap::Keyed(TColor color) const {
 
 void TBitmap::Draw(QPainter& painter, const TRect& target) const {
   if (Empty() || target.IsEmpty()) return;
-  const QRect rect = target.ToQt();
-  painter.drawImage(rect, drawing ? drawing->At(rect.size(), painter.device()->devicePixelRatio()) : image);
+  const QSize size(target.Width(), target.Height());
+  painter.drawImage(target.ToQtF(), drawing ? drawing->At(size, painter.device()->devicePixelRatio()) : image);
 }
 
 REGISTER_CLASS(TImageList);

@@ -122,7 +122,8 @@ void TCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
   if (cornerWidth <= 1 || cornerHeight <= 1) return Rectangle(rect);
   if (rect.Normalized().IsEmpty()) return;
   SelectPenAndBrush();
-  painter->drawRoundedRect(Outline(rect, Pen), cornerWidth / 2.0, cornerHeight / 2.0);
+  // In floating point: a QRect's width leaves int for a rectangle as wide as int allows.
+  painter->drawRoundedRect(TRect::From(Outline(rect, Pen)).ToQtF(), cornerWidth / 2.0, cornerHeight / 2.0);
 }
 
 void TCanvas::Ellipse(const TRect& rect) {
@@ -233,8 +234,37 @@ int TCanvas::DrawText(const QString& text, TRect& rect, unsigned format) {
 void TCanvas::CopyRect(const TRect& target, const TBitmap& picture, const TRect& source) {
   if (target.IsEmpty() || source.IsEmpty()) return;
   const double scale = picture.Image().devicePixelRatio();
-  const QRectF part = source.ToQt();
-  painter->drawImage(QRectF(target.ToQt()), picture.Image(), QRectF(part.topLeft() * scale, part.size() * scale));
+  const QRectF part = source.ToQtF();
+  painter->drawImage(target.ToQtF(), picture.Image(), QRectF(part.topLeft() * scale, part.size() * scale));
+}
+
+void TCanvas::Tile(const TRect& rect, const TBitmap& picture) {
+  if (picture.Empty() || rect.IsEmpty()) return;
+  const TRect visible = VisibleRect();
+  const long long width = picture.Width(), height = picture.Height();
+  // The copies of the grid that starts at the rectangle's top left which begin inside it and meet the visible part.
+  const long long firstColumn = std::max(0LL + visible.Left - rect.Left, 0LL) / width;
+  const long long firstRow = std::max(0LL + visible.Top - rect.Top, 0LL) / height;
+  const long long right = std::min(rect.Right, visible.Right), bottom = std::min(rect.Bottom, visible.Bottom);
+  for (long long y = rect.Top + firstRow * height; y < bottom; y += height)
+    for (long long x = rect.Left + firstColumn * width; x < right; x += width)
+      Draw(static_cast<int>(x), static_cast<int>(y), picture);
+}
+
+TRect TCanvas::VisibleRect() const {
+  using Limits = std::numeric_limits<int>;
+  QRectF visible(QPointF(Limits::min(), Limits::min()), QPointF(Limits::max(), Limits::max()));
+  // A recording grows with what is drawn on it, so only its clip bounds it.
+  if (QPaintDevice* const device = painter->device(); device && device->devType() != QInternal::Picture) {
+    const double ratio = device->devicePixelRatioF();
+    const QRectF area(0, 0, device->width() / ratio, device->height() / ratio);
+    visible = painter->combinedTransform().inverted().mapRect(area);
+  }
+  if (painter->hasClipping()) visible &= painter->clipBoundingRect();
+  if (visible.isEmpty()) return {};
+  // Whole pixels that the area touches, within int.
+  return {Trunc(std::floor(visible.left())), Trunc(std::floor(visible.top())), Trunc(std::ceil(visible.right())),
+          Trunc(std::ceil(visible.bottom()))};
 }
 
 TCanvas::Clip::Clip(TCanvas& canvas, const TRect& rect) : painter(canvas.Painter()) {

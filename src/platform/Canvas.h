@@ -115,9 +115,16 @@ class TCanvas {
   static TRect MeasureText(const TFont& font, const QString& text, const TRect& rect, unsigned format);
 
   void Draw(int x, int y, const TBitmap& picture) { StretchDraw(picture.Rect().Offset(x, y), picture); }
+  /// Covers `rect` with copies of `picture` in rows and columns from its top left; the last ones may reach beyond it.
+  /// Copies that the clip cannot show are left out.
+  void Tile(const TRect& rect, const TBitmap& picture);
   void StretchDraw(const TRect& target, const TBitmap& picture) { picture.Draw(*painter, target); }
   /// Stretches the part `source` of `picture` over `target`.
   void CopyRect(const TRect& target, const TBitmap& picture, const TRect& source);
+
+  /// The part of the canvas that can show anything: within its clip and, on a device of fixed size, within the device.
+  /// A drawing larger than that need draw only the parts that fall inside it.
+  TRect VisibleRect() const;
 
   /// Narrows the canvas's clip to a rectangle for as long as it lives.
   class Clip {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <numeric>
 #include <optional>
 
 #include "platform/Errors.h"
@@ -131,11 +133,42 @@ QStringList TextOf(const QSettings& settings) {
   return text;
 }
 
-/// Why no file in `folder` could grow beyond `size` bytes: QSettings does not say, and errno has changed since, so the
-/// system is asked again with a file one byte longer.
-QString WhyNoLongerThan(const QString& folder, qint64 size) {
+/// The most that the INI text of `key` and `value` can take: a letter or digit is written as it is, any other character
+/// may become an escape of up to six, and there is room for the brackets, equals sign, quotes, separators and line
+/// breaks around them. A value that is no text is written as its data stream.
+qint64 LongestIniTextOf(const QString& key, const QVariant& value) {
+  const auto longest = [](QStringView text) {
+    return std::accumulate(text.begin(), text.end(), qint64{8}, [](qint64 sum, QChar c) {
+      return sum + (c.unicode() < 0x80 && c.isLetterOrNumber() ? 1 : 6);
+    });
+  };
+  qint64 size = longest(key);
+  if (value.typeId() == QMetaType::QStringList) {
+    for (const QString& item : value.toStringList()) size += longest(item);
+  } else if (value.canConvert<QString>() && value.typeId() != QMetaType::QByteArray) {
+    size += longest(value.toString());
+  } else {
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream << value;
+    size += 6 * data.size() + 16;
+  }
+  return size;
+}
+
+/// The most that the INI file of `settings` can take.
+qint64 LongestIniTextOf(const QSettings& settings) {
+  qint64 size = 0;
+  for (const QString& key : settings.allKeys()) size += LongestIniTextOf(key, settings.value(key));
+  return size;
+}
+
+/// Why no file of `size` bytes could be written in `folder`: QSettings does not say, and errno has changed since, so
+/// the system is asked again with a file of that size. `size` must be at least what was tried, not what a cut write
+/// left behind: a file system with a little room left takes a shorter one.
+QString WhyNoFileOf(const QString& folder, qint64 size) {
   try {
-    SaveFile(QDir(folder).filePath("probe"), QByteArray(size + 1, '\0'));
+    SaveFile(QDir(folder).filePath("probe"), QByteArray(size, '\0'));
   } catch (const EFileError& error) {
     return error.Reason();
   }
@@ -156,17 +189,19 @@ void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
     Fail("write", path, error.Reason());
   }
   QStringList expected;
+  qint64 tried = 0;
   {
     QSettings settings(copy, QSettings::IniFormat);
     change(settings);
     while (!settings.group().isEmpty()) settings.endGroup();
     expected = TextOf(settings);
+    tried = LongestIniTextOf(settings);
     settings.sync();
   }
   if (expected.isEmpty() && !QFile::exists(copy)) return;  // nothing to keep
   // Read under another name, because QSettings would answer from what it kept of the copy.
   if (!QFile::rename(copy, check) || TextOf(QSettings(check, QSettings::IniFormat)) != expected)
-    Fail("write", path, WhyNoLongerThan(staging.path(), QFileInfo(check).size()));
+    Fail("write", path, WhyNoFileOf(staging.path(), std::max(tried, QFileInfo(check).size() + 1)));
   SaveFile(path, ReadFile(check));
 }
 

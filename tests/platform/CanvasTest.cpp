@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "support/ui/Input.h"
+#include "support/ui/PaintCount.h"
 
 namespace {
 
@@ -75,6 +76,50 @@ TEST(Canvas, MeasuresWrapsAndClipsText) {
 TEST(Canvas, RoundsHalfToEvenAndSaturates) {
   const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-1.5, -2}, {1e300, INT_MAX}, {NAN, 0}};
   for (const auto& [value, rounded] : cases) EXPECT_EQ(Round(value), rounded) << value;
+}
+
+TEST(Canvas, RectanglesWiderThanIntSaturateInsteadOfWrappingRound) {
+  constexpr int kMax = INT_MAX, kMin = INT_MIN;
+  const TRect whole{kMin + 10, -5, kMax - 10, 5};
+  EXPECT_EQ(whole.Width(), kMax);
+  EXPECT_EQ(whole.Center(), (TPoint{0, 0}));
+  EXPECT_EQ(whole.Inflated(20, 0), (TRect{kMin, -5, kMax, 5}));
+  EXPECT_EQ(whole.Offset(20, 0), (TRect{kMin + 30, -5, kMax, 5}));
+  EXPECT_EQ(TRect::Bounds(kMax - 5, 0, 100, 1).Right, kMax);
+  EXPECT_EQ(whole.ToQt().right(), kMax - 11);
+  EXPECT_EQ(TRect::From(whole.ToQt()), whole);
+}
+
+TEST(Canvas, TilesOnlyWhatItsClipShowsInTheGridOfTheWholeRectangle) {
+  // Two colours in a 3 x 2 picture show where each copy begins.
+  TBitmap tile(3, 2);
+  tile.MutableImage().fill(ToQColor(clBlue));
+  tile.MutableImage().setPixelColor(0, 0, ToQColor(clRed));
+  const TRect rect{5, 7, 40, 30}, clip{19, 10, 33, 27};
+  TBitmap tiled(50, 40), expected(50, 40);
+  {
+    TCanvas canvas(tiled);
+    const TCanvas::Clip narrowed(canvas, clip);
+    canvas.Tile(rect, tile);
+  }
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 50; ++x)
+      // The copy that holds a pixel begins inside the rectangle.
+      if (clip.Contains(x, y) && x >= rect.Left && y >= rect.Top && x - (x - rect.Left) % 3 < rect.Right &&
+          y - (y - rect.Top) % 2 < rect.Bottom)
+        expected.MutableImage().setPixelColor(x, y, tile.Image().pixelColor((x - rect.Left) % 3, (y - rect.Top) % 2));
+  EXPECT_EQ(tiled.Image(), expected.Image());
+
+  // A picture of one pixel over a larger rectangle, and over one as large as int allows: only the device's pixels
+  // are drawn.
+  for (const TRect& large : {TRect{-300, -300, 300, 300}, TRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}}) {
+    TCountingDevice device(50, 40);
+    {
+      TCanvas canvas(&device);
+      canvas.Tile(large, TBitmap(1, 1));
+    }
+    ASSERT_EQ(device.Count(), 50 * 40) << large.Right;
+  }
 }
 
 TEST(Bitmap, AStretchedButtonFaceTakesItsColourAndKeepsItsCorners) {

@@ -136,5 +136,43 @@ TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
     EXPECT_FALSE(pipe.Waited());
   }
 }
+}
+
+/// Sets one long value in `path` and answers the error, with what the folder then holds.
+QString ChangeWithLongValue(const QString& path) {
+  try {
+    ChangeSettingsFile(path, [](QSettings& ini) { ini.setValue("Picture/Data", QString(6000, 'F')); });
+  } catch (const EFileError& error) {
+    return error.Reason() + " | " + QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).join(' ');
+  }
+  return "(no exception)";
+}
+
+TEST(ChangeSettingsFile, SaysWhyTheFileCouldNotGrowForANewFileAsForAnOldOne) {
+  // The change is larger than the room left, and larger than what an old file left behind.
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over an old file" : "a new file");
+    const auto prepare = [&](const QString& path) {
+      if (existing) ChangeSettingsFile(path, [](QSettings& ini) { ini.setValue("Old", 1); });
+    };
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("fills.ini");
+    prepare(path);
+    for (const qint64 room : {0, 10, 100, 5999}) {
+      const auto full = LimitFileSize(room);
+      EXPECT_EQ(ChangeWithLongValue(path), existing ? "File too large | fills.ini" : "File too large | ") << room;
+    }
+    // A file system of three pages: one for a file that fills it, one for the old file, and one left.
+    const std::optional<QString> full = OnSmallFileSystem(3 * 4096, [&](const QString& mounted) {
+      SaveFile(mounted + "/filler", QByteArray(4096, 'x'));
+      if (!existing) SaveFile(mounted + "/other", QByteArray(4096, 'x'));
+      prepare(mounted + "/fills.ini");
+      return ChangeWithLongValue(mounted + "/fills.ini");
+    });
+    if (!full) GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(*full,
+              existing ? "No space left on device | filler fills.ini" : "No space left on device | filler other");
+  }
+}
 
 }  // namespace

@@ -46,8 +46,7 @@ void TileTransparentBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& 
   if (bitmap.Empty()) return;
   const TBitmap tile = bitmap.Keyed(transparentColor);
   const TCanvas::Clip clip(canvas, rect);
-  for (int y = rect.Top; y < rect.Bottom; y += tile.Height())
-    for (int x = rect.Left; x < rect.Right; x += tile.Width()) canvas.Draw(x, y, tile);
+  canvas.Tile(rect, tile);
 }
 
 void FillDownPattern(TCanvas& canvas, const TRect& rect, TColor even, TColor odd) {

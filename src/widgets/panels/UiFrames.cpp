@@ -62,8 +62,9 @@ TRect PaintEtchedLine(TCanvas& canvas, const TRect& r, TSides sides, TColor uppe
 }  // namespace
 
 TRect InsetSides(const TRect& r, TSides sides, int amount) {
-  const auto by = [&](TSide side) { return sides.Contains(side) ? amount : 0; };
-  return {r.Left + by(sdLeft), r.Top + by(sdTop), r.Right - by(sdRight), r.Bottom - by(sdBottom)};
+  const auto by = [&](TSide side) { return sides.Contains(side) ? 0LL + amount : 0LL; };
+  return {Saturated(r.Left + by(sdLeft)), Saturated(r.Top + by(sdTop)), Saturated(r.Right - by(sdRight)),
+          Saturated(r.Bottom - by(sdBottom))};
 }
 
 TRect PaintSideLines(TCanvas& canvas, const TRect& rect, TColor upperLeft, TSides sides, TColor lowerRight) {

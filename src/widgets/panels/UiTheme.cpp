@@ -33,7 +33,7 @@ void PaintRounded(TCanvas& canvas, const TRect& rect, TColor edge, TColor face) 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(ToQColor(edge));
   painter.setBrush(ToQColor(face));
-  painter.drawRoundedRect(QRectF(rect.ToQt()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+  painter.drawRoundedRect(rect.ToQtF().adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
 }
 
 const TWindowsVersion* VersionOf(int code) {

@@ -3,6 +3,7 @@
 
 #include "Sheet.h"
 #include "platform/Timer.h"
+#include "support/ui/PaintCount.h"
 #include "widgets/faders/led/LedButtons.h"
 #include "widgets/faders/progress/LevelProgressBar.h"
 #include "widgets/faders/rounded/RoundedEdit.h"
@@ -445,16 +446,18 @@ TEST(ProgressBar, LevelZonesAndTheMovingChunkKeepTheirInsets) {
   EXPECT_EQ(chunk.Pixel(40, 10), clLime);
 }
 
+/// A new bar's settings at 85 % with two level zones, as `change` alters them.
+TGaugeSettings GaugeAt85(const std::function<void(TGaugeSettings&)>& change) {
+  TGaugeSettings gauge = TLevelProgressBar().GaugeSettings();
+  gauge.Position = gauge.Value = 85;
+  gauge.Level0BkColor = clMoneyGreen;
+  gauge.Level2BkColor = clSkyBlue;
+  change(gauge);
+  return gauge;
+}
+
 TEST(ProgressBar, PaintsOnlyInsideTheRectangleItIsGiven) {
-  TLevelProgressBar bar;
-  const auto settings = [&](auto&& change) {
-    TGaugeSettings gauge = bar.GaugeSettings();
-    gauge.Position = gauge.Value = 85;
-    gauge.Level0BkColor = clMoneyGreen;
-    gauge.Level2BkColor = clSkyBlue;
-    change(gauge);
-    return gauge;
-  };
+  const auto settings = GaugeAt85;
   const std::tuple<const char*, TRect, TGaugeSettings> cases[] = {
       {"blocks", {100, 40, 300, 60}, settings([](TGaugeSettings&) {})},
       {"stacked", {37, 81, 241, 105}, settings([](TGaugeSettings& g) { g.Stacked = true; })},
@@ -491,6 +494,43 @@ TEST(ProgressBar, PaintsOnlyInsideTheRectangleItIsGiven) {
       }
     EXPECT_EQ(outside, 0) << name;
     EXPECT_EQ(moved, 0) << name;
+  }
+}
+
+TEST(ProgressBar, DrawsNoMoreOfAGaugeThanTheDeviceShowsHoweverLongItIs) {
+  const auto settings = GaugeAt85;
+  const std::pair<const char*, TGaugeSettings> kinds[] = {
+      {"blocks", settings([](TGaugeSettings&) {})},
+      {"stacked", settings([](TGaugeSettings& g) { g.Stacked = true; })},
+      {"smooth", settings([](TGaugeSettings& g) { g.CompletionSmooth = true; })},
+      {"chunk", settings([](TGaugeSettings& g) { g.Infinite = true, g.InfinitePos = 40; })},
+  };
+  constexpr int kSeen = 400, kThick = 40;
+  for (const bool vertical : {false, true}) {
+    const auto painted = [&](TGaugeSettings gauge, long long start, long long length) {
+      TCountingDevice device(vertical ? kThick : kSeen, vertical ? kSeen : kThick);
+      TCanvas canvas(&device);
+      gauge.Orientation = vertical ? goVertical : goHorizontal;
+      // `start` is how far the gauge begins before the device's far edge, and may lie beyond the range of int.
+      const int near = Saturated(kSeen - start), far = Saturated(kSeen - start + length);
+      PaintLevelGauge(canvas, vertical ? TRect{0, kSeen - far, kThick, kSeen - near} : TRect{near, 0, far, kThick},
+                      gauge);
+      return device.Count();
+    };
+    for (const auto& [name, gauge] : kinds) {
+      SCOPED_TRACE(testing::Message() << name << (vertical ? ", upright" : ""));
+      TGaugeSettings full = gauge;
+      full.Position = 100;
+      const long long fitting = painted(full, kSeen, kSeen);
+      // The start seen, the middle seen, and a gauge wider than int can say; the short ones first, so that a gauge
+      // that draws every block fails before it meets the long ones.
+      for (const long long length : {100'000LL, 2'147'483'000LL, 4'294'966'000LL}) {
+        for (const long long start : {0LL + kSeen, length / 2}) {
+          // A block on either side of the device may be drawn too, each in two ramps of eight steps.
+          ASSERT_LE(painted(gauge, start, length), fitting + 2 * 16 + 8) << length << " long, starting " << start;
+        }
+      }
+    }
   }
 }
 

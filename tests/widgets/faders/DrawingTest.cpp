@@ -16,6 +16,8 @@
 #include "platform/Streaming.h"
 #include "support/ui/FileSizeLimit.h"
 #include "support/ui/UnwrittenPipe.h"
+#include "widgets/faders/drawing/ColorBands.h"
+#include "widgets/faders/fader/FacePainter.h"
 #include "widgets/faders/fill/Fill.h"
 
 namespace {
@@ -494,6 +496,42 @@ TEST(Drawing, APageWhoseSaveFailedIsNotWrittenWithTheNext) {
   EXPECT_EQ(TBitmap(reader.read()).Pixel(4, 4), clBlue);
 }
 
+/// Takes `room` bytes and refuses every write after them.
+class ShortDevice : public QIODevice {
+ public:
+  explicit ShortDevice(qint64 room) : room(room) { open(WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64 size) override {
+    if (room == 0) return -1;
+    const qint64 taken = std::min(size, room);
+    room -= taken;
+    return taken;
+  }
+
+ private:
+  qint64 room;
+};
+
+TEST(Drawing, ASaveToAStreamThatRefusesAWriteFails) {
+  const TGPImage picture(SolidPicture(40, 30, clRed));
+  for (const TGPImageFormat format : {ifBMP, ifJPEG, ifPNG, ifTIFF, ifIcon, ifGIF}) {
+    for (const qint64 room : {0, 20}) {
+      ShortDevice device(room);
+      EXPECT_EQ(picture.Save(device, format), Win32Error) << format << " with room for " << room;
+    }
+    // A file's writes fail when its buffer is flushed.
+    if (QFile full("/dev/full"); full.open(QIODevice::WriteOnly)) {
+      EXPECT_EQ(picture.Save(full, format), Win32Error) << format;
+    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    ASSERT_EQ(picture.Save(bytes, format), Ok) << format;
+    EXPECT_EQ(TGPImage(bytes.data()).GetFormat(), format);
+  }
+}
+
 TEST(Drawing, TheGammaCorrectedQualitiesBlendInLinearLight) {
   const std::pair<TGPCompositingQuality, int> cases[] = {{CompositingQualityDefault, 128},
                                                          {CompositingQualityHighSpeed, 128},
@@ -784,6 +822,32 @@ TEST(Fill, AnIniFileThatCannotBeWrittenWholeStaysAsItWasAndTheErrorSaysWhy) {
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                 testing::ElementsAre("fills.ini"));
     SaveFile(path, old);
+  }
+  // A new file leaves nothing behind, and the system's reason again.
+  const QString fresh = folder.filePath("fresh.ini");
+  for (const qint64 room : {qint64{0}, qint64{10}, old.size() / 2, old.size() - 2}) {
+    QString error;
+    {
+      const auto full = LimitFileSize(room);
+      error = ErrorOf([&] { fill.SaveToFile(fresh, "Box"); });
+    }
+    EXPECT_EQ(error, QString("Cannot write file \"%1\". File too large").arg(fresh)) << room;
+    EXPECT_FALSE(QFile::exists(fresh)) << room;
+  }
+}
+
+TEST(Drawing, FillsOfARectangleAsLargeAsIntAllowsStayInsideInt) {
+  // The sanitizer's build tells of any sum that leaves int on the way.
+  for (const TRect& huge : {TRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, TRect{INT_MIN + 3, -5, INT_MAX - 2, 5}}) {
+    TBitmap picture(40, 30);
+    TCanvas canvas(picture);
+    for (const TTrackGradientDirection direction : {gdHorizontal, gdVertical, gdHorizontalInOut, gdVerticalInOut})
+      FillColorPair(canvas, clRed, clBlue, direction, huge, 20);
+    for (const TOfficeFillShape shape : {ofsRound, ofsRectangle})
+      for (const TGDIPGradient gradient : {ggRadial, ggVertical})
+        DrawOfficeFill(canvas, huge, shape, clBlack, clWhite, clLime, clLime, clLime, clLime, gradient, gradient,
+                       trHorizontal);
+    EXPECT_EQ(picture.Pixel(20, 2), clLime) << huge.Top;
   }
 }
 

@@ -105,6 +105,11 @@ TEST(Picture, ItsStoredDataIsTheFilesBytesAndReadsWithoutAnEvent) {
   nothing.open(QIODevice::ReadOnly);
   keyed.ReadData(&nothing);  // a keyed picture keeps what it has
   EXPECT_EQ(keyed.Width(), 4);
+  // A stream that takes none or only some of the bytes fails the save.
+  EXPECT_EQ(ErrorOf([&] { keyed.WriteData(&nothing); }), "Stream write error");
+  if (QFile full("/dev/full"); full.open(QIODevice::WriteOnly)) {
+    EXPECT_EQ(ErrorOf([&] { keyed.SaveToStream(&full); }), "Stream write error");
+  }
 }
 
 TEST(Picture, TheControlPlacesItAndTheContainerFindsItByName) {

@@ -257,4 +257,26 @@ TEST(Theme, VersionsCompareAcrossFamilies) {
   EXPECT_FALSE(IsWindowsVersionOrLater(winNT4));
 }
 
+TEST(Frames, ARectangleAsLargeAsIntAllowsIsFramedAndFilledWithinInt) {
+  constexpr int kMin = INT_MIN, kMax = INT_MAX;
+  // Outward from the ends of int, the sides stay at them.
+  EXPECT_EQ(InsetSides({kMin, kMin, kMax, kMax}, kAllSides, -5), (TRect{kMin, kMin, kMax, kMax}));
+  EXPECT_EQ(InsetSides({kMin, 0, kMax, 9}, {sdLeft, sdBottom}, -5), (TRect{kMin, 0, kMax, 14}));
+  // The sanitizer's build tells of any sum that leaves int on the way.
+  TBitmap picture(40, 30), tile(3, 3);
+  TCanvas canvas(picture);
+  for (const TRect& huge : {TRect{kMin, kMin, kMax, kMax}, TRect{kMin + 3, -5, kMax - 2, 5}}) {
+    for (int style = fsNone; style <= fsStatus; ++style) {
+      PaintFrameStyle(canvas, huge, static_cast<TFrameStyle>(style));
+      PaintColoredFrameStyle(canvas, huge, clRed, static_cast<TFrameStyle>(style));
+    }
+    PaintRoundedOutline(canvas, huge, clRed);
+    PaintCutOutline(canvas, huge, clRed);
+    DrawTransparentBitmap(canvas, tile, huge, clNone);
+    TileTransparentBitmap(canvas, tile, huge, clNone);
+    DrawCenteredText(canvas, "Text", huge);
+    PaintThemedButton(canvas, huge, TUiThemeState{});
+  }
+}
+
 }  // namespace

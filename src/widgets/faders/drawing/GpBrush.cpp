@@ -162,8 +162,12 @@ QBrush TGPPathGradientBrush::SectorBrush(qsizetype index) const {
 }
 
 QBrush TGPPathGradientBrush::ToQt(double scale) const {
-  const TGPRect bounds = outline.boundingRect().toAlignedRect();
-  if (outline.size() < 3 || bounds.isEmpty()) return {};
+  // The tile is laid out in whole pixels, so an outline whose size int cannot hold has none.
+  const QRectF area = outline.boundingRect();
+  constexpr double kLargestSide = std::numeric_limits<int>::max() / 2;
+  if (outline.size() < 3 || !(area.width() < kLargestSide && area.height() < kLargestSide)) return {};
+  const TGPRect bounds = area.toAlignedRect();
+  if (bounds.isEmpty()) return {};
   scale = std::min(scale, kLargestTile / std::max(bounds.width(), bounds.height()));
   QImage tile((bounds.size() * scale).expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
   tile.fill(Qt::transparent);

@@ -4,6 +4,7 @@
 #include <QColorSpace>
 #include <QColorTransform>
 #include <QDataStream>
+#include <QFileDevice>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -127,9 +128,17 @@ TGPStatus TGPImage::Save(QIODevice& stream, TGPImageFormat fileFormat) const {
   static const std::map<TGPImageFormat, const char*> codecs = {
       {ifBMP, "bmp"}, {ifJPEG, "jpeg"}, {ifPNG, "png"}, {ifTIFF, "tiff"}, {ifIcon, "ico"}};
   if (bitmap.Empty()) return Require(false);
-  if (fileFormat == ifGIF) return StoreStatus(WriteGif(bitmap.Image(), stream) ? Ok : Win32Error);
-  if (!codecs.contains(fileFormat)) return StoreStatus(NotImplemented);
-  return StoreStatus(QImageWriter(&stream, codecs.at(fileFormat)).write(bitmap.Image()) ? Ok : Win32Error);
+  if (fileFormat != ifGIF && !codecs.contains(fileFormat)) return StoreStatus(NotImplemented);
+  // Encoded whole first, because some codecs report success after their device refused a write, and a file's
+  // buffered write fails only when it is flushed.
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  const bool made = fileFormat == ifGIF ? WriteGif(bitmap.Image(), encoded)
+                                        : QImageWriter(&encoded, codecs.at(fileFormat)).write(bitmap.Image());
+  const QByteArray& bytes = encoded.data();
+  auto* const file = qobject_cast<QFileDevice*>(&stream);
+  const bool written = made && stream.write(bytes) == bytes.size() && (!file || file->flush());
+  return StoreStatus(written ? Ok : Win32Error);
 }
 
 TGPStatus TGPImage::Save(const QString& fileName, TGPImageFormat fileFormat) {

@@ -9,7 +9,7 @@ constexpr int kSignThickness = 4;
 constexpr int kDotSize = 4;
 
 /// The rectangle through the centres of the outermost pixels.
-TGPRectF OutlineOf(const TRect& rect) { return rect.ToQt().adjusted(0, 0, -1, -1); }
+TGPRectF OutlineOf(const TRect& rect) { return rect.ToQtF().adjusted(0, 0, -1, -1); }
 
 void FillHalf(TGPGraphics& graphics, const TGPRectF& half, TColor from, TColor to, TGDIPGradient kind) {
   const TArgb start = OpaqueArgb(from), end = OpaqueArgb(to);
@@ -141,8 +141,8 @@ void DrawOfficeFill(TCanvas& canvas, const TRect& rect, TOfficeFillShape shape, 
   if (HasTwoParts({color, colorTo, colorMirror, colorMirrorTo, clNone})) {
     TGPGraphics graphics(canvas);
     const int middle = rect.Center().Y;
-    FillHalf(graphics, TRect{rect.Left, rect.Top, rect.Right, middle + 1}.ToQt(), color, colorTo, gradient);
-    FillHalf(graphics, TRect{rect.Left, middle - 1, rect.Right, rect.Bottom}.ToQt(), colorMirrorTo, colorMirror,
+    FillHalf(graphics, TRect{rect.Left, rect.Top, rect.Right, middle + 1}.ToQtF(), color, colorTo, gradient);
+    FillHalf(graphics, TRect{rect.Left, middle - 1, rect.Right, rect.Bottom}.ToQtF(), colorMirrorTo, colorMirror,
              gradientMirror);
   }
   if (edge == clNone && innerLine == clNone) return;

@@ -42,11 +42,7 @@ void DrawCaptionText(TCanvas& canvas, const QString& text, const TRect& rect, bo
   DrawShifted(canvas, text, rect, dtLeft, clBtnShadow, 0);
 }
 
-void TileBitmapOverRect(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap) {
-  if (bitmap.Empty()) return;
-  for (int x = rect.Left; x < rect.Right; x += bitmap.Width())
-    for (int y = rect.Top; y < rect.Bottom; y += bitmap.Height()) canvas.Draw(x, y, bitmap);
-}
+void TileBitmapOverRect(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap) { canvas.Tile(rect, bitmap); }
 
 TLedAndCaption LayoutLedAndCaption(const TRect& client, QSize caption, TImageTextLayout layout, int margin, int spacing,
                                    QSize led) {

@@ -1,5 +1,7 @@
 #include "widgets/faders/pictures/Picture.h"
 
+#include <QFileDevice>
+
 #include "platform/Files.h"
 #include "widgets/faders/drawing/GpGraphics.h"
 
@@ -79,7 +81,10 @@ bool TEncodedPicture::LoadFromURL(const QString& url) {
 }
 
 void TEncodedPicture::SaveToStream(QIODevice* stream) const {
-  if (stream) stream->write(bytes);
+  if (!stream || bytes.isEmpty()) return;
+  // A file's buffered write fails only when it is flushed.
+  auto* const file = qobject_cast<QFileDevice*>(stream);
+  if (stream->write(bytes) != bytes.size() || (file && !file->flush())) throw EException("Stream write error");
 }
 
 void TEncodedPicture::ReadData(QIODevice* stream) {

@@ -89,10 +89,24 @@ class LevelGauge {
     const int length = LengthOf(percentage);
     if (bar.CompletionSmooth) return PaintBar(Stretch(2, length, 2), level);
     if (length <= kBlockPitch) return PaintBar(Stretch(2, length + 1, 2), level);
-    int from = 2;
-    for (int block = 0; block < length / kBlockPitch; ++block, from += kBlockPitch)
-      PaintBar(Stretch(from, from + kBlockLength, 2), level);
+    // Only the blocks that the clip can show: a gauge may be far longer than what is seen of it.
+    const int blocks = length / kBlockPitch;
+    const auto [near, far] = VisibleDistances();
+    // Block k covers the distances from 2 + 9k to 9 + 9k.
+    const int first = static_cast<int>(std::clamp<long long>(std::max(near, 0LL) / kBlockPitch, 0, blocks));
+    const long long beyond = std::max(far - 2, 0LL);
+    const int last = static_cast<int>(std::clamp<long long>((beyond + kBlockPitch - 1) / kBlockPitch, first, blocks));
+    for (int block = first; block < last; ++block)
+      PaintBar(Stretch(2 + kBlockPitch * block, 2 + kBlockPitch * block + kBlockLength, 2), level);
+    const int from = 2 + kBlockPitch * blocks;
     if (const int rest = length % kBlockPitch; rest > 2) PaintBar(Stretch(from, from + rest - 1, 2), level);
+  }
+
+  /// The distances from the start that the clip can show, from the nearest to just beyond the farthest.
+  std::pair<long long, long long> VisibleDistances() const {
+    const TRect visible = canvas.VisibleRect();
+    if (vertical) return {0LL + rect.Bottom - visible.Bottom, 0LL + rect.Bottom - visible.Top};
+    return {0LL + visible.Left - rect.Left, 0LL + visible.Right - rect.Left};
   }
 
   void PaintBar(const TRect& area, int level) {
@@ -118,10 +132,13 @@ class LevelGauge {
     // Unlike the fill, a vertical chunk runs from the top.
     if (vertical) {
       canvas.FillRect({left + 2, top + 2, right - 2, std::max(top + 2, top + at - kChunkBefore)}, background);
-      canvas.FillRect({left + 2, std::min(bottom - 2, top + at + kChunkAfter), right - 2, bottom - 2}, background);
+      canvas.FillRect(
+          {left + 2, Saturated(std::min(bottom - 2LL, 0LL + top + at + kChunkAfter)), right - 2, bottom - 2},
+          background);
     } else {
       canvas.FillRect({left + 2, top + 1, std::max(left + 2, left + at - kChunkBefore), bottom - 1}, background);
-      canvas.FillRect({std::min(right - 2, left + at + kChunkAfter), top + 2, right - 2, bottom - 2}, background);
+      canvas.FillRect({Saturated(std::min(right - 2LL, 0LL + left + at + kChunkAfter)), top + 2, right - 2, bottom - 2},
+                      background);
     }
   }
 
@@ -130,8 +147,8 @@ class LevelGauge {
     const QString text = GaugeText(bar.Format, bar.ShowPercentage, percentage, bar.Value, bar.Max);
     const int halfWidth = canvas.TextWidth(text) / 2, halfHeight = canvas.TextHeight() / 2;
     const auto [x, y] = rect.Center();
-    vertical ? canvas.TextOut(x - halfHeight, y + halfWidth, text, 90)
-             : canvas.TextOut(x - halfWidth, y - halfHeight, text);
+    vertical ? canvas.TextOut(Saturated(0LL + x - halfHeight), Saturated(0LL + y + halfWidth), text, 90)
+             : canvas.TextOut(Saturated(0LL + x - halfWidth), Saturated(0LL + y - halfHeight), text);
   }
 
   const TGaugeSettings& bar;
