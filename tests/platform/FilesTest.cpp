@@ -136,7 +136,6 @@ TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
     EXPECT_FALSE(pipe.Waited());
   }
 }
-}
 
 /// Sets one long value in `path` and answers the error, with what the folder then holds.
 QString ChangeWithLongValue(const QString& path) {
