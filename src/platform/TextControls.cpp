@@ -81,7 +81,7 @@ class TEdit::Validator : public QValidator {
 /// may delete the edit and the line with it.
 class TEdit::Line : public QLineEdit {
  public:
-  Line(TEdit& edit) : QLineEdit(&edit) {
+  explicit Line(TEdit& edit) : QLineEdit(&edit) {
     connect(this, &QLineEdit::textChanged, this, [this] { handling > 0 ? void(changed = true) : Changed(); });
   }
 

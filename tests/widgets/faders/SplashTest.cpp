@@ -119,6 +119,13 @@ TEST(SplashEvents, AHandlerMayDestroyTheSplashThatRaisedItsEvent) {
          const QPointer<TSplashScreen> alive(&splash);
          EXPECT_TRUE(WaitFor([&] { return alive.isNull(); }));
        }},
+      {"a list line goes",
+       [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash.ListItems(), &TPartCollectionEvents::OnDeleteItem, destroy);
+         splash.ListItems().Add();
+         splash.ListItems().Add();
+         splash.ListItems().Clear();
+       }},
       {"close as the main form shows", [](TSplashScreen& splash, const auto& destroy) {
          QObject::connect(&splash, &TSplashScreen::OnClose, destroy);
          splash.Show();
