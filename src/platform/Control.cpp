@@ -182,7 +182,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   const QRect bounds(left, top, std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
   if (bounds == geometry()) return;
   const QPointer<TControl> alive(this);
+  settingState = true;
   setGeometry(bounds);
+  settingState = false;
   if (alive) NoteSize();  // raises OnResize
   if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
@@ -236,7 +238,11 @@ void TControl::SetAlign(TAlign value) {
 void TControl::SetVisible(bool value) {
   if (std::exchange(FVisible, value) == value) return;
   const QPointer<TControl> alive(this);
+  settingState = true;
   setVisible(value);
+  settingState = false;
+  if (alive && !value) LoseCapture();
+  if (alive) NoteSize();  // of a size that Qt held back while the control was hidden
   if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
 
@@ -246,13 +252,16 @@ void TControl::SetEnabled(bool value) {
   if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus))
     focus->clearFocus();
   const QPointer<TControl> alive(this);
+  settingState = true;
   if (ChildHost() != this) {
     // Qt would disable the windows that this one owns too.
     for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (alive && !part->isWindow()) part->setEnabled(value);
+      if (!part->isWindow()) part->setEnabled(value);
   } else {
     setEnabled(value);
   }
+  settingState = false;
+  if (alive && !value) LoseCapture();
   if (alive) EnabledChanged();
 }
 
@@ -491,7 +500,7 @@ bool TControl::event(QEvent* event) {
       return true;
     }
     case QEvent::Resize:
-      NoteSize();
+      if (!settingState) NoteSize();
       break;
     case QEvent::ParentChange:
       InheritLook();
@@ -504,9 +513,11 @@ bool TControl::event(QEvent* event) {
       MouseLeave();
       break;
     case QEvent::Hide:
+    case QEvent::EnabledChange:
+      if (!settingState) LoseCapture();
+      break;
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
-    case QEvent::EnabledChange:
       LoseCapture();
       break;
     case QEvent::ToolTip:

@@ -372,4 +372,6 @@ class TControl : public QWidget, public TStreamable {
   bool touchApplied = false;  // the gestures that Touch asks for are grabbed
   bool clickPending = false;
   bool aligning = false;
+  bool settingState = false;  // while Qt moves, resizes, shows, hides, enables or disables the control for SetBounds
+                              // and the setters: what that raises comes after Qt has finished with the widget
 };

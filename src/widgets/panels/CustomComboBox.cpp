@@ -151,6 +151,12 @@ void TCustomComboBox::StoreText(const QString& text) {
   update();
 }
 
+void TCustomComboBox::ChangeEdit(const std::function<void(QLineEdit& line)>& change) {
+  ++changingEdit;
+  change(Edit());
+  if (--changingEdit == 0 && std::exchange(editChanged, false)) TextEdited();
+}
+
 void TCustomComboBox::TextEdited() {
   ShowText(edit->text());
   Change();
@@ -225,7 +231,7 @@ void TCustomComboBox::HandleKeyDown(int& key, TShiftState shift) {
     const bool isEditing =
         key == Qt::Key_Delete || currentKey->text().isEmpty() || (shift.Contains(ssCtrl) && !shift.Contains(ssAlt));
     if (!HasEdit() || !isEditing || key == Qt::Key_Backspace) return;
-    Edit().event(currentKey);
+    ChangeEdit([this](QLineEdit& line) { line.event(currentKey); });
     if (!currentKey->isAccepted()) return;
   }
   key = 0;
@@ -248,7 +254,8 @@ void TCustomComboBox::KeyPress(QChar& character) {
 }
 
 void TCustomComboBox::HandleCharacter(QChar character) {
-  if (HasEdit()) return character == '\b' ? Edit().backspace() : Edit().insert(character);
+  if (HasEdit())
+    return ChangeEdit([character](QLineEdit& line) { character == '\b' ? line.backspace() : line.insert(character); });
   // The next item with that initial.
   for (int step = 1; step <= Count(); ++step)
     if (const int index = (FItemIndex + step) % Count(); FItems[index].startsWith(character, Qt::CaseInsensitive))
@@ -289,7 +296,7 @@ bool TCustomComboBox::event(QEvent* event) {
     case QEvent::FocusOut:
     case QEvent::InputMethod:
       // The combo box keeps the focus, so the editor learns of it from here.
-      if (HasEdit()) Edit().event(event);
+      if (HasEdit()) ChangeEdit([event](QLineEdit& line) { line.event(event); });
       break;
     case QEvent::Show:
       if (FStyle == csSimple) ArrangeParts();
