@@ -205,3 +205,23 @@ DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& paren
   }
   return found;
 }
+
+std::vector<Poke> CommonPokesAnd(const std::vector<Poke>& more) {
+  std::vector<Poke> all = CommonPokes();
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
+}
+
+const QStringList kUndrivenEvents = {"OnDragDrop",  "OnDragOver",  "OnEndDock",       "OnEndDrag",
+                                     "OnStartDock", "OnStartDrag", "OnDockDrop",      "OnDockOver",
+                                     "OnUnDock",    "OnGesture",   "OnAlignPosition", "OnGetSiteInfo"};
+
+void SweepSubjects(std::span<const SweepSubject> subjects, const QStringList& skipped) {
+  for (const SweepSubject& subject : subjects) {
+    SCOPED_TRACE(subject.Class);
+    const DeletionSweep sweep = SweepHandlerDeletions(subject.Make, subject.Pokes, skipped + kUndrivenEvents);
+    for (const auto& [event, poke] : sweep.Raised)
+      std::cout << subject.Class << '.' << event.toStdString() << ": " << poke.toStdString() << '\n';
+    EXPECT_EQ(sweep.NeverRaised, subject.NeverRaised);
+  }
+}

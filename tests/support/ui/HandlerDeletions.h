@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/Control.h"
@@ -33,3 +34,38 @@ struct DeletionSweep {
 /// sanitizer; the test fails where the victim outlives the handler.
 DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& parent)>& make,
                                     const std::vector<Poke>& pokes, const QStringList& skipped = {});
+
+/// Builds a T in the parent, shown and a tab stop, for `setUp` to finish.
+template <class T>
+std::function<TControl&(QWidget&)> MakeControl(std::function<void(T&)> setUp = {}) {
+  return [setUp](QWidget& parent) -> TControl& {
+    T& control = *new T(&parent);
+    control.SetTabStop(true);
+    control.show();
+    if (setUp) setUp(control);
+    return control;
+  };
+}
+
+/// A poke of a control of class T.
+template <class T>
+Poke On(const char* name, std::function<void(T&)> run) {
+  return {name, [run](TControl& control) { run(static_cast<T&>(control)); }};
+}
+
+/// The common pokes, and then `more`.
+std::vector<Poke> CommonPokesAnd(const std::vector<Poke>& more);
+
+/// The events of dragging, docking, touch gestures and custom alignment, which no poke here drives.
+extern const QStringList kUndrivenEvents;
+
+struct SweepSubject {
+  const char* Class;
+  std::function<TControl&(QWidget&)> Make;
+  std::vector<Poke> Pokes;
+  QStringList NeverRaised;  // by any of its pokes
+};
+
+/// Sweeps each subject, prints which poke first raised each event, and fails where the events that no poke raised
+/// are not those that the subject names.
+void SweepSubjects(std::span<const SweepSubject> subjects, const QStringList& skipped);

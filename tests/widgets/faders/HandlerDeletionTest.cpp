@@ -13,132 +13,95 @@
 
 namespace {
 
-// Events that a control raises while it paints, where Qt itself cannot let the widget go, and those of dragging and
-// docking, which the platform's own tests cover for every control.
-const QStringList kNotSwept = {"OnDrawTick",  "OnGetTickMarkText", "OnGetTrackLabelText", "OnDragDrop",
-                               "OnDragOver",  "OnEndDock",         "OnEndDrag",           "OnStartDock",
-                               "OnStartDrag", "OnGesture",         "OnDockDrop",          "OnDockOver",
-                               "OnUnDock",    "OnAlignPosition"};
-
-template <class T>
-std::function<TControl&(QWidget&)> Make(std::function<void(T&)> setUp = {}) {
-  return [setUp](QWidget& parent) -> TControl& {
-    T& control = *new T(&parent);
-    control.SetTabStop(true);
-    control.show();
-    if (setUp) setUp(control);
-    return control;
-  };
-}
-
-template <class T>
-Poke On(const char* name, std::function<void(T&)> run) {
-  return {name, [run](TControl& control) { run(static_cast<T&>(control)); }};
-}
-
-struct Subject {
-  const char* Class;
-  std::function<TControl&(QWidget&)> Make;
-  std::vector<Poke> Pokes;
-  QStringList NeverRaised;  // by any poke here
-};
-
-std::vector<Poke> With(std::vector<Poke> pokes) {
-  std::vector<Poke> all = CommonPokes();
-  all.insert(all.end(), pokes.begin(), pokes.end());
-  return all;
-}
+// Events that a fader raises while it paints, where Qt itself cannot let the widget go.
+const QStringList kNotSwept = {"OnDrawTick", "OnGetTickMarkText", "OnGetTrackLabelText"};
 
 TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
-  const auto fader = Make<TFader>([](TFader& fader) {
+  const auto fader = MakeControl<TFader>([](TFader& fader) {
     fader.SetBounds(0, 0, 200, 40);
     fader.SetMax(100);
     fader.SetPosition(50);
     fader.Buttons().SetVisible(true);
     fader.SetTrackHint(true);
   });
-  const Subject subjects[] = {
+  const SweepSubject subjects[] = {
       {"TFader",
        fader,
-       With({On<TFader>("position from code", [](TFader& fader) { fader.SetPosition(fader.Position() + 3); }),
-             On<TFader>("drag the thumb",
-                        [](TFader& fader) {
-                          const QPointer<TFader> alive(&fader);
-                          const TPoint thumb = fader.ThumbRect().Center();
-                          MousePress(fader, thumb);
-                          if (alive) MouseMoveTo(fader, {thumb.X + 30, thumb.Y}, {});
-                          if (alive) MouseRelease(fader, {thumb.X + 30, thumb.Y});
-                        }),
-             On<TFader>("hold the track until it repeats",
-                        [](TFader& fader) {
-                          const QPointer<TFader> alive(&fader);
-                          MousePress(fader, {fader.ThumbRect().Right + 40, fader.ThumbRect().Center().Y});
-                          const int start = alive ? fader.Position() : 0;
-                          (void)WaitFor([&] { return !alive || fader.Position() > start + 1; }, 3000);
-                          if (alive) MouseRelease(fader, {fader.Width() - 40, fader.ThumbRect().Center().Y});
-                        }),
-             On<TFader>("the end buttons",
-                        [](TFader& fader) {
-                          const QPointer<TFader> alive(&fader);
-                          MouseClick(fader, {3, fader.Height() / 2});
-                          if (alive) MouseClick(fader, {fader.Width() - 3, fader.Height() / 2});
-                        })}),
+       CommonPokesAnd({On<TFader>("position from code", [](TFader& fader) { fader.SetPosition(fader.Position() + 3); }),
+                       On<TFader>("drag the thumb",
+                                  [](TFader& fader) {
+                                    const QPointer<TFader> alive(&fader);
+                                    const TPoint thumb = fader.ThumbRect().Center();
+                                    MousePress(fader, thumb);
+                                    if (alive) MouseMoveTo(fader, {thumb.X + 30, thumb.Y}, {});
+                                    if (alive) MouseRelease(fader, {thumb.X + 30, thumb.Y});
+                                  }),
+                       On<TFader>("hold the track until it repeats",
+                                  [](TFader& fader) {
+                                    const QPointer<TFader> alive(&fader);
+                                    MousePress(fader, {fader.ThumbRect().Right + 40, fader.ThumbRect().Center().Y});
+                                    const int start = alive ? fader.Position() : 0;
+                                    (void)WaitFor([&] { return !alive || fader.Position() > start + 1; }, 3000);
+                                    if (alive) MouseRelease(fader, {fader.Width() - 40, fader.ThumbRect().Center().Y});
+                                  }),
+                       On<TFader>("the end buttons",
+                                  [](TFader& fader) {
+                                    const QPointer<TFader> alive(&fader);
+                                    MouseClick(fader, {3, fader.Height() / 2});
+                                    if (alive) MouseClick(fader, {fader.Width() - 3, fader.Height() / 2});
+                                  })}),
        {}},
       {"TRoundedEdit",
-       Make<TRoundedEdit>([](TRoundedEdit& box) {
+       MakeControl<TRoundedEdit>([](TRoundedEdit& box) {
          box.SideButtons().Add().Picture().Assign(SolidPicture(12, 12, clRed));
          box.SideButtons().UpdateSizes();
        }),
-       With({On<TRoundedEdit>("typing", [](TRoundedEdit& box) { TypeText(box, "12"); }),
-             On<TRoundedEdit>("text from code", [](TRoundedEdit& box) { box.SetText(box.Text() + "3"); }),
-             On<TRoundedEdit>("pointer over the edit",
-                              [](TRoundedEdit& box) {
-                                const QPointer<TRoundedEdit> alive(&box);
-                                QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), box.mapToGlobal(QPointF(2, 2)));
-                                QApplication::sendEvent(&box.Edit(), &enter);
-                                QEvent leave(QEvent::Leave);
-                                if (alive) QApplication::sendEvent(&box.Edit(), &leave);
-                              }),
-             On<TRoundedEdit>("side button",
-                              [](TRoundedEdit& box) { MouseClick(box, box.SideButtonRect(0).Center()); })}),
+       CommonPokesAnd({On<TRoundedEdit>("typing", [](TRoundedEdit& box) { TypeText(box, "12"); }),
+                       On<TRoundedEdit>("text from code", [](TRoundedEdit& box) { box.SetText(box.Text() + "3"); }),
+                       On<TRoundedEdit>("pointer over the edit",
+                                        [](TRoundedEdit& box) {
+                                          const QPointer<TRoundedEdit> alive(&box);
+                                          QEnterEvent enter(QPointF(2, 2), QPointF(2, 2),
+                                                            box.mapToGlobal(QPointF(2, 2)));
+                                          QApplication::sendEvent(&box.Edit(), &enter);
+                                          QEvent leave(QEvent::Leave);
+                                          if (alive) QApplication::sendEvent(&box.Edit(), &leave);
+                                        }),
+                       On<TRoundedEdit>("side button",
+                                        [](TRoundedEdit& box) { MouseClick(box, box.SideButtonRect(0).Center()); })}),
        {"OnMouseActivate"}},  // a press reaches the edit inside, which does not pass this one on
       {"TRoundedControlPanel",
-       Make<TRoundedControlPanel>([](TRoundedControlPanel& panel) {
+       MakeControl<TRoundedControlPanel>([](TRoundedControlPanel& panel) {
          panel.SetBounds(0, 0, 120, 30);
          panel.SideButtons().Add().Picture().Assign(SolidPicture(12, 12, clRed));
          panel.SideButtons().UpdateSizes();
        }),
-       With({On<TRoundedControlPanel>(
+       CommonPokesAnd({On<TRoundedControlPanel>(
            "side button", [](TRoundedControlPanel& panel) { MouseClick(panel, panel.SideButtonRect(0).Center()); })}),
        {}},
-      {"TLedToggleButton", Make<TLedToggleButton>(), CommonPokes(), {}},
-      {"TLedPushButton", Make<TLedPushButton>(), CommonPokes(), {}},
-      {"TPictureBox", Make<TPictureBox>(), CommonPokes(), {}},
+      {"TLedToggleButton", MakeControl<TLedToggleButton>(), CommonPokes(), {}},
+      {"TLedPushButton", MakeControl<TLedPushButton>(), CommonPokes(), {}},
+      {"TPictureBox", MakeControl<TPictureBox>(), CommonPokes(), {}},
       {"TLevelProgressBar",
-       Make<TLevelProgressBar>(),
-       With({On<TLevelProgressBar>("position from code",
-                                   [](TLevelProgressBar& bar) { bar.SetPosition(bar.Position() + 10); })}),
+       MakeControl<TLevelProgressBar>(),
+       CommonPokesAnd({On<TLevelProgressBar>("position from code",
+                                             [](TLevelProgressBar& bar) { bar.SetPosition(bar.Position() + 10); })}),
        {}},
-      {"TRTFLabel", Make<TRTFLabel>(), CommonPokes(), {}},
+      {"TRTFLabel", MakeControl<TRTFLabel>(), CommonPokes(), {}},
       {"TSplashProgressBar",
-       Make<TSplashProgressBar>(),
-       With({On<TSplashProgressBar>("position from code", [](TSplashProgressBar& bar) { bar.Next(); }),
-             On<TSplashProgressBar>("eased position",
-                                    [](TSplashProgressBar& bar) {
-                                      const QPointer<TSplashProgressBar> alive(&bar);
-                                      bar.SetProgressAnimation(true);
-                                      bar.SetPosition(bar.Position() + 30);
-                                      (void)WaitFor([&] { return !alive || !bar.AnimationInProgress(); }, 3000);
-                                    })}),
+       MakeControl<TSplashProgressBar>(),
+       CommonPokesAnd({On<TSplashProgressBar>("position from code", [](TSplashProgressBar& bar) { bar.Next(); }),
+                       On<TSplashProgressBar>("eased position",
+                                              [](TSplashProgressBar& bar) {
+                                                const QPointer<TSplashProgressBar> alive(&bar);
+                                                bar.SetProgressAnimation(true);
+                                                bar.SetPosition(bar.Position() + 30);
+                                                (void)WaitFor([&] { return !alive || !bar.AnimationInProgress(); },
+                                                              3000);
+                                              })}),
        {"OnChange"}},  // raised only by the splash screen
   };
-  for (const Subject& subject : subjects) {
-    SCOPED_TRACE(subject.Class);
-    const DeletionSweep sweep = SweepHandlerDeletions(subject.Make, subject.Pokes, kNotSwept);
-    for (const auto& [event, poke] : sweep.Raised)
-      std::cout << subject.Class << '.' << event.toStdString() << ": " << poke.toStdString() << '\n';
-    EXPECT_EQ(sweep.NeverRaised, subject.NeverRaised);
-  }
+  SweepSubjects(subjects, kNotSwept);
 }
 
 }  // namespace

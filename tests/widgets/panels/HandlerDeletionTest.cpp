@@ -13,40 +13,8 @@
 
 namespace {
 
-// Events that a control raises while it paints, where Qt itself cannot let the widget go, and those of dragging and
-// docking, which the platform's own tests cover for every control.
-const QStringList kNotSwept = {"OnPaint",    "OnDrawItem", "OnMeasureItem", "OnDragDrop",      "OnDragOver",
-                               "OnEndDock",  "OnEndDrag",  "OnStartDock",   "OnStartDrag",     "OnGesture",
-                               "OnDockDrop", "OnDockOver", "OnUnDock",      "OnAlignPosition", "OnGetSiteInfo"};
-
-template <class T>
-std::function<TControl&(QWidget&)> Make(std::function<void(T&)> setUp = {}) {
-  return [setUp](QWidget& parent) -> TControl& {
-    T& control = *new T(&parent);
-    control.SetTabStop(true);
-    control.show();
-    if (setUp) setUp(control);
-    return control;
-  };
-}
-
-template <class T>
-Poke On(const char* name, std::function<void(T&)> run) {
-  return {name, [run](TControl& control) { run(static_cast<T&>(control)); }};
-}
-
-std::vector<Poke> With(std::vector<Poke> pokes) {
-  std::vector<Poke> all = CommonPokes();
-  all.insert(all.end(), pokes.begin(), pokes.end());
-  return all;
-}
-
-struct Subject {
-  const char* Class;
-  std::function<TControl&(QWidget&)> Make;
-  std::vector<Poke> Pokes;
-  QStringList NeverRaised;  // by any poke here
-};
+// Events that a control raises while it paints, where Qt itself cannot let the widget go.
+const QStringList kNotSwept = {"OnPaint", "OnDrawItem", "OnMeasureItem"};
 
 void PickInList(TUiComboBox& box, int row) {
   const QPointer<TUiComboBox> alive(&box);
@@ -60,7 +28,7 @@ void PickInList(TUiComboBox& box, int row) {
 
 TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
   const auto combo = [](TComboBoxStyle style) {
-    return Make<TUiComboBox>([style](TUiComboBox& box) {
+    return MakeControl<TUiComboBox>([style](TUiComboBox& box) {
       box.SetStyle(style);
       box.SetItems({"alpha", "beta", "gamma"});
       box.SetItemIndex(0);
@@ -115,31 +83,26 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
     button.SetGroupIndex(1);
     button.SetAllowAllUp(true);
   };
-  const Subject subjects[] = {
-      {"TUiPanel", Make<TUiPanel>(), CommonPokes(), {}},
-      {"TUiGroupBox", Make<TUiGroupBox>(), CommonPokes(), {}},
-      {"TUiLabel", Make<TUiLabel>([](TUiLabel& label) { label.SetCaption("Label"); }), CommonPokes(), {}},
+  const SweepSubject subjects[] = {
+      {"TUiPanel", MakeControl<TUiPanel>(), CommonPokes(), {}},
+      {"TUiGroupBox", MakeControl<TUiGroupBox>(), CommonPokes(), {}},
+      {"TUiLabel", MakeControl<TUiLabel>([](TUiLabel& label) { label.SetCaption("Label"); }), CommonPokes(), {}},
       // The box turns the wheel into steps through its items of its own.
-      {"TUiComboBox", combo(csDropDown), With(comboPokes), {"OnMouseWheelUp", "OnMouseWheelDown"}},
+      {"TUiComboBox", combo(csDropDown), CommonPokesAnd(comboPokes), {"OnMouseWheelUp", "OnMouseWheelDown"}},
       // A list has no text of its own to complete or to find missing, and no edit to take a double click.
       {"TUiComboBox as a list",
        combo(csDropDownList),
-       With(comboPokes),
+       CommonPokesAnd(comboPokes),
        {"OnDblClick", "OnMatch", "OnMouseWheelUp", "OnMouseWheelDown", "OnNotInList"}},
       {"TUiBmpButton",
-       Make<TUiBmpButton>(switchButton),
-       With({On<TUiBmpButton>("down from code", [](TUiBmpButton& button) { button.SetDown(!button.Down()); })}),
+       MakeControl<TUiBmpButton>(switchButton),
+       CommonPokesAnd(
+           {On<TUiBmpButton>("down from code", [](TUiBmpButton& button) { button.SetDown(!button.Down()); })}),
        {}},
-      {"TUiButton", Make<TUiButton>(), CommonPokes(), {}},
-      {"TUiShapeButton", Make<TUiShapeButton>(), CommonPokes(), {}},
+      {"TUiButton", MakeControl<TUiButton>(), CommonPokes(), {}},
+      {"TUiShapeButton", MakeControl<TUiShapeButton>(), CommonPokes(), {}},
   };
-  for (const Subject& subject : subjects) {
-    SCOPED_TRACE(subject.Class);
-    const DeletionSweep sweep = SweepHandlerDeletions(subject.Make, subject.Pokes, kNotSwept);
-    for (const auto& [event, poke] : sweep.Raised)
-      std::cout << subject.Class << '.' << event.toStdString() << ": " << poke.toStdString() << '\n';
-    EXPECT_EQ(sweep.NeverRaised, subject.NeverRaised);
-  }
+  SweepSubjects(subjects, kNotSwept);
 }
 
 }  // namespace
