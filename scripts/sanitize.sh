@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the tests of everything between the user and the device, and of the plots, under the address and
+# Runs the tests of everything between the user and the device, and of the widget libraries, under the address and
 # undefined-behaviour sanitizers, and the link's under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,5 +12,5 @@ run() {
     --tests-regex "^($(IFS='|' && echo "${suites[*]}"))\\."
 }
 
-run address,undefined link model editing app whole plot
+run address,undefined link model editing app whole plot faders panels
 run thread link

@@ -262,7 +262,24 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
+namespace {
+int focusHolds = 0;
+bool focusPending = false;
+}  // namespace
+
+TFocusEventsHeld::TFocusEventsHeld() { ++focusHolds; }
+
+TFocusEventsHeld::~TFocusEventsHeld() {
+  if (--focusHolds > 0 || !std::exchange(focusPending, false)) return;
+  if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance()))
+    application->RouteFocus(QApplication::focusWidget());
+}
+
 void TApplication::RouteFocus(QWidget* now) {
+  if (focusHolds > 0) {
+    focusPending = true;  // the last hold to end routes where the focus is then
+    return;
+  }
   const QPointer<TControl> entered = TControl::Of(now);
   const QPointer<TControl> window = entered ? qobject_cast<TControl*>(entered->window()) : nullptr;
   if (!window || window->activeControl == entered) return;

@@ -15,6 +15,7 @@
 #include <map>
 #include <numbers>
 
+#include "platform/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Form.h"
 
@@ -151,11 +152,14 @@ QObject& TControl::Require(const QString& name, const QMetaObject& type) const {
 
 bool TControl::CheckNewSize(int& newWidth, int& newHeight) {
   bool resize = true;
+  // A handler that deletes the control leaves nothing to resize.
+  const QPointer<TControl> alive(this);
   emit OnCanResize(this, newWidth, newHeight, resize);
-  if (!resize) return false;
+  if (!resize || !alive) return false;
   int minWidth = FConstraints.MinWidth(), minHeight = FConstraints.MinHeight();
   int maxWidth = FConstraints.MaxWidth(), maxHeight = FConstraints.MaxHeight();
   emit OnConstrainedResize(this, minWidth, minHeight, maxWidth, maxHeight);
+  if (!alive) return false;
   const auto limit = [](int& size, int least, int most) {
     if (most > 0 && size > most)
       size = most;
@@ -177,9 +181,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   }
   const QRect bounds(left, top, std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
   if (bounds == geometry()) return;
+  const QPointer<TControl> alive(this);
+  settingState = true;
   setGeometry(bounds);
-  NoteSize();
-  if (FAlign != alNone && Parent()) Parent()->Realign();
+  settingState = false;
+  if (alive) NoteSize();  // raises OnResize
+  if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
 
 void TControl::NoteSize() {
@@ -227,10 +234,16 @@ void TControl::SetAlign(TAlign value) {
   if (std::exchange(FAlign, value) != value && Parent()) Parent()->Realign();
 }
 
+// Hiding or disabling a control ends its capture, and the handler of OnCaptureLost may delete the control.
 void TControl::SetVisible(bool value) {
   if (std::exchange(FVisible, value) == value) return;
+  const QPointer<TControl> alive(this);
+  settingState = true;
   setVisible(value);
-  if (FAlign != alNone && Parent()) Parent()->Realign();
+  settingState = false;
+  if (alive && !value) LoseCapture();
+  if (alive) NoteSize();  // of a size that Qt held back while the control was hidden
+  if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
 
 void TControl::SetEnabled(bool value) {
@@ -238,6 +251,8 @@ void TControl::SetEnabled(bool value) {
   // Qt would hand the focus to the next control, where a key meant for this one could change live audio.
   if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus))
     focus->clearFocus();
+  const QPointer<TControl> alive(this);
+  settingState = true;
   if (ChildHost() != this) {
     // Qt would disable the windows that this one owns too.
     for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -245,7 +260,9 @@ void TControl::SetEnabled(bool value) {
   } else {
     setEnabled(value);
   }
-  EnabledChanged();
+  settingState = false;
+  if (alive && !value) LoseCapture();
+  if (alive) EnabledChanged();
 }
 
 void TControl::SetColor(TColor value) {
@@ -442,7 +459,10 @@ bool TControl::Focused() const { return hasFocus(); }
 
 bool TControl::CanFocus() const { return isEnabled() && isVisibleTo(window()); }
 
-void TControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void TControl::SetFocus() {
+  const TFocusEventsHeld held;
+  setFocus(Qt::OtherFocusReason);
+}
 
 bool TControl::focusNextPrevChild(bool next) {
   auto* top = qobject_cast<TControl*>(window());
@@ -459,6 +479,7 @@ bool TControl::focusNextPrevChild(bool next) {
   if (const auto at = std::ranges::find(stops, current); at != stops.end()) std::ranges::rotate(stops, at + 1);
   for (TControl* stop : stops) {
     if (!stop->TabStop() || stop == current || (current && stop->focusProxy() && stop->hasFocus())) continue;
+    const TFocusEventsHeld held;
     stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
@@ -470,6 +491,8 @@ bool TControl::IsAccelerator(QChar character, const QString& caption) {
 }
 
 bool TControl::event(QEvent* event) {
+  // What the control does with an event raises events of its own, whose handlers may delete it.
+  const QPointer<TControl> alive(this);
   switch (event->type()) {
     case QEvent::Paint: {
       TCanvas canvas(this);
@@ -477,7 +500,7 @@ bool TControl::event(QEvent* event) {
       return true;
     }
     case QEvent::Resize:
-      NoteSize();
+      if (!settingState) NoteSize();
       break;
     case QEvent::ParentChange:
       InheritLook();
@@ -490,9 +513,11 @@ bool TControl::event(QEvent* event) {
       MouseLeave();
       break;
     case QEvent::Hide:
+    case QEvent::EnabledChange:
+      if (!settingState) LoseCapture();
+      break;
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
-    case QEvent::EnabledChange:
       LoseCapture();
       break;
     case QEvent::ToolTip:
@@ -516,7 +541,7 @@ bool TControl::event(QEvent* event) {
     default:
       if (!body && HandleInput(*event, *this)) return true;
   }
-  return QWidget::event(event);
+  return !alive || QWidget::event(event);
 }
 
 bool TControl::eventFilter(QObject* watched, QEvent* event) {
@@ -528,9 +553,11 @@ bool TControl::eventFilter(QObject* watched, QEvent* event) {
     return HandleGesture(*static_cast<QGestureEvent*>(event), *body);
   const bool isFocus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
   const auto* area = qobject_cast<QAbstractScrollArea*>(body);
+  // A handler that deleted the control took the body with it, and the event must not reach the body then.
+  const QPointer<TControl> alive(this);
   if (watched == (area && !isFocus ? area->viewport() : body.data()))
     HandleInput(*event, *static_cast<QWidget*>(watched));
-  return false;
+  return !alive;
 }
 
 bool TControl::HandleInput(QEvent& event, QWidget& source) {
@@ -587,8 +614,9 @@ void TControl::HandleMouse(QMouseEvent& event, QPoint at) {
 bool TControl::ContextPopup(const QContextMenuEvent& event) {
   const bool byKeyboard = event.reason() == QContextMenuEvent::Keyboard;
   bool handled = false;
+  const QPointer<TControl> alive(this);
   emit OnContextPopup(this, byKeyboard ? TPoint{-1, -1} : TPoint::From(event.pos()), handled);
-  if (handled) return true;
+  if (handled || !alive) return true;  // a handler that deleted the control has dealt with it
   if (!FPopupMenu) return false;
   FPopupMenu->Popup(TPoint::From(event.globalPos()));
   return true;
@@ -598,8 +626,10 @@ bool TControl::MouseActivates(const QMouseEvent& event, QPoint at) {
   if (window()->isActiveWindow() || event.type() == QEvent::MouseButtonRelease) return true;
   constexpr int kClientArea = 1;
   TMouseActivate answer = maDefault;
+  const QPointer<TControl> alive(this);
   emit OnMouseActivate(this, ButtonOf(event).value_or(mbLeft), ShiftStateOf(event.modifiers(), event.buttons()), at.x(),
                        at.y(), kClientArea, answer);
+  if (!alive) return false;  // the handler deleted the control, which the press cannot reach now
   if (answer == maActivate || answer == maActivateAndEat) window()->activateWindow();
   return answer != maActivateAndEat && answer != maNoActivateAndEat;
 }
@@ -666,13 +696,17 @@ void TControl::HandleDialogKey(const QKeyEvent& event) {
 bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint screenPosition) {
   constexpr int kNotch = 120;
   bool handled = false;
+  // A handler that deletes the control has dealt with the wheel: the parent does not get it.
+  const QPointer<TControl> alive(this);
   emit OnMouseWheel(this, shift, wheelDelta, screenPosition, handled);
-  if (handled) return true;
+  if (handled || !alive) return true;
   wheelPosition = screenPosition;
   for (wheelRemainder += wheelDelta; std::abs(wheelRemainder) >= kNotch;) {
     const bool up = wheelRemainder > 0;
     wheelRemainder += up ? -kNotch : kNotch;
-    wheelTaken = up ? DoMouseWheelUp(shift) : DoMouseWheelDown(shift);
+    const bool taken = up ? DoMouseWheelUp(shift) : DoMouseWheelDown(shift);
+    if (!alive) return true;
+    wheelTaken = taken;
   }
   return wheelTaken;
 }

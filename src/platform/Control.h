@@ -41,15 +41,34 @@ Qt::CursorShape CursorShapeOf(TCursor cursor);
 /// Adds a cursor under a number of the program's own, for controls whose Cursor is set to that number.
 bool RegisterScreenCursor(int index, Qt::CursorShape shape);
 
+/// Gives a member of `owner` a value for the rest of the scope and then its old one back, unless a handler has deleted
+/// the owner meanwhile.
+template <class T>
+class [[nodiscard]] TGuardedRollback {
+ public:
+  TGuardedRollback(QObject& owner, T& member, T value)
+      : owner(&owner), member(member), old(std::exchange(member, std::move(value))) {}
+  ~TGuardedRollback() {
+    if (owner) member = std::move(old);
+  }
+  TGuardedRollback(const TGuardedRollback&) = delete;
+  TGuardedRollback& operator=(const TGuardedRollback&) = delete;
+
+ private:
+  QPointer<QObject> owner;
+  T& member;
+  T old;
+};
+
+/// Destroys every component and control that `owner` owns, as an owner that lets go of its parts. Its other children,
+/// which are its own machinery, stay.
+void DestroyComponents(QObject& owner);
+
 /// The base of every control: a widget with published properties whose input arrives through the virtual functions
 /// below. It paints nothing itself, so its parent shows through wherever Paint() leaves it alone.
 ///
 /// Keys are Qt::Key values, with both Enter keys as Qt::Key_Return. Setting a key to 0 consumes it; an Enter or Esc
 /// that nobody consumes goes to the form's default or cancel control.
-/// Destroys every component and control that `owner` owns, as an owner that lets go of its parts. Its other children,
-/// which are its own machinery, stay.
-void DestroyComponents(QObject& owner);
-
 class TControl : public QWidget, public TStreamable {
   Q_OBJECT
   PUBLISHED_THEN(int, Tag, , 0)
@@ -353,4 +372,6 @@ class TControl : public QWidget, public TStreamable {
   bool touchApplied = false;  // the gestures that Touch asks for are grabbed
   bool clickPending = false;
   bool aligning = false;
+  bool settingState = false;  // while Qt moves, resizes, shows, hides, enables or disables the control for SetBounds
+                              // and the setters: what that raises comes after Qt has finished with the widget
 };

@@ -114,8 +114,9 @@ void TForm::ApplyFrame() {
 }
 
 void TForm::Resized() {
-  TControl::Resized();
-  ArrangeClient();
+  const QPointer<TForm> alive(this);
+  TControl::Resized();  // raises OnResize, whose handler may delete the form
+  if (alive) ArrangeClient();
 }
 
 void TForm::ArrangeClient() {

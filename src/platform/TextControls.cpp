@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -75,23 +76,53 @@ class TEdit::Validator : public QValidator {
   mutable QString accepted;
 };
 
-TEdit::TEdit(QWidget* parent) : TControl(parent), line(new QLineEdit(this)) {
+/// The edit's line. A change of the text that it makes while it handles an event of its own, such as a key or a
+/// paste, is told once that event has been handled: Qt goes on using the line until then, and the handler of OnChange
+/// may delete the edit and the line with it.
+class TEdit::Line : public QLineEdit {
+ public:
+  explicit Line(TEdit& edit) : QLineEdit(&edit) {
+    connect(this, &QLineEdit::textChanged, this, [this] { handling > 0 ? void(changed = true) : Changed(); });
+  }
+
+  bool event(QEvent* event) override {
+    ++handling;
+    const bool result = QLineEdit::event(event);
+    if (--handling == 0 && std::exchange(changed, false)) Changed();  // may delete this line
+    return result;
+  }
+
+ private:
+  void Changed() {
+    auto& edit = static_cast<TEdit&>(*parent());
+    emit edit.OnChange(&edit);
+  }
+
+  int handling = 0;
+  bool changed = false;
+};
+
+TEdit::TEdit(QWidget* parent) : TControl(parent), line(new Line(*this)) {
   ClickEvents = false;
   FColor = clWindow;
   FTabStop = true;
   SetSize(121, 24);
   line->setValidator(new Validator(*this));
   Embed(line);
-  connect(line, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
 }
 
 QString TEdit::Text() const { return line->text(); }
 
 void TEdit::SetText(const QString& text) {
   if (text == line->text()) return;
-  const QScopedValueRollback guard(assigning, true);
+  // OnChange comes before the assignment ends, and its handler may delete the edit.
+  const QPointer<TEdit> alive(this);
+  assigning = true;
+  const auto done = qScopeGuard([&] {
+    if (alive) assigning = false;
+  });
   line->setText(text);
-  if (!Focused()) line->setCursorPosition(0);
+  if (alive && !Focused()) line->setCursorPosition(0);
 }
 
 void TEdit::SelectAll() { line->selectAll(); }

@@ -37,6 +37,7 @@ class TEdit : public TControl {
 
  private:
   class Validator;
+  class Line;
   void Apply();
 
   QLineEdit* line;

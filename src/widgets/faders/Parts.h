@@ -1,6 +1,7 @@
 // What the owned parts of the controls in this folder share: copying, lists of items, and the version property.
 #pragma once
 
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStringList>
 #include <memory>
@@ -68,15 +69,19 @@ class TPartCollection : public TPartCollectionEvents {
   Item& operator[](int index) const { return *items[Checked(index, Count())]; }
   Item& Add() { return Insert(Count()); }
   Item& Insert(int index) { return Adopt(Checked(index, Count() + 1), std::make_unique<Item>()); }
+  /// The handler of OnDeleteItem may delete the list's owner, and the list with it.
   void Delete(int index) {
+    const QPointer<QObject> alive(this);
     emit OnDeleteItem(this, Checked(index, Count()));
+    if (!alive) return;
     items.erase(items.begin() + Checked(index, Count()));
     Changed();
   }
   void Clear() {
+    const QPointer<QObject> alive(this);
     BeginUpdate();
-    while (!items.empty()) Delete(Count() - 1);
-    EndUpdate();
+    while (alive && !items.empty()) Delete(Count() - 1);
+    if (alive) EndUpdate();
   }
   void Assign(const TPartCollection& source) {
     if (&source != this) Refill(source.items, [](Item& item, const auto& other) { item.Assign(other.get()); });

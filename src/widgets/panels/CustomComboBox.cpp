@@ -151,6 +151,12 @@ void TCustomComboBox::StoreText(const QString& text) {
   update();
 }
 
+void TCustomComboBox::ChangeEdit(const std::function<void(QLineEdit& line)>& change) {
+  ++changingEdit;
+  change(Edit());
+  if (--changingEdit == 0 && std::exchange(editChanged, false)) TextEdited();
+}
+
 void TCustomComboBox::TextEdited() {
   ShowText(edit->text());
   Change();
@@ -176,17 +182,20 @@ void TCustomComboBox::SetSelLength(int length) {
 
 void TCustomComboBox::Change() { emit OnChange(this); }
 
+// Each handler may delete the box, and then the events after it are not raised.
 void TCustomComboBox::ClickAndChange() {
+  const QPointer<TControl> alive(this);
   Click();
-  Change();
+  if (alive) Change();
 }
 
 void TCustomComboBox::Pick(int index) {
+  const QPointer<TControl> alive(this);
   SetItemIndex(index);
   if (edit && hasFocus()) edit->selectAll();
   Click();
-  emit OnSelect(this);
-  Change();
+  if (alive) emit OnSelect(this);
+  if (alive) Change();
 }
 
 std::optional<int> TCustomComboBox::NavigationTarget(int key) const {
@@ -202,8 +211,9 @@ std::optional<int> TCustomComboBox::NavigationTarget(int key) const {
 
 void TCustomComboBox::KeyDown(int& key, TShiftState shift) {
   if (FReadOnly && !HasEdit()) return;
+  const QPointer<TControl> alive(this);
   TControl::KeyDown(key, shift);
-  if (key != 0) HandleKeyDown(key, shift);
+  if (alive && key != 0) HandleKeyDown(key, shift);
 }
 
 void TCustomComboBox::HandleKeyDown(int& key, TShiftState shift) {
@@ -221,7 +231,7 @@ void TCustomComboBox::HandleKeyDown(int& key, TShiftState shift) {
     const bool isEditing =
         key == Qt::Key_Delete || currentKey->text().isEmpty() || (shift.Contains(ssCtrl) && !shift.Contains(ssAlt));
     if (!HasEdit() || !isEditing || key == Qt::Key_Backspace) return;
-    Edit().event(currentKey);
+    ChangeEdit([this](QLineEdit& line) { line.event(currentKey); });
     if (!currentKey->isAccepted()) return;
   }
   key = 0;
@@ -232,16 +242,20 @@ void TCustomComboBox::KeyPress(QChar& character) {
   const auto isTyped = [&character] { return character == '\b' || character.isPrint(); };
   if (HasEdit() && character.isPrint() && FMaxLength > 0 && FText.size() >= FMaxLength && !Edit().hasSelectedText())
     return QApplication::beep();
+  // The handlers of OnKeyPress, OnDropDown and of the pick may delete the box.
+  const QPointer<TControl> alive(this);
   TControl::KeyPress(character);
-  if (!isTyped()) return;
+  if (!alive || !isTyped()) return;
   if (FAutoDropDown && character != '\b') DropDown();
+  if (!alive) return;
   const QChar typed = std::exchange(character, QChar());
   HandleCharacter(FCharCase == ecUpperCase ? typed.toUpper() : FCharCase == ecLowerCase ? typed.toLower() : typed);
-  if (FAutoCloseUp && FItemIndex >= 0) CloseUp(true);
+  if (alive && FAutoCloseUp && FItemIndex >= 0) CloseUp(true);
 }
 
 void TCustomComboBox::HandleCharacter(QChar character) {
-  if (HasEdit()) return character == '\b' ? Edit().backspace() : Edit().insert(character);
+  if (HasEdit())
+    return ChangeEdit([character](QLineEdit& line) { character == '\b' ? line.backspace() : line.insert(character); });
   // The next item with that initial.
   for (int step = 1; step <= Count(); ++step)
     if (const int index = (FItemIndex + step) % Count(); FItems[index].startsWith(character, Qt::CaseInsensitive))
@@ -249,10 +263,11 @@ void TCustomComboBox::HandleCharacter(QChar character) {
 }
 
 void TCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseDown(button, shift, x, y);
-  if (button != mbLeft || FReadOnly) return;
+  if (!alive || button != mbLeft || FReadOnly) return;
   SetFocus();
-  if (!HasEdit() || ButtonRect().Contains(x, y)) droppedDown ? CloseUp(false) : DropDown();
+  if (alive && (!HasEdit() || ButtonRect().Contains(x, y))) droppedDown ? CloseUp(false) : DropDown();
 }
 
 void TCustomComboBox::MouseEnter() {
@@ -281,15 +296,18 @@ bool TCustomComboBox::event(QEvent* event) {
     case QEvent::FocusOut:
     case QEvent::InputMethod:
       // The combo box keeps the focus, so the editor learns of it from here.
-      if (HasEdit()) Edit().event(event);
+      if (HasEdit()) ChangeEdit([event](QLineEdit& line) { line.event(event); });
       break;
     case QEvent::Show:
       if (FStyle == csSimple) ArrangeParts();
       break;
     case QEvent::Hide:
-    case QEvent::EnabledChange:
+    case QEvent::EnabledChange: {
+      const QPointer<TControl> alive(this);
       CloseUp(false);
+      if (!alive) return true;  // a handler of the closing deleted the box
       break;
+    }
     default:
       break;
   }

@@ -102,7 +102,7 @@ QLineEdit& TCustomComboBox::Edit() {
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   edit->setAcceptDrops(false);
   edit->installEventFilter(this);
-  connect(edit, &QLineEdit::textEdited, this, &TCustomComboBox::TextEdited);
+  connect(edit, &QLineEdit::textEdited, this, [this] { changingEdit > 0 ? void(editChanged = true) : TextEdited(); });
   ArrangeParts();
   edit->show();
   return *edit;
@@ -160,7 +160,9 @@ int TCustomComboBox::ListWidth() const {
 
 void TCustomComboBox::DropDown() {
   if (droppedDown || FReadOnly || FStyle == csSimple || !isVisible() || !isEnabled()) return;
+  const QPointer<TControl> alive(this);
   emit OnDropDown(this);
+  if (!alive) return;  // the handler deleted the box
   int height = 2 * List().frameWidth();
   for (int row = 0; row < std::max(1, std::min(Count(), FDropDownCount)); ++row) height += RowHeight(row);
   QRect place(mapToGlobal(QPoint(0, Height())), QSize(ListWidth(), height));
@@ -179,8 +181,9 @@ void TCustomComboBox::CloseUp(bool accept) {
   if (!std::exchange(droppedDown, false)) return;
   list->hide();
   update();
+  const QPointer<TControl> alive(this);
   accept ? emit OnSelEndOk(this) : emit OnSelEndCancel(this);
-  emit OnCloseUp(this);
+  if (alive) emit OnCloseUp(this);
 }
 
 void TCustomComboBox::ScrollList(int rows) {
@@ -194,9 +197,11 @@ bool TCustomComboBox::HandleListMouse(const QMouseEvent& event) {
   if (row < 0 || FReadOnly) return true;
   if (droppedDown) list->setCurrentRow(row);
   if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
+    // The handlers of closing, and of the focus on its way, may delete the box.
+    const QPointer<TControl> alive(this);
     CloseUp(true);
-    SetFocus();
-    Pick(row);
+    if (alive) SetFocus();
+    if (alive) Pick(row);
   }
   return true;
 }
@@ -207,11 +212,15 @@ bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(this, event);  // an open list has the keyboard
     return true;
   }
+  // A handler that deletes the box takes the list and the edit with it, so the event must go no further.
+  const QPointer<TControl> alive(this);
   // An open list also gets the presses outside it, and unlike other widgets does not close itself on them.
   if (watched == list &&
       (type == QEvent::Hide || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
     CloseUp(false);
+  if (!alive) return true;
   if (type == QEvent::MouseButtonDblClick && watched == edit) DblClick();
+  if (!alive) return true;
   const bool isMouse = type >= QEvent::MouseButtonPress && type <= QEvent::MouseMove;
   return isMouse && list && watched == list->viewport() && HandleListMouse(*static_cast<QMouseEvent*>(event));
 }

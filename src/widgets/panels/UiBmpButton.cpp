@@ -46,8 +46,9 @@ void TUiBmpButton::DblClick() {
 }
 
 void TUiBmpButton::KeyDown(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TUiLatchingButton::KeyDown(key, shift);
-  if (key != Qt::Key_Return) return;
+  if (!alive || key != Qt::Key_Return) return;
   key = 0;
   Click();
 }

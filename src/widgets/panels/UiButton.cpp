@@ -75,8 +75,9 @@ void TUiButton::ReleaseClick() {
 }
 
 void TUiButton::KeyDown(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TUiCustomButton::KeyDown(key, shift);
-  if (key != Qt::Key_Return || !shift.IsEmpty()) return;
+  if (!alive || key != Qt::Key_Return || !shift.IsEmpty()) return;
   key = 0;
   Click();
 }

@@ -99,14 +99,17 @@ void TUiCustomComboBox::UpdateFrame(bool viaMouse, bool value) {
   UpdateColors();
 }
 
+// The handlers of the events that the base raises may delete the box.
 void TUiCustomComboBox::MouseEnter() {
+  const QPointer<TControl> alive(this);
   TCustomComboBox::MouseEnter();
-  UpdateFrame(true, true);
+  if (alive) UpdateFrame(true, true);
 }
 
 void TUiCustomComboBox::MouseLeave() {
+  const QPointer<TControl> alive(this);
   TCustomComboBox::MouseLeave();
-  UpdateFrame(true, false);
+  if (alive) UpdateFrame(true, false);
 }
 
 void TUiCustomComboBox::DoEnter() {
@@ -116,8 +119,9 @@ void TUiCustomComboBox::DoEnter() {
 
 void TUiCustomComboBox::DoExit() {
   UpdateFrame(false, false);
+  const QPointer<TControl> alive(this);
   TCustomComboBox::DoExit();
-  if (FStyle == csDropDown && !FText.isEmpty() && IndexOf(FText) < 0) emit OnNotInList(this);
+  if (alive && FStyle == csDropDown && !FText.isEmpty() && IndexOf(FText) < 0) emit OnNotInList(this);
 }
 
 void TUiCustomComboBox::FocusChanged(bool focused) {
@@ -186,8 +190,9 @@ void TUiCustomComboBox::InvalidKeyBeep() const {
 
 void TUiCustomComboBox::KeyDown(int& key, TShiftState shift) {
   const bool tabsOn = key == Qt::Key_Return && FTabOnEnter && !DroppedDown();
+  const QPointer<TControl> alive(this);
   TCustomComboBox::KeyDown(key, shift);
-  if (!tabsOn || key == 0) return;
+  if (!alive || !tabsOn || key == 0) return;
   key = 0;
   focusNextPrevChild(true);
 }
@@ -203,7 +208,7 @@ void TUiCustomComboBox::HandleKeyDown(int& key, TShiftState shift) {
       return;
     }
   }
-  const QScopedValueRollback guard(pasting, clipboard);
+  const TGuardedRollback guard(*this, pasting, clipboard);
   TCustomComboBox::HandleKeyDown(key, shift);
 }
 
@@ -217,10 +222,11 @@ void TUiCustomComboBox::HandleCharacter(QChar character) {
 }
 
 void TUiCustomComboBox::SearchCharacter(QChar character) {
-  const QScopedValueRollback handling(keyCount, 1);
+  const TGuardedRollback handling(*this, keyCount, 1);
   if (character != '\b') {
+    const QPointer<TControl> alive(this);
     SearchList(searchString + character);
-    searchTimer.Restart();
+    if (alive) searchTimer.Restart();
   } else if (const QString shorter = WithoutCharacterBefore(searchString, searchString.size());
              searchString.isEmpty() || !shorter.isEmpty()) {
     SearchList(shorter);
@@ -241,7 +247,7 @@ void TUiCustomComboBox::CompleteCharacter(QChar character) {
   QLineEdit& line = Edit();
   const int at = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
   if (AutoCompleteText(QString(FText).replace(at, line.selectionLength(), character))) return;
-  FAllowEdit ? line.insert(character) : InvalidKeyBeep();
+  FAllowEdit ? ChangeEdit([character](QLineEdit& edit) { edit.insert(character); }) : InvalidKeyBeep();
 }
 
 void TUiCustomComboBox::CompleteBackspace() {
@@ -260,7 +266,7 @@ void TUiCustomComboBox::CompleteBackspace() {
     ShowText({});
     ClickAndChange();
   } else if (!AutoCompleteText(rest)) {
-    FAllowEdit ? line.backspace() : InvalidKeyBeep();
+    FAllowEdit ? ChangeEdit([](QLineEdit& edit) { edit.backspace(); }) : InvalidKeyBeep();
   }
 }
 
@@ -268,8 +274,9 @@ bool TUiCustomComboBox::AutoCompleteText(const QString& text) {
   const int index = FindPrefix(text), before = FItemIndex;
   if (index < 0) return false;
   ShowCompletion(text, index);
+  const QPointer<TControl> alive(this);
   ClickAndChange();
-  if (FItemIndex != before) emit OnMatch(this);
+  if (alive && FItemIndex != before) emit OnMatch(this);
   return true;
 }
 
@@ -297,6 +304,6 @@ void TUiCustomComboBox::CompleteOnTextChange() {
 }
 
 void TUiCustomComboBox::ForceText(const QString& text) {
-  const QScopedValueRollback guard(FAutoComplete, false);
+  const TGuardedRollback guard(*this, FAutoComplete, false);
   SetText(text);
 }

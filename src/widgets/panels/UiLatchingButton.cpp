@@ -62,22 +62,27 @@ void TUiLatchingButton::SetPress(Press by) {
   StateChanged();
 }
 
+// The handlers of the button's events, and of OnEnter and OnExit on the way of the focus, may delete the button.
 void TUiLatchingButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseDown(button, shift, x, y);
-  if (!isEnabled()) return;
+  if (!alive || !isEnabled()) return;
   SetFocus();
   // Leaving the previous control may have opened a window or sent the focus back.
-  if (button == mbLeft && MouseCapture() && window()->focusWidget() == this) SetPress(Press::Mouse);
+  if (alive && button == mbLeft && MouseCapture() && window()->focusWidget() == this) SetPress(Press::Mouse);
 }
 
 void TUiLatchingButton::MouseMove(TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseMove(shift, x, y);
-  if (press == Press::Mouse && std::exchange(pressed, HoldsPressAt(x, y)) != HoldsPressAt(x, y)) StateChanged();
+  if (alive && press == Press::Mouse && std::exchange(pressed, HoldsPressAt(x, y)) != HoldsPressAt(x, y))
+    StateChanged();
 }
 
 void TUiLatchingButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseUp(button, shift, x, y);
-  if (press != Press::Mouse || button != mbLeft) return;
+  if (!alive || press != Press::Mouse || button != mbLeft) return;
   SetPress(Press::None);
   NotifyGroup();
   FinishPress(ClicksAt(x, y));
@@ -101,13 +106,15 @@ void TUiLatchingButton::CaptureLost() {
 }
 
 void TUiLatchingButton::KeyDown(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TControl::KeyDown(key, shift);
-  if (key == Qt::Key_Space && !shift.Contains(ssAlt) && press == Press::None) SetPress(Press::Space);
+  if (alive && key == Qt::Key_Space && !shift.Contains(ssAlt) && press == Press::None) SetPress(Press::Space);
 }
 
 void TUiLatchingButton::KeyUp(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TControl::KeyUp(key, shift);
-  if (press != Press::Space || !EndsKeyPress(key)) return;
+  if (!alive || press != Press::Space || !EndsKeyPress(key)) return;
   SetPress(Press::None);
   FinishPress(true);
 }

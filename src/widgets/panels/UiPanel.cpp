@@ -53,14 +53,16 @@ void TUiPanel::childEvent(QChildEvent* event) {
 
 bool TUiPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  const QPointer<TControl> alive(this);
   if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ShowToParent || type == QEvent::HideToParent)
     FitToChildren();
-  return TUiCustomPanel::eventFilter(watched, event);
+  // A handler of the new size that deleted the panel took the child with it.
+  return !alive || TUiCustomPanel::eventFilter(watched, event);
 }
 
 void TUiPanel::FitToChildren() {
   if (!FAutoSize || Loading() || fitting) return;
-  const QScopedValueRollback guard(fitting, true);
+  const TGuardedRollback guard(*this, fitting, true);
   const int width = FitAlong(Qt::Horizontal), height = FitAlong(Qt::Vertical);
   SetSize(width, height);
 }

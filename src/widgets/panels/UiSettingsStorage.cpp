@@ -211,7 +211,10 @@ class RegistryStorage : public TUiSettingsStorage {
       file.beginGroup(group);
       change(file);
     });
-    // QSettings reads the file again only if its size or its time, to the millisecond, has changed.
+    // QSettings reads the file again only if its size or its time, to the millisecond, has changed. A change that
+    // keeps the size, written within the millisecond of the one before or on a file system that keeps coarser times,
+    // would leave this store answering from what it read before; so the time moves on by hand. Nothing in a test
+    // can make the system give two writes the same time, which is why no test shows this step at work.
     if (const QFileInfo after(path); after.size() == sizeBefore && after.lastModified() == timeBefore) {
       QFile file(path);
       if (file.open(QIODevice::ReadWrite)) file.setFileTime(timeBefore.addMSecs(1), QFileDevice::FileModificationTime);

@@ -229,21 +229,25 @@ void TUiShapeButton::SetPressed(bool value) {
   if (std::exchange(pressed, value) != value) ApplyMask();
 }
 
+// The handler of each mouse event may delete the button.
 void TUiShapeButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseDown(button, shift, x, y);
-  if (button != mbLeft) return;
+  if (!alive || button != mbLeft) return;
   dragging = true;
   SetPressed(HoldsPressAt(x, y));
 }
 
 void TUiShapeButton::MouseMove(TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseMove(shift, x, y);
-  SetPressed(dragging && HoldsPressAt(x, y));
+  if (alive) SetPressed(dragging && HoldsPressAt(x, y));
 }
 
 void TUiShapeButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseUp(button, shift, x, y);
-  if (button != mbLeft || !std::exchange(dragging, false)) return;
+  if (!alive || button != mbLeft || !std::exchange(dragging, false)) return;
   SetPressed(false);
   if (HoldsPressAt(x, y)) Click();
 }

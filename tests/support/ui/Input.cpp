@@ -139,15 +139,17 @@ void MouseClick(QWidget& control, TPoint at, Qt::MouseButton button, Qt::Keyboar
 void MouseClick(QWidget& control) { MouseClick(control, TPoint::From(control.rect().center())); }
 
 void MouseDoubleClick(QWidget& control, TPoint at) {
+  const QPointer<QWidget> alive(&control);
   MouseClick(control, at);
-  SendMouse(QEvent::MouseButtonDblClick, control, at, Qt::LeftButton, {});
-  MouseRelease(control, at);
+  if (alive) SendMouse(QEvent::MouseButtonDblClick, control, at, Qt::LeftButton, {});
+  if (alive) MouseRelease(control, at);
 }
 
 void MouseDrag(QWidget& control, TPoint from, TPoint to) {
+  const QPointer<QWidget> alive(&control);
   MousePress(control, from);
-  MouseMoveTo(control, to);
-  MouseRelease(control, to);
+  if (alive) MouseMoveTo(control, to);
+  if (alive) MouseRelease(control, to);
 }
 
 void MouseWheel(QWidget& control, int notches, Qt::KeyboardModifiers keys) {
@@ -172,9 +174,10 @@ void KeyReleaseOnly(QWidget& control, Qt::Key key, Qt::KeyboardModifiers keys) {
 }
 
 void TypeText(QWidget& control, const QString& text) {
+  const QPointer<QWidget> alive(&control);
   for (const QChar character : text)
     for (const bool press : {true, false})
-      QTest::simulateEvent(KeyTarget(control), press, character.toUpper().unicode(), {}, character, false);
+      if (alive) QTest::simulateEvent(KeyTarget(control), press, character.toUpper().unicode(), {}, character, false);
 }
 
 TBitmap Render(QWidget& control) {

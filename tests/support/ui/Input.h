@@ -48,7 +48,8 @@ class TestForm : public TForm {
 };
 
 // Mouse input at a point of a control. A press goes to the control's child at that point, if there is one, and moves
-// and the release follow it there. A disabled control gets nothing.
+// and the release follow it there. A disabled control gets nothing. What is left of an input after a handler has
+// deleted the control is not sent.
 void MousePress(QWidget& control, TPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
 void MouseMoveTo(QWidget& control, TPoint at, Qt::KeyboardModifiers keys = {});
 void MouseRelease(QWidget& control, TPoint at, Qt::MouseButton button = Qt::LeftButton,

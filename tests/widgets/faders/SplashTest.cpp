@@ -92,25 +92,50 @@ TEST_F(SplashTest, CanBeDestroyedWhileItShowsOrFades) {
 
 TEST(SplashEvents, AHandlerMayDestroyTheSplashThatRaisedItsEvent) {
   using Arm = std::function<void(TSplashScreen&, const std::function<void()>&)>;
-  const std::pair<const char*, Arm> cases[] = {{"before show",
-                                                [](TSplashScreen& splash, const auto& destroy) {
-                                                  QObject::connect(&splash, &TSplashScreen::OnBeforeShow, destroy);
-                                                  splash.Show();
-                                                }},
-                                               {"click",
-                                                [](TSplashScreen& splash, const auto& destroy) {
-                                                  QObject::connect(&splash, &TSplashScreen::OnClick, destroy);
-                                                  splash.Show();
-                                                  MouseClick(*splash.SplashWindow());
-                                                }},
-                                               {"close", [](TSplashScreen& splash, const auto& destroy) {
-                                                  QObject::connect(&splash, &TSplashScreen::OnClose, destroy);
-                                                  splash.Show();
-                                                  splash.Hide();
-                                                }}};
+  const std::pair<const char*, Arm> cases[] = {
+      {"before show",
+       [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash, &TSplashScreen::OnBeforeShow, destroy);
+         splash.Show();
+       }},
+      {"click",
+       [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash, &TSplashScreen::OnClick, destroy);
+         splash.Show();
+         MouseClick(*splash.SplashWindow());
+       }},
+      {"close",
+       [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash, &TSplashScreen::OnClose, destroy);
+         splash.Show();
+         splash.Hide();
+       }},
+      {"close at the time-out",
+       [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash, &TSplashScreen::OnClose, destroy);
+         splash.SetCloseOnTimeout(true);
+         splash.SetTimeOut(1);
+         splash.Show();
+         const QPointer<TSplashScreen> alive(&splash);
+         EXPECT_TRUE(WaitFor([&] { return alive.isNull(); }));
+       }},
+      {"a list line goes",
+       [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash.ListItems(), &TPartCollectionEvents::OnDeleteItem, destroy);
+         splash.ListItems().Add();
+         splash.ListItems().Add();
+         splash.ListItems().Clear();
+       }},
+      {"close as the main form shows", [](TSplashScreen& splash, const auto& destroy) {
+         QObject::connect(&splash, &TSplashScreen::OnClose, destroy);
+         splash.Show();
+         splash.MainForm()->Show();
+       }}};
   for (const auto& [name, arm] : cases) {
+    TForm mainForm;
     const QPointer<TSplashScreen> splash = new TSplashScreen;
     splash->SetDisplayStyle(dsNormal);
+    splash->SetMainForm(&mainForm);
     arm(*splash, [&splash] { delete splash.data(); });
     EXPECT_TRUE(splash.isNull()) << name;
   }

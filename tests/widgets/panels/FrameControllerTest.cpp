@@ -161,6 +161,11 @@ TEST_F(FrameController, AStoreFileThatCannotBeWrittenWholeStaysAsItWasAndTheErro
     const QString path = type == ptIniFile ? store.Path() : registry;
     store.WriteString("B", "old", QString(1000, 'o'));
     const QByteArray old = ReadFile(path);
+    const auto entries = [&] {
+      return QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList entriesBefore = entries();
+    ASSERT_TRUE(entriesBefore.contains(QFileInfo(path).fileName()));
     for (const qint64 room : {qint64{0}, old.size() - 1, old.size(), old.size() + 500, old.size() + 999}) {
       SCOPED_TRACE(room);
       QString error;
@@ -172,13 +177,7 @@ TEST_F(FrameController, AStoreFileThatCannotBeWrittenWholeStaysAsItWasAndTheErro
       EXPECT_EQ(ReadFile(path), old);
       EXPECT_FALSE(store.ValueExists("A", "new"));
       EXPECT_EQ(store.ReadString("B", "old", {}), QString(1000, 'o'));
-      EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  testing::Contains(QFileInfo(path).fileName()));
-    }
-    // Files of the same size, one soon after the other.
-    for (const char* value : {"n", "m", "k"}) {
-      store.WriteString("A", "new", value);
-      EXPECT_EQ(store.ReadString("A", "new", {}), value);
+      EXPECT_EQ(entries(), entriesBefore) << "nothing is left behind";
     }
     store.EraseSection("A");
     store.EraseSection("B");

@@ -120,8 +120,9 @@ void TCustomTrackBar::StepTowardsMax(int step) {
 }
 
 void TCustomTrackBar::KeyDown(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TControl::KeyDown(key, shift);
-  if (shift.Contains(ssShift)) return;
+  if (!alive || shift.Contains(ssShift)) return;
   switch (key) {
     case Qt::Key_PageUp:
       return MoveBy(FPageSize);

@@ -15,10 +15,12 @@ constexpr int kHintOffset = 10;   // from the pointer to the track hint
 }  // namespace
 
 void TCustomTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // The handlers of OnMouseDown and OnEnter may delete the fader.
+  const QPointer<TControl> alive(this);
   TControl::MouseDown(button, shift, x, y);
-  if (!Focused()) SetFocus();
+  if (alive && !Focused()) SetFocus();
   // A handler may have opened a window, in which case the release will never come.
-  if (button == mbLeft && !InRatingMode() && MouseCapture()) PressLeft({x, y});
+  if (alive && button == mbLeft && !InRatingMode() && MouseCapture()) PressLeft({x, y});
 }
 
 void TCustomTrackBar::PressLeft(TPoint point) {
@@ -43,8 +45,9 @@ void TCustomTrackBar::PressLeft(TPoint point) {
 }
 
 void TCustomTrackBar::MouseMove(TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseMove(shift, x, y);
-  if (InRatingMode()) return;
+  if (!alive || InRatingMode()) return;
   if (!shift.Contains(ssLeft)) {
     StopRepeating();
     EndDrag();
@@ -53,9 +56,11 @@ void TCustomTrackBar::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TCustomTrackBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  // A step of the release raises OnChange, whose handler may delete the fader.
+  const QPointer<TControl> alive(this);
   StopRepeating();
   if (button == mbLeft) InRatingMode() ? ClickRating({x, y}) : ReleaseLeft({x, y});
-  TControl::MouseUp(button, shift, x, y);
+  if (alive) TControl::MouseUp(button, shift, x, y);
 }
 
 void TCustomTrackBar::ReleaseLeft(TPoint point) {
@@ -65,12 +70,15 @@ void TCustomTrackBar::ReleaseLeft(TPoint point) {
     Touch& button = ButtonTouch(end);
     const bool clicked = button.Down && FaderLayout(*this).ButtonRect(end).Contains(point);
     SetTouch(button, {button.Hot, false});
-    if (clicked) end == TTrackEnd::Min ? StepDown() : StepUp();
+    // Only one button can be down, and the step raises OnChange, whose handler may delete the fader.
+    if (clicked) return end == TTrackEnd::Min ? StepDown() : StepUp();
   }
 }
 
 void TCustomTrackBar::MouseLeave() {
+  const QPointer<TControl> alive(this);
   TControl::MouseLeave();
+  if (!alive) return;
   SetTouch(minButton, {});
   SetTouch(maxButton, {});
   if (!sliding) SetTouch(thumb, {});
@@ -118,8 +126,9 @@ void TCustomTrackBar::DragTo(TPoint point) {
   const int length = FThumb.Width();
   const int value = PositionAt(IsVertical() ? track.Bottom - length + length / 2 - (point.Y - grabOffset.Y)
                                             : point.X - grabOffset.X - track.Left - length / 2);
+  const QPointer<TControl> alive(this);
   if (FTrackHint && value != position) ShowTrackHint(value);
-  SetPosition(value);
+  if (alive) SetPosition(value);
 }
 
 void TCustomTrackBar::EndDrag() {
@@ -130,7 +139,9 @@ void TCustomTrackBar::EndDrag() {
 
 void TCustomTrackBar::ShowTrackHint(int value) {
   QString text = QString::number(value);
+  const QPointer<TControl> alive(this);
   emit OnGetTrackHint(this, value, text);
+  if (!alive) return;
   if (!hintWindow) hintWindow = new TTrackHintWindow(this);
   const QPoint pointer = QCursor::pos();
   hintWindow->ActivateHint(hintWindow->CalcHintRect().Offset(pointer.x() + kHintOffset, pointer.y()), text);

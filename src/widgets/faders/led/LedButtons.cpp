@@ -37,16 +37,19 @@ void TLedButtonControl::SetPress(PressKind kind, bool isOutside) {
 }
 
 void TLedButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // Taking the focus raises OnEnter, whose handler may delete the button.
+  const QPointer<TControl> alive(this);
   if (button == mbLeft) {
     SetPress(PressKind::Mouse);
     if (FTabStop) SetFocus();
   }
-  TControl::MouseDown(button, shift, x, y);
+  if (alive) TControl::MouseDown(button, shift, x, y);
 }
 
 void TLedButtonControl::MouseMove(TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TControl::MouseMove(shift, x, y);
-  if (press == PressKind::Mouse) SetPress(press, !ClientRect().Contains(x, y));
+  if (alive && press == PressKind::Mouse) SetPress(press, !ClientRect().Contains(x, y));
 }
 
 bool TLedButtonControl::EndMousePress(TMouseButton button, TPoint at) {
@@ -61,8 +64,9 @@ void TLedButtonControl::CaptureLost() {
 }
 
 void TLedButtonControl::KeyDown(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TControl::KeyDown(key, shift);
-  if (key == Qt::Key_Space && press == PressKind::None) SetPress(PressKind::Key);
+  if (alive && key == Qt::Key_Space && press == PressKind::None) SetPress(PressKind::Key);
 }
 
 bool TLedButtonControl::EndKeyPress(int key) {
@@ -150,15 +154,18 @@ void TLedToggleButton::DrawLed(TCanvas& canvas, const TRect& rect) const {
 }
 
 void TLedToggleButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  // The handler of OnMouseUp may delete the button, and then there is nothing left to click.
+  const QPointer<TControl> alive(this);
   const bool completed = EndMousePress(button, {x, y});
   if (completed) SetActive(!FActive);
   TLedButtonControl::MouseUp(button, shift, x, y);
-  if (completed) Click();
+  if (alive && completed) Click();
 }
 
 void TLedToggleButton::KeyUp(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TLedButtonControl::KeyUp(key, shift);
-  if (!EndKeyPress(key)) return;
+  if (!alive || !EndKeyPress(key)) return;
   SetActive(!FActive);
   Click();
 }
@@ -204,8 +211,9 @@ void TLedPushButton::MouseUp(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TLedPushButton::KeyUp(int& key, TShiftState shift) {
+  const QPointer<TControl> alive(this);
   TLedButtonControl::KeyUp(key, shift);
-  if (EndKeyPress(key)) Click();
+  if (alive && EndKeyPress(key)) Click();
 }
 
 void TLedPushButton::MouseEnter() {

@@ -178,6 +178,7 @@ void TRoundedEdit::UpdateEditBounds() {
 }
 
 void TRoundedEdit::Resized() {
-  TRoundedControlPanel::Resized();
-  UpdateEditBounds();
+  const QPointer<TControl> alive(this);
+  TRoundedControlPanel::Resized();  // raises OnResize, whose handler may delete the box
+  if (alive) UpdateEditBounds();
 }

@@ -196,24 +196,29 @@ void TRoundedControlPanel::ResetSideButtons(TRoundedControl::TControlState state
   }
 }
 
+// The handler of each mouse event may delete the panel, and then its side buttons are gone with it.
 void TRoundedControlPanel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TRoundedPanel::MouseDown(button, shift, x, y);
-  PressSideButton(x);
+  if (alive) PressSideButton(x);
 }
 
 void TRoundedControlPanel::MouseMove(TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TRoundedPanel::MouseMove(shift, x, y);
-  HoverSideButton(x);
+  if (alive) HoverSideButton(x);
 }
 
 void TRoundedControlPanel::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const QPointer<TControl> alive(this);
   TRoundedPanel::MouseUp(button, shift, x, y);
-  ReleaseSideButton(x);
+  if (alive) ReleaseSideButton(x);
 }
 
 void TRoundedControlPanel::MouseLeave() {
+  const QPointer<TControl> alive(this);
   TRoundedPanel::MouseLeave();
-  ResetSideButtons(csHover);
+  if (alive) ResetSideButtons(csHover);
 }
 
 void TRoundedControlPanel::CaptureLost() {

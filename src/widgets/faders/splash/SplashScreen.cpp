@@ -117,15 +117,18 @@ void TSplashScreen::Hide() {
   emit OnClose(this);
 }
 
+// Hide raises OnClose, whose handler may destroy the splash.
 void TSplashScreen::MainFormShow() {
+  const QPointer<TSplashScreen> alive(this);
   Hide();
-  if (FocusParentForm && mainForm) focusTimer.SetEnabled(true);
+  if (alive && FocusParentForm && mainForm) focusTimer.SetEnabled(true);
 }
 
 void TSplashScreen::CloseTimerTick() {
+  const QPointer<TSplashScreen> alive(this);
   const bool wasShowing = Showing();
   Hide();
-  if (FocusParentForm && mainForm && wasShowing) focusTimer.SetEnabled(true);
+  if (alive && FocusParentForm && mainForm && wasShowing) focusTimer.SetEnabled(true);
 }
 
 void TSplashScreen::FreeSplashWindow() { window.reset(); }

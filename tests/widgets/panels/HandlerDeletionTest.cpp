@@ -1,0 +1,108 @@
+// Every control of this library lets the handler of any of its events delete it, its panel or a control beside it.
+#include <QListWidget>
+
+#include "support/ui/HandlerDeletions.h"
+#include "support/ui/Input.h"
+#include "widgets/panels/UiBmpButton.h"
+#include "widgets/panels/UiButton.h"
+#include "widgets/panels/UiComboBox.h"
+#include "widgets/panels/UiGroupBox.h"
+#include "widgets/panels/UiLabel.h"
+#include "widgets/panels/UiPanel.h"
+#include "widgets/panels/UiShapeButton.h"
+
+namespace {
+
+// Events that a control raises while it paints, where Qt itself cannot let the widget go.
+const QStringList kNotSwept = {"OnPaint", "OnDrawItem", "OnMeasureItem"};
+
+void PickInList(TUiComboBox& box, int row) {
+  const QPointer<TUiComboBox> alive(&box);
+  box.DropDown();
+  if (!alive || !box.DroppedDown()) return;
+  QListWidget& list = box.List();
+  const TPoint at = TPoint::From(list.visualItemRect(list.item(row)).center());
+  MousePress(*list.viewport(), at);
+  if (alive) MouseRelease(*list.viewport(), at);
+}
+
+TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
+  const auto combo = [](TComboBoxStyle style) {
+    return MakeControl<TUiComboBox>([style](TUiComboBox& box) {
+      box.SetStyle(style);
+      box.SetItems({"alpha", "beta", "gamma"});
+      box.SetItemIndex(0);
+    });
+  };
+  const std::vector<Poke> comboPokes = {
+      On<TUiComboBox>("pick in the list", [](TUiComboBox& box) { PickInList(box, 2); }),
+      On<TUiComboBox>("drop down and close",
+                      [](TUiComboBox& box) {
+                        const QPointer<TUiComboBox> alive(&box);
+                        box.DropDown();
+                        if (alive) box.CloseUp(true);
+                        if (alive) box.DropDown();
+                        if (alive) box.CloseUp(false);
+                      }),
+      On<TUiComboBox>("drop down and hide",
+                      [](TUiComboBox& box) {
+                        const QPointer<TUiComboBox> alive(&box);
+                        box.DropDown();
+                        if (alive) box.SetVisible(false);
+                        if (alive) box.SetVisible(true);
+                      }),
+      On<TUiComboBox>("typing",
+                      [](TUiComboBox& box) {
+                        const QPointer<TUiComboBox> alive(&box);
+                        box.SetFocus();
+                        TypeText(box, "g");
+                        if (alive) TypeText(box, "b");
+                      }),
+      On<TUiComboBox>("typing the start of another item",
+                      [](TUiComboBox& box) {
+                        const QPointer<TUiComboBox> alive(&box);
+                        box.SetFocus();
+                        box.SetText({});
+                        if (alive) TypeText(box, "ga");
+                      }),
+      On<TUiComboBox>("leaving a text that is no item",
+                      [](TUiComboBox& box) {
+                        const QPointer<TUiComboBox> alive(&box);
+                        box.SetFocus();
+                        box.SetText("zz");
+                        if (auto* other = alive ? box.window()->findChild<TControl*>("focusCatcher") : nullptr)
+                          other->SetFocus();
+                      }),
+      On<TUiComboBox>("items from code", [](TUiComboBox& box) {
+        const QPointer<TUiComboBox> alive(&box);
+        box.InsertObject(0, "zeta", 7);
+        if (alive) box.Delete(0);
+        if (alive) box.SetText("beta");
+      })};
+  const auto switchButton = [](TUiBmpButton& button) {
+    button.SetGroupIndex(1);
+    button.SetAllowAllUp(true);
+  };
+  const SweepSubject subjects[] = {
+      {"TUiPanel", MakeControl<TUiPanel>(), CommonPokes(), {}},
+      {"TUiGroupBox", MakeControl<TUiGroupBox>(), CommonPokes(), {}},
+      {"TUiLabel", MakeControl<TUiLabel>([](TUiLabel& label) { label.SetCaption("Label"); }), CommonPokes(), {}},
+      // The box turns the wheel into steps through its items of its own.
+      {"TUiComboBox", combo(csDropDown), CommonPokesAnd(comboPokes), {"OnMouseWheelUp", "OnMouseWheelDown"}},
+      // A list has no text of its own to complete or to find missing, and no edit to take a double click.
+      {"TUiComboBox as a list",
+       combo(csDropDownList),
+       CommonPokesAnd(comboPokes),
+       {"OnDblClick", "OnMatch", "OnMouseWheelUp", "OnMouseWheelDown", "OnNotInList"}},
+      {"TUiBmpButton",
+       MakeControl<TUiBmpButton>(switchButton),
+       CommonPokesAnd(
+           {On<TUiBmpButton>("down from code", [](TUiBmpButton& button) { button.SetDown(!button.Down()); })}),
+       {}},
+      {"TUiButton", MakeControl<TUiButton>(), CommonPokes(), {}},
+      {"TUiShapeButton", MakeControl<TUiShapeButton>(), CommonPokes(), {}},
+  };
+  SweepSubjects(subjects, kNotSwept);
+}
+
+}  // namespace
