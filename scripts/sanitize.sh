@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the tests of everything between the user and the device, and of the widget libraries, under the address and
-# undefined-behaviour sanitizers, and the link's under the thread sanitizer.
+# Runs the tests of every library, and of the editor as a whole, under the address and undefined-behaviour
+# sanitizers, and the link's under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,5 +12,5 @@ run() {
     --tests-regex "^($(IFS='|' && echo "${suites[*]}"))\\."
 }
 
-run address,undefined link model editing app whole plot faders panels
+run address,undefined platform panels faders plot common link model curves editing app whole
 run thread link
