@@ -51,8 +51,8 @@ version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [[ $version == "$(dpkg-deb -f "$package" Version)" ]] || fail "the changelog's version $version is not the package's"
 # The hardening that shows in the program: symbols bound at start into read-only relocations, position independence
 # and stack protection. Fortified calls show only where a call's buffer size is known when compiling, and the
-# control-flow marking only where every linked object has it, so their absence proves nothing. The output is read whole: grep -q would stop reading early, and
-# pipefail would take that for a failure.
+# control-flow marking only where every linked object has it, so their absence proves nothing. The output is read
+# whole: grep -q would stop reading early, and pipefail would take that for a failure.
 program=$scratch/files/usr/bin/korvex44-editor
 grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$(readelf -d "$program")" || fail "the program does not bind its symbols at start"
 grep -q GNU_RELRO <<<"$(readelf -l "$program")" || fail "the program's relocations are not made read-only"
