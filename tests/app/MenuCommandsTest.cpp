@@ -1,4 +1,3 @@
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -89,12 +88,7 @@ TEST(Menu, TheFirstFileDialogStartsInTheFolderForFilesWhereverTheProgramWasStart
     editor.StartDemo();
     for (const char* item : {"Open", "Save"}) {
       QString shown;
-      const auto chooser = When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                                [&] {
-                                  auto& dialog = *qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                                  shown = dialog.directory().path();
-                                  dialog.reject();
-                                });
+      const auto chooser = NoteFileDialogFolder(shown);
       editor.Click(item);
       ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); })) << item;
       EXPECT_EQ(shown, installed ? documents : program) << item;

@@ -289,12 +289,7 @@ TEST_F(Session, TheDialogsStartInTheDocumentsFolderForAnInstalledProgramOrOneWho
   const QString started = QDir::currentPath();
   QDir::setCurrent(FolderForFiles("/proc"));
   QString shown;
-  const auto chooser = When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                            [&] {
-                              auto& dialog = *qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                              shown = dialog.directory().path();
-                              dialog.reject();
-                            });
+  const auto chooser = NoteFileDialogFolder(shown);
   session.SaveClick();
   EXPECT_EQ(shown, documents);
   QDir::setCurrent(started);

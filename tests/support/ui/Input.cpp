@@ -98,6 +98,14 @@ std::shared_ptr<void> AnswerFileDialog(const QString& path) {
   });
 }
 
+std::shared_ptr<void> NoteFileDialogFolder(QString& folder) {
+  return When(ActiveDialog<QFileDialog>, [&folder] {
+    QFileDialog& dialog = *ActiveDialog<QFileDialog>();
+    folder = dialog.directory().path();
+    dialog.reject();
+  });
+}
+
 void ShowAndActivate(QWidget& window) {
   window.show();
   window.activateWindow();

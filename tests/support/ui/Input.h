@@ -25,6 +25,8 @@ void PrintTo(const TPoint& point, std::ostream* out);
 [[nodiscard]] std::shared_ptr<void> AnswerMessageBox(QString& text, bool accept = true);
 /// Chooses `path` in the next file dialog; an empty path cancels it.
 [[nodiscard]] std::shared_ptr<void> AnswerFileDialog(const QString& path);
+/// Cancels the next file dialog and stores the folder that it showed.
+[[nodiscard]] std::shared_ptr<void> NoteFileDialogFolder(QString& folder);
 
 /// Shows a window and waits until it has the keyboard.
 void ShowAndActivate(QWidget& window);
