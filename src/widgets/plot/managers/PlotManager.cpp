@@ -56,9 +56,10 @@ void TPlotObjectManagerCustom::NotificationRename(const TPlotObject& sender) con
 }
 
 void TPlotObjectManagerCustom::NotificationSetFocus(TPlotObject& sender) const {
-  // An object's own selection is no news to it.
+  // An object's own selection is no news to it. The others lose theirs, and a lost-focus handler may delete the plot.
+  const TPlotMasterManager::Delivery delivery(master);
   for (TPlotObject* object : Snapshot())
-    if (object != &sender) object->NotificationSetFocus(sender);
+    if (delivery.MayGoOn() && object != &sender) object->NotificationSetFocus(sender);
 }
 
 void TPlotObjectManagerCustom::Delete(int index) { list.erase(list.begin() + GetIndex(ObjectAt(index))); }
@@ -78,7 +79,8 @@ int TPlotObjectOwnedManager::Insert(std::unique_ptr<TPlotObject> object) {
   const TPlotMasterManager::Delivery delivery(master);
   TPlotObject& added = *owned.emplace_back(std::move(object));
   master.ObjectInserted(added);
-  return GetIndex(added);
+  // A handler that deleted the plot leaves no index to answer.
+  return delivery.MayGoOn() ? GetIndex(added) : -1;
 }
 
 void TPlotObjectOwnedManager::NotificationInsert(TPlotObject& sender) {
@@ -140,15 +142,14 @@ void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& de
   // until the round is over, and one that has left the plot is passed over.
   const TPlotMasterManager::Delivery delivery(master);
   for (TPlotObject* object : Snapshot())
-    if (object->UserSelected() && object->IsInserted()) deliver(*object);
+    if (delivery.MayGoOn(*object) && object->UserSelected()) deliver(*object);
 }
 
 void TPlotObjectManager::ClearAllUserSelections() const {
   // A handler that deletes the plot ends the round.
   const TPlotMasterManager::Delivery delivery(master);
-  const QPointer<TPlotMasterManager> alive(&master);
   for (TPlotObject* object : Snapshot())
-    if (alive) object->SetUserSelected(false);
+    if (delivery.MayGoOn()) object->SetUserSelected(false);
 }
 
 void TPlotObjectManager::SetShiftState(TShiftState shift) const {
