@@ -2,7 +2,6 @@
 #include <QTemporaryDir>
 
 #include "PlotEditorFixture.h"
-#include "platform/Application.h"
 #include "platform/Files.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/editor/controls/EditorPickers.h"
@@ -113,14 +112,13 @@ TEST_F(PlotEditor, ListsFollowAddAndRemoveAndAnEmptyPageIsGreyed) {
 TEST_F(PlotEditor, AChannelRowOfAnotherClassIsRefusedAsAnInvalidCast) {
   // Only InsertObject puts an object of another class into the channel list; an axis lacks the channel's colour too.
   ASSERT_TRUE(plot.Master().ChannelManager.InsertObject(x));
-  EXPECT_EQ(List("Channel").Count(), 2);
-  auto& application = static_cast<TApplication&>(*qApp);
-  QStringList errors;
-  const auto kept = std::exchange(application.OnException, [&](const QString& message) { errors.append(message); });
-  ClickRow("Channel", 1);
-  application.OnException = kept;
-  EXPECT_EQ(errors, QStringList{"Invalid class typecast"});
-  ClickRow("Channel", 0);
+  TEditorListBox& rows = List("Channel");
+  ASSERT_EQ(rows.Count(), 2);
+  Render(rows);
+  rows.SetItemIndex(1);
+  EXPECT_THROW(Editor().UpdateAll(), EInvalidCast);
+  rows.SetItemIndex(0);
+  Editor().UpdateAll();
   EXPECT_EQ(Edit("ChannelName").AsString(), channel.Name()) << "a channel's row still shows it";
   plot.Master().ChannelManager.TPlotObjectManagerCustom::Delete(1);
 }
