@@ -92,7 +92,8 @@ void TPlotComponent::DeleteObject(TPlotObjectManagerCustom& manager, int index) 
 
 void TPlotComponent::RemoveAllObjects(TPlotObjectManagerCustom& manager) {
   if (&manager != &master.LabelManager) return manager.Clear();
-  while (manager.Count() > 1) manager.Delete(1);
+  const TPlotMasterManager::Delivery delivery(master);
+  while (delivery.MayGoOn() && manager.Count() > 1) manager.Delete(1);
 }
 
 std::vector<TPlotAxis*> TPlotComponent::Axes() const {

@@ -101,18 +101,21 @@ void TPlotObjectOwnedManager::NotificationRemove(TPlotObject& sender) {
 void TPlotObjectOwnedManager::Delete(int index) {
   const TPlotMasterManager::Delivery delivery(master);
   Remove(ObjectAt(index));
-  emit master.OnInvalidateNow();
+  if (delivery.MayGoOn()) emit master.OnInvalidateNow();
 }
 
 void TPlotObjectOwnedManager::Clear() {
   const TPlotMasterManager::Delivery delivery(master);
   // Counted, because a handler may add an object for each that goes.
-  for (int left = Count(); left > 0 && !list.empty(); --left) Remove(*list.front());
-  emit master.OnInvalidateNow();
+  for (int left = Count(); left > 0 && delivery.MayGoOn() && !list.empty(); --left) Remove(*list.front());
+  if (delivery.MayGoOn()) emit master.OnInvalidateNow();
 }
 
 void TPlotObjectOwnedManager::Remove(TPlotObject& object) {
+  // The remove event's handler may delete the plot, and this manager with it.
+  const TPlotMasterManager::Delivery delivery(master);
   emit master.OnRemove(object);
+  if (!delivery.MayGoOn()) return;
   const auto found = std::ranges::find(owned, &object, &std::unique_ptr<TPlotObject>::get);
   if (found == owned.end()) return;
   std::unique_ptr<TPlotObject> removed = std::move(*found);
