@@ -1,6 +1,7 @@
 // Every operation and input of an axis, a channel or a data cursor that raises an object event, run once for each of
 // the events that it raises, with a handler there that deletes the object, another or the last of its kind, every
-// channel, every axis or every data cursor. Under the address sanitizer a use of what the handler freed fails the run.
+// channel, every axis, every data cursor or the plot itself. Under the address sanitizer a use of what the handler
+// freed fails the run.
 #include "PlotFixture.h"
 #include "widgets/plot/TimePlot.h"
 
@@ -55,9 +56,12 @@ struct SweptPlot {
   TPoint At(double x, double y) const {
     return {plot.GetXAxis(0).PositionToPixels(x), plot.GetYAxis(0).PositionToPixels(y)};
   }
+  /// False once a handler has deleted the plot.
+  bool Alive() const { return alive; }
 
   TestForm form;
   TPlotComponent& plot;
+  QPointer<TPlotComponent> alive{&plot};
 };
 
 using Kind = TPlotObjectKind;
@@ -77,7 +81,8 @@ TPlotObject& FirstOf(TPlotComponent& plot, Kind kind) {
   return plot.GetDataCursor(0);
 }
 
-/// What the handler deletes, given the plot and the object that the operation works on.
+/// What the handler deletes, given the plot and the object that the operation works on. The plot itself is a victim
+/// too; how it goes depends on the operation (see SweepCase::ByInput).
 using Removal = std::function<void(TPlotComponent&, QPointer<TPlotObject>)>;
 const std::pair<const char*, Removal> kRemovals[] = {
     {"the object itself",
@@ -99,6 +104,7 @@ const std::pair<const char*, Removal> kRemovals[] = {
        plot.RemoveAllYAxes();
      }},
     {"every data cursor", [](TPlotComponent& plot, QPointer<TPlotObject>) { plot.RemoveAllDataCursors(); }},
+    {"the plot", {}},
 };
 
 /// The object that an operation works on; null once a handler has deleted it.
@@ -111,7 +117,16 @@ struct SweepCase {
   Operation Run;
   /// The plot is in its select mode, in which the mouse reaches a channel's points.
   bool Selecting = false;
+  /// Driven by the plot's own window events (mouse, keys, wheel). A handler there deletes the plot with deleteLater,
+  /// as Qt asks for a widget whose event is running; operations called from code see a plain delete.
+  bool ByInput = false;
 };
+
+/// Marks a case whose events come from input to the plot's window.
+SweepCase ByInput(SweepCase sweep) {
+  sweep.ByInput = true;
+  return sweep;
+}
 
 TPlotAxis& AxisOf(const Subject& object) { return static_cast<TPlotAxis&>(*object); }
 TPlotChannelCustom& ChannelOf(const Subject& object) { return static_cast<TPlotChannelCustom&>(*object); }
@@ -191,52 +206,56 @@ std::vector<SweepCase> AxisCases(Kind kind) {
       {"select, then select another", kind, false,
        [](SweptPlot& swept, const Subject& axis) {
          axis->SetUserSelected(true);
-         if (swept.plot.DataCursorCount() > 0) swept.plot.GetDataCursor(0).SetUserSelected(true);
+         if (swept.Alive() && swept.plot.DataCursorCount() > 0) swept.plot.GetDataCursor(0).SetUserSelected(true);
        }},
       {"disable while selected", kind, false,
        [](SweptPlot&, const Subject& axis) {
          axis->SetUserSelected(true);
          if (axis) axis->SetEnabled(false);
        }},
-      {"click", kind, false, [](SweptPlot& swept, const Subject& axis) { MouseClick(swept.plot, AxisPoint(axis)); }},
-      {"double click", kind, false,
-       [](SweptPlot& swept, const Subject& axis) { MouseDoubleClick(swept.plot, AxisPoint(axis)); }},
-      {"drag", kind, false, [drag](SweptPlot& swept, const Subject& axis) { drag(swept, axis, {}); }},
-      {"drag zooming, mirrored", kind, false,
-       [drag](SweptPlot& swept, const Subject& axis) {
-         AxisOf(axis).SetMasterUIInput(true);
-         AxisOf(axis).SetMode(ipamZoom);
-         drag(swept, axis, {});
-       }},
-      {"hover", kind, false, [](SweptPlot& swept, const Subject& axis) { MouseMoveTo(swept.plot, AxisPoint(axis)); }},
-      {"right click", kind, false,
-       [](SweptPlot& swept, const Subject& axis) { MouseClick(swept.plot, AxisPoint(axis), Qt::RightButton); }},
-      {"menu items", kind, false,
-       [](SweptPlot& swept, const Subject& axis) {
-         for (const QString caption : {"Zoom to Fit", "Tracking Enabled", "Update Resume Values", "Tracking Enabled"}) {
-           if (!axis) return;
-           MouseClick(swept.plot, AxisPoint(axis), Qt::RightButton);
-           CloseMenus();
-           for (TMenuItem* item : swept.plot.ObjectMenu().Items())
-             if (item->Caption() == caption) {
-               item->Click();
-               break;
-             }
-         }
-       }},
-      {"keys while selected, mirrored", kind, false,
-       [](SweptPlot& swept, const Subject& axis) {
-         AxisOf(axis).SetMasterUIInput(true);
-         MouseClick(swept.plot, AxisPoint(axis));
-         for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Menu})
-           if (axis) KeyClick(swept.plot, key);
-       }},
-      {"wheel while selected", kind, false,
-       [](SweptPlot& swept, const Subject& axis) {
-         MouseClick(swept.plot, AxisPoint(axis));
-         MouseWheel(swept.plot, 1);
-         MouseWheel(swept.plot, -1, Qt::ControlModifier);
-       }},
+      ByInput({"click", kind, false,
+               [](SweptPlot& swept, const Subject& axis) { MouseClick(swept.plot, AxisPoint(axis)); }}),
+      ByInput({"double click", kind, false,
+               [](SweptPlot& swept, const Subject& axis) { MouseDoubleClick(swept.plot, AxisPoint(axis)); }}),
+      ByInput({"drag", kind, false, [drag](SweptPlot& swept, const Subject& axis) { drag(swept, axis, {}); }}),
+      ByInput({"drag zooming, mirrored", kind, false,
+               [drag](SweptPlot& swept, const Subject& axis) {
+                 AxisOf(axis).SetMasterUIInput(true);
+                 AxisOf(axis).SetMode(ipamZoom);
+                 drag(swept, axis, {});
+               }}),
+      ByInput({"hover", kind, false,
+               [](SweptPlot& swept, const Subject& axis) { MouseMoveTo(swept.plot, AxisPoint(axis)); }}),
+      ByInput(
+          {"right click", kind, false,
+           [](SweptPlot& swept, const Subject& axis) { MouseClick(swept.plot, AxisPoint(axis), Qt::RightButton); }}),
+      ByInput({"menu items", kind, false,
+               [](SweptPlot& swept, const Subject& axis) {
+                 for (const QString caption :
+                      {"Zoom to Fit", "Tracking Enabled", "Update Resume Values", "Tracking Enabled"}) {
+                   if (!axis) return;
+                   MouseClick(swept.plot, AxisPoint(axis), Qt::RightButton);
+                   CloseMenus();
+                   for (TMenuItem* item : swept.plot.ObjectMenu().Items())
+                     if (item->Caption() == caption) {
+                       item->Click();
+                       break;
+                     }
+                 }
+               }}),
+      ByInput({"keys while selected, mirrored", kind, false,
+               [](SweptPlot& swept, const Subject& axis) {
+                 AxisOf(axis).SetMasterUIInput(true);
+                 MouseClick(swept.plot, AxisPoint(axis));
+                 for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Menu})
+                   if (axis) KeyClick(swept.plot, key);
+               }}),
+      ByInput({"wheel while selected", kind, false,
+               [](SweptPlot& swept, const Subject& axis) {
+                 MouseClick(swept.plot, AxisPoint(axis));
+                 MouseWheel(swept.plot, 1);
+                 MouseWheel(swept.plot, -1, Qt::ControlModifier);
+               }}),
   };
 }
 
@@ -246,73 +265,73 @@ std::vector<SweepCase> ChannelCases(bool timePlot) {
       {"AddXY tracked", kind, timePlot,
        [](SweptPlot& swept, const Subject& channel) {
          swept.plot.EnableAllTracking();
-         ChannelOf(channel).AddXY(300, 300);
+         if (channel) ChannelOf(channel).AddXY(300, 300);
        }},
       {"AddXY tracked without markers", kind, timePlot,
        [](SweptPlot& swept, const Subject& channel) {
          swept.plot.EnableAllTracking();
-         ChannelOf(channel).SetMarkersVisible(false);
+         if (channel) ChannelOf(channel).SetMarkersVisible(false);
          if (channel) ChannelOf(channel).AddXY(300, 300);
        }},
       {"AddXYArrays tracked", kind, timePlot,
        [](SweptPlot& swept, const Subject& channel) {
          swept.plot.EnableAllTracking();
-         ChannelOf(channel).AddXYArrays(std::array{300.0, 400.0, 500.0}, std::array{300.0, 400.0, 500.0});
+         if (channel) ChannelOf(channel).AddXYArrays(std::array{300.0, 400.0, 500.0}, std::array{300.0, 400.0, 500.0});
        }},
       {"AddXYArray tracked", kind, timePlot,
        [](SweptPlot& swept, const Subject& channel) {
          swept.plot.EnableAllTracking();
-         ChannelOf(channel).AddXYArray(std::array<TDoublePoint, 3>{{{300, 300}, {400, 400}, {500, 500}}});
+         if (channel) ChannelOf(channel).AddXYArray(std::array<TDoublePoint, 3>{{{300, 300}, {400, 400}, {500, 500}}});
        }},
       {"select, then select another", kind, timePlot,
        [](SweptPlot& swept, const Subject& channel) {
          channel->SetUserSelected(true);
-         if (swept.plot.XAxisCount() > 0) swept.plot.GetXAxis(0).SetUserSelected(true);
+         if (swept.Alive() && swept.plot.XAxisCount() > 0) swept.plot.GetXAxis(0).SetUserSelected(true);
        }},
       {"disable while selected", kind, timePlot,
        [](SweptPlot&, const Subject& channel) {
          channel->SetUserSelected(true);
          if (channel) channel->SetEnabled(false);
        }},
-      {"hover a point", kind, timePlot,
-       [](SweptPlot& swept, const Subject&) { MouseMoveTo(swept.plot, swept.At(80, 80)); }, true},
-      {"click a point", kind, timePlot,
-       [](SweptPlot& swept, const Subject&) {
-         const TPoint point = swept.At(80, 80);
-         MouseMoveTo(swept.plot, point);
-         MouseClick(swept.plot, point);
-       },
-       true},
-      {"drag a point", kind, timePlot,
-       [](SweptPlot& swept, const Subject&) {
-         const TPoint point = swept.At(80, 80);
-         MouseMoveTo(swept.plot, point);
-         MouseDrag(swept.plot, point, {point.X - 30, point.Y + 40});
-       },
-       true},
-      {"right click a point", kind, timePlot,
-       [](SweptPlot& swept, const Subject&) {
-         const TPoint point = swept.At(80, 80);
-         MouseMoveTo(swept.plot, point);
-         MouseClick(swept.plot, point, Qt::RightButton);
-       },
-       true},
-      {"wheel while selected", kind, timePlot,
-       [](SweptPlot& swept, const Subject&) {
-         const TPoint point = swept.At(80, 80);
-         MouseMoveTo(swept.plot, point);
-         MouseClick(swept.plot, point);
-         MouseWheel(swept.plot, 1);
-       },
-       true},
-      {"key while selected", kind, timePlot,
-       [](SweptPlot& swept, const Subject&) {
-         const TPoint point = swept.At(80, 80);
-         MouseMoveTo(swept.plot, point);
-         MouseClick(swept.plot, point);
-         KeyClick(swept.plot, Qt::Key_Menu);
-       },
-       true},
+      ByInput({"hover a point", kind, timePlot,
+               [](SweptPlot& swept, const Subject&) { MouseMoveTo(swept.plot, swept.At(80, 80)); }, true}),
+      ByInput({"click a point", kind, timePlot,
+               [](SweptPlot& swept, const Subject&) {
+                 const TPoint point = swept.At(80, 80);
+                 MouseMoveTo(swept.plot, point);
+                 MouseClick(swept.plot, point);
+               },
+               true}),
+      ByInput({"drag a point", kind, timePlot,
+               [](SweptPlot& swept, const Subject&) {
+                 const TPoint point = swept.At(80, 80);
+                 MouseMoveTo(swept.plot, point);
+                 MouseDrag(swept.plot, point, {point.X - 30, point.Y + 40});
+               },
+               true}),
+      ByInput({"right click a point", kind, timePlot,
+               [](SweptPlot& swept, const Subject&) {
+                 const TPoint point = swept.At(80, 80);
+                 MouseMoveTo(swept.plot, point);
+                 MouseClick(swept.plot, point, Qt::RightButton);
+               },
+               true}),
+      ByInput({"wheel while selected", kind, timePlot,
+               [](SweptPlot& swept, const Subject&) {
+                 const TPoint point = swept.At(80, 80);
+                 MouseMoveTo(swept.plot, point);
+                 MouseClick(swept.plot, point);
+                 MouseWheel(swept.plot, 1);
+               },
+               true}),
+      ByInput({"key while selected", kind, timePlot,
+               [](SweptPlot& swept, const Subject&) {
+                 const TPoint point = swept.At(80, 80);
+                 MouseMoveTo(swept.plot, point);
+                 MouseClick(swept.plot, point);
+                 KeyClick(swept.plot, Qt::Key_Menu);
+               },
+               true}),
   };
   if (timePlot) {
     const std::pair<const char*, std::function<void(TPlotChannel&)>> adds[] = {
@@ -326,7 +345,7 @@ std::vector<SweepCase> ChannelCases(bool timePlot) {
     for (const auto& [name, add] : adds)
       cases.push_back({name, kind, true, [add](SweptPlot& swept, const Subject& channel) {
                          swept.plot.EnableAllTracking();
-                         add(TimeChannelOf(channel));
+                         if (channel) add(TimeChannelOf(channel));
                        }});
   }
   return cases;
@@ -338,7 +357,7 @@ std::vector<SweepCase> CursorCases() {
       {"select, then select another", kind, false,
        [](SweptPlot& swept, const Subject& cursor) {
          cursor->SetUserSelected(true);
-         if (swept.plot.XAxisCount() > 0) swept.plot.GetXAxis(0).SetUserSelected(true);
+         if (swept.Alive() && swept.plot.XAxisCount() > 0) swept.plot.GetXAxis(0).SetUserSelected(true);
        }},
       {"disable while selected", kind, false,
        [](SweptPlot&, const Subject& cursor) {
@@ -346,29 +365,34 @@ std::vector<SweepCase> CursorCases() {
          if (cursor) cursor->SetEnabled(false);
        }},
       {"update", kind, false, [](SweptPlot&, const Subject& cursor) { CursorOf(cursor).Update(); }},
+      {"interpolated value", kind, true,
+       [](SweptPlot& swept, const Subject& cursor) {
+         double y = 0;
+         CursorOf(cursor).GetInterpolatedYValue(swept.plot.GetChannel(0).Name(), y, 50);
+       }},
       {"paint", kind, false, [](SweptPlot& swept, const Subject&) { swept.plot.ReCalcLayout(); }},
-      {"hover", kind, false,
-       [](SweptPlot& swept, const Subject& cursor) { MouseMoveTo(swept.plot, CursorPoint(swept, cursor)); }},
-      {"drag", kind, false,
-       [](SweptPlot& swept, const Subject& cursor) {
-         const TPoint from = CursorPoint(swept, cursor);
-         MouseDrag(swept.plot, from, {from.X + 60, from.Y});
-       }},
-      {"right click", kind, false,
-       [](SweptPlot& swept, const Subject& cursor) {
-         MouseClick(swept.plot, CursorPoint(swept, cursor), Qt::RightButton);
-       }},
-      {"keys while selected", kind, false,
-       [](SweptPlot& swept, const Subject& cursor) {
-         MouseClick(swept.plot, CursorPoint(swept, cursor));
-         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Menu})
-           if (cursor) KeyClick(swept.plot, key);
-       }},
-      {"wheel while selected", kind, false,
-       [](SweptPlot& swept, const Subject& cursor) {
-         MouseClick(swept.plot, CursorPoint(swept, cursor));
-         if (cursor) MouseWheel(swept.plot, 1);
-       }},
+      ByInput({"hover", kind, false,
+               [](SweptPlot& swept, const Subject& cursor) { MouseMoveTo(swept.plot, CursorPoint(swept, cursor)); }}),
+      ByInput({"drag", kind, false,
+               [](SweptPlot& swept, const Subject& cursor) {
+                 const TPoint from = CursorPoint(swept, cursor);
+                 MouseDrag(swept.plot, from, {from.X + 60, from.Y});
+               }}),
+      ByInput({"right click", kind, false,
+               [](SweptPlot& swept, const Subject& cursor) {
+                 MouseClick(swept.plot, CursorPoint(swept, cursor), Qt::RightButton);
+               }}),
+      ByInput({"keys while selected", kind, false,
+               [](SweptPlot& swept, const Subject& cursor) {
+                 MouseClick(swept.plot, CursorPoint(swept, cursor));
+                 for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Menu})
+                   if (cursor) KeyClick(swept.plot, key);
+               }}),
+      ByInput({"wheel while selected", kind, false,
+               [](SweptPlot& swept, const Subject& cursor) {
+                 MouseClick(swept.plot, CursorPoint(swept, cursor));
+                 if (cursor) MouseWheel(swept.plot, 1);
+               }}),
   };
 }
 
@@ -428,14 +452,20 @@ TEST(PlotDeletionSweep, AHandlerMayDeleteWhatRaisedItsEventOrItsNeighboursAtAnyE
         int heard = 0;
         bool removed = false;
         const EveryObjectEvent listener(swept.plot, [&, removal = removal](const QByteArray&) {
-          if (heard++ == stop && !removed) {
-            removed = true;
+          if (heard++ != stop || removed) return;
+          removed = true;
+          if (removal)
             removal(swept.plot, guarded);
-          }
+          else if (sweep.ByInput)
+            swept.plot.deleteLater();
+          else
+            delete &swept.plot;
         });
         EXPECT_EQ(ErrorOf([&] { sweep.Run(swept, guarded); }), "(no exception)");
         CloseMenus();
         EXPECT_TRUE(removed) << "the handler ran";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!swept.Alive()) continue;
         swept.plot.ReCalcLayout();
         EXPECT_EQ(swept.plot.CreateBitmap().Width(), 500);
       }

@@ -109,6 +109,20 @@ TEST_F(PlotEditor, ListsFollowAddAndRemoveAndAnEmptyPageIsGreyed) {
   EXPECT_TRUE(Field("iLimitAddButton").Enabled());
 }
 
+TEST_F(PlotEditor, AChannelRowOfAnotherClassIsRefusedAsAnInvalidCast) {
+  // Only InsertObject puts an object of another class into the channel list; an axis lacks the channel's colour too.
+  ASSERT_TRUE(plot.Master().ChannelManager.InsertObject(x));
+  TEditorListBox& rows = List("Channel");
+  ASSERT_EQ(rows.Count(), 2);
+  Render(rows);
+  rows.SetItemIndex(1);
+  EXPECT_THROW(Editor().UpdateAll(), EInvalidCast);
+  rows.SetItemIndex(0);
+  Editor().UpdateAll();
+  EXPECT_EQ(Edit("ChannelName").AsString(), channel.Name()) << "a channel's row still shows it";
+  plot.Master().ChannelManager.TPlotObjectManagerCustom::Delete(1);
+}
+
 TEST_F(PlotEditor, ControlsAreGreyedByTheBeginningOfTheirNamesOnly) {
   plot.GetLegend(0).SetVisible(true);
   Editor().UpdateAll();

@@ -55,11 +55,12 @@ void TPlotAxis::ChangeRange(double newMin, double newSpan) {
   if (now == old) return;
   DoChange();
   if (BlockMinSpanEvents) return;
-  // Each handler may delete this axis: the delivery keeps it in memory until the last event is raised, and one that
-  // has left the plot raises none.
+  // Each handler may delete this axis, or the plot with it: an axis that is gone raises no further event.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (now.Min != old.Min) Plot().DoAxisMinChange(*this, old.Min, now.Min);
+  if (!delivery.MayGoOn(*this)) return;
   if (now.Span != old.Span) Plot().DoAxisSpanChange(*this, old.Span, now.Span);
+  if (!delivery.MayGoOn(*this)) return;
   Plot().DoAxisMinSpanChange(*this, old.Min, old.Span, now.Min, now.Span);
 }
 
@@ -116,7 +117,10 @@ TPlotQuadSide TPlotAxis::QuadSide() const {
 }
 
 void TPlotAxis::CalcScaleRect(TCanvas& canvas) {
-  endMargin = IsCartesian() ? 0 : TPlotAxisPainter(*this, canvas).StackingMargin();
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the labels' handler may delete the plot
+  const int margin = IsCartesian() ? 0 : TPlotAxisPainter(*this, canvas).StackingMargin();
+  if (!delivery.MayGoOn()) return;
+  endMargin = margin;
   const int startMargin = StartStacked ? endMargin : 0, stopMargin = StopStacked ? endMargin : 0;
   scaleRect = DrawRect;
   if (IsHorz()) {
@@ -149,8 +153,9 @@ void TPlotAxis::TickListClear() {
 }
 
 int TPlotAxis::GetMaxLabelWidth(TCanvas& canvas) {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the label's handler may delete this axis
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the label's handler may delete this axis or the plot
   const QString probe = GetProbeLabelText(std::trunc(FMin / FSpan) * FSpan + FSpan);
+  if (!delivery.MayGoOn()) return 0;
   canvas.Font = FLabelsFont;
   int width = std::max(Round(canvas.TextWidth("0") * FLabelsMinLength), iTextWidthMultiLine(canvas, probe));
   for (const TPlotTickObject& tick : ticks) width = std::max(width, iTextWidthMultiLine(canvas, tick.Text));
@@ -158,18 +163,25 @@ int TPlotAxis::GetMaxLabelWidth(TCanvas& canvas) {
 }
 
 int TPlotAxis::LabelSlots(TCanvas& canvas) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the labels' handler may delete the plot
+  const int labelWidth = LabelsAlongScale() ? GetMaxLabelWidth(canvas) : 0;
+  if (!delivery.MayGoOn()) return 0;
   canvas.Font = FLabelsFont;
-  const double space = LabelsAlongScale() ? GetMaxLabelWidth(canvas) + canvas.TextWidth("0") * (FLabelSeparation + 1)
+  const double space = LabelsAlongScale() ? labelWidth + canvas.TextWidth("0") * (FLabelSeparation + 1)
                                           : canvas.TextHeight() * (FLabelSeparation + 1);
   return ScaleLength() / std::max(Round(space), 1);
 }
 
 void TPlotAxis::BuildTickList(TCanvas& canvas) {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the labels' handler may delete this axis
+  // The labels' handler may delete this axis, or the plot with it, which then builds no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   CalcScaleRect(canvas);
+  if (!delivery.MayGoOn()) return;
   if (!TickListCustom) {
     FreeTicks();
-    const TPlotTickPlan plan({ScaleMin(), FSpan, LabelSlots(canvas), ScaleLength(), FMinorCount, FDesiredStart,
+    const int labelSlots = LabelSlots(canvas);
+    if (!delivery.MayGoOn()) return;
+    const TPlotTickPlan plan({ScaleMin(), FSpan, labelSlots, ScaleLength(), FMinorCount, FDesiredStart,
                               FDesiredIncrement, IsLog(), FLabelsVisible, FLabelsFormatStyle});
     if (plan.Min() != ScaleMin()) FMin = plan.Min();
     FSpan = plan.Span();
@@ -177,7 +189,8 @@ void TPlotAxis::BuildTickList(TCanvas& canvas) {
     minorIncrement = plan.MinorIncrement();
     auto built = plan.Ticks([this](double position) { return PointOnScale(position) && (!IsLog() || position > 0); });
     for (TPlotTickObject& tick : built)
-      if (tick.TickType == ipttMajor) tick.Text = GetLabelText(tick.Position);
+      if (tick.TickType == ipttMajor && delivery.MayGoOn()) tick.Text = GetLabelText(tick.Position);
+    if (!delivery.MayGoOn()) return;
     ticks = std::move(built);
   }
   UpdateTickPixels();
@@ -203,10 +216,10 @@ QString TPlotAxis::FormatValueText(const TPlotValueFormat& format, double value)
   eventText = FormatPlotValue(value, format, FSpan, IsLog());
   eventTextModified = false;
   if (IsLog() && format.Style == iptfValue && value <= 0) return eventText;
-  // The handler may delete this axis; its text is still read afterwards.
+  // The handler may delete this axis, whose text is still read afterwards, or the plot with it.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   const QString text = Plot().DoAxisCustomizeLabel(*this, value, eventText);
-  return eventTextModified ? eventText : text;
+  return delivery.MayGoOn() && eventTextModified ? eventText : text;
 }
 
 void TPlotAxis::SetCustomizeLabelEventText(const QString& text) {
@@ -230,9 +243,10 @@ void TPlotAxis::DrawGridLines(TCanvas& canvas, const TRect& rect, const std::opt
 }
 
 QString TPlotAxis::GetProbeLabelText(double value) {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the label's handler may delete this axis
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the label's handler may delete this axis or the plot
   const QString text = GetLabelText(value);
-  if (FLabelsMinLengthAutoAdjust) FLabelsMinLength = std::max<double>(FLabelsMinLength, text.size());
+  if (delivery.MayGoOn() && FLabelsMinLengthAutoAdjust)
+    FLabelsMinLength = std::max<double>(FLabelsMinLength, text.size());
   return text;
 }
 
@@ -257,7 +271,11 @@ int TPlotAxis::GetLegendTextWidth(const TFont& font) const {
   return Round(font.TextWidth("0") * (FLegendUseDefaultFormat ? FLabelsMinLength : FLegendMinLength));
 }
 
-int TPlotAxis::GetRequiredWidth(TCanvas& canvas) { return requiredWidth = TPlotAxisPainter(*this, canvas).Thickness(); }
+int TPlotAxis::GetRequiredWidth(TCanvas& canvas) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());  // the labels' handler may delete the plot
+  const int width = TPlotAxisPainter(*this, canvas).Thickness();
+  return delivery.MayGoOn() ? requiredWidth = width : 0;
+}
 
 int TPlotAxis::GetRequiredEndMargin(TCanvas& canvas) { return TPlotAxisPainter(*this, canvas).Overhang(); }
 

@@ -23,8 +23,12 @@ TPoint TPlotAxisPainter::At(int along, int depth) const {
   }
 }
 
+TPlotAxisPainter::TPlotAxisPainter(TPlotAxis& axis, TCanvas& canvas)
+    : axis(axis), canvas(canvas), delivery(axis.Plot().Master()) {}
+
 int TPlotAxisPainter::LabelHeight() {
   const QString text = axis.GetLabelText(axis.Min());
+  if (!delivery.MayGoOn()) return 0;
   canvas.Font = axis.LabelsFont();
   return iTextHeight(canvas, text);
 }
@@ -34,8 +38,12 @@ int TPlotAxisPainter::LabelGap() const { return Round(axis.LabelsFont().TextHeig
 int TPlotAxisPainter::Thickness() {
   int thickness = axis.InnerMargin() + axis.OuterMargin();
   if (axis.ScaleLinesShow()) thickness += std::max({0, axis.MajorLength(), axis.MinorLength()});
-  if (axis.LabelsVisible())
-    thickness += LabelGap() + (axis.LabelsAlongScale() ? LabelHeight() : axis.GetMaxLabelWidth(canvas));
+  if (axis.LabelsVisible()) {
+    const int gap = LabelGap();
+    const int labels = axis.LabelsAlongScale() ? LabelHeight() : axis.GetMaxLabelWidth(canvas);
+    if (!delivery.MayGoOn()) return 0;
+    thickness += gap + labels;
+  }
   if (axis.TitleShow() && !axis.IsCartesian()) {
     canvas.Font = axis.TitleFont();
     const int height = iTextHeight(canvas, axis.Title());
@@ -52,6 +60,7 @@ int TPlotAxisPainter::Overhang() {
 
 int TPlotAxisPainter::StackingMargin() {
   const int label = axis.LabelsAlongScale() ? axis.GetMaxLabelWidth(canvas) : LabelHeight();
+  if (!delivery.MayGoOn()) return 0;
   const TFont& font = axis.LabelsFont();
   if (axis.IsVert()) return (label + Round(font.TextHeight() * axis.StackingEndsMargin())) / 2;
   return (axis.LabelsVisible() ? Round(label / 2.0) : 0) + Round(font.TextWidth("0") * axis.StackingEndsMargin());

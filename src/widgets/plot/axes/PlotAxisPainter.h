@@ -1,11 +1,12 @@
 #pragma once
 
-#include "widgets/plot/axes/PlotAxis.h"
+#include "widgets/plot/managers/PlotMasterManager.h"
 
 /// Measures and draws one axis on one canvas: its labels, scale line, tick marks and title.
 class TPlotAxisPainter {
  public:
-  TPlotAxisPainter(TPlotAxis& axis, TCanvas& canvas) : axis(axis), canvas(canvas) {}
+  /// Measuring raises the axis's label event, whose handler may delete the plot; each measure then answers 0.
+  TPlotAxisPainter(TPlotAxis& axis, TCanvas& canvas);
 
   /// Across the axis's side.
   int Thickness();
@@ -29,4 +30,5 @@ class TPlotAxisPainter {
 
   TPlotAxis& axis;
   TCanvas& canvas;
+  const TPlotMasterManager::Delivery delivery;
 };

@@ -7,11 +7,11 @@ void TPlotAxis::SetTrackingEnabled(bool value) {
   if (std::exchange(FTrackingEnabled, value) == value) return;
   // Without RestoreValuesOnResume a pause records nothing and a resume leaves the scale where it is.
   if (FRestoreValuesOnResume && !value) UpdateResumeValues();
-  // A handler of the restored range may delete this axis, which then changes no further.
+  // A handler of the restored range may delete this axis, or the plot with it: what is gone changes no further.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (FRestoreValuesOnResume && value) {
     SetMinSpan(resume.Min, resume.Span);
-    if (!IsInserted()) return;
+    if (!delivery.MayGoOn(*this)) return;
     SetLabelsMinLength(resume.LabelsMinLength);
   }
   DoChange();
@@ -23,7 +23,7 @@ void TPlotAxis::NewTrackingData(double value) {
   // Each step may raise the range events, whose handler may delete this axis: what is gone follows no further.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   Follow(value);
-  if (IsInserted()) KeepTrackingMargins(value);
+  if (delivery.MayGoOn(*this)) KeepTrackingMargins(value);
 }
 
 void TPlotAxis::AlignFirst(double value) {
@@ -35,6 +35,7 @@ void TPlotAxis::AlignFirst(double value) {
 }
 
 void TPlotAxis::Follow(double value) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   const bool above = value > Max(), below = value < FMin;
   switch (FTrackingStyle) {
     case iptsScrollSmooth:
@@ -62,7 +63,7 @@ void TPlotAxis::Follow(double value) {
       ZoomToFitFast();
       break;
   }
-  if (IsInserted()) SnapToTrackingIncrement();
+  if (delivery.MayGoOn(*this)) SnapToTrackingIncrement();
 }
 
 void TPlotAxis::ScrollToShow(double value) {
@@ -76,10 +77,11 @@ void TPlotAxis::ScrollToShow(double value) {
 }
 
 void TPlotAxis::KeepTrackingMargins(double value) {
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (FSpan < FTrackingSpanMinimum) SetMinSpan(Mid() - FTrackingSpanMinimum / 2, FTrackingSpanMinimum);
-  if (!IsInserted()) return;
+  if (!delivery.MayGoOn(*this)) return;
   if (FTrackingMinMargin != 0 && value < FMin + FTrackingMinMargin) SetMinSpan(value - FTrackingMinMargin, FSpan);
-  if (!IsInserted()) return;
+  if (!delivery.MayGoOn(*this)) return;
   if (FTrackingMaxMargin != 0 && value > Max() - FTrackingMaxMargin)
     SetMinSpan(FMin, value + FTrackingMaxMargin - FMin);
 }

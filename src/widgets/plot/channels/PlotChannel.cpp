@@ -39,11 +39,11 @@ int TPlotChannel::AddHighLow(double x, double high, double low, double open, dou
   const int index = StorePoint(point);
   points->SetHighLow(index, {high, low, open, close});
   DoChange();
-  // A handler of the tracking may delete this channel, which then tracks no further.
+  // A handler of the tracking may delete this channel, or the plot with it, which then tracks no further.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (FXAxisTrackingEnabled && XAxis()) XAxis()->NewTrackingData(x);
   for (const double y : {high, low, open, close})
-    if (IsInserted() && FYAxisTrackingEnabled && YAxis()) YAxis()->NewTrackingData(y);
+    if (delivery.MayGoOn(*this) && FYAxisTrackingEnabled && YAxis()) YAxis()->NewTrackingData(y);
   return index;
 }
 
@@ -64,7 +64,7 @@ void TPlotChannel::AddYArray(double xInterval, std::span<const double> yData) {
   // that fails once it is stored, as when the log cannot be written, stops none after it.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TFirstFailure failure;
-  for (std::size_t i = 0; i < yData.size() && IsInserted(); ++i)
+  for (std::size_t i = 0; i < yData.size() && delivery.MayGoOn(*this); ++i)
     failure.Run([&] { AddDataPoint({firstX + static_cast<double>(i) * xInterval, yData[i]}); });
   failure.Throw();
 }

@@ -56,8 +56,14 @@ void TPlotChannelCustom::UpdateDataCursor(TPlotDataCursor& cursor) {
   const TPlotDataCursorStyle style = cursor.Style();
   const bool showsY = XAxis() && (style == ipcsValueXY || style == ipcsValueY || style == ipcsDeltaY);
   const bool showsX = !showsY || style == ipcsValueXY;
-  cursorXText = showsX ? CursorXText(style == ipcsInverseDeltaX) : QString();
-  cursorYText = showsY ? CursorYText(style == ipcsDeltaY) : QString();
+  // The texts pass through the axes' label event, whose handler may delete the plot.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  const QString xText = showsX ? CursorXText(style == ipcsInverseDeltaX) : QString();
+  if (!delivery.MayGoOn()) return;
+  cursorXText = xText;
+  const QString yText = showsY ? CursorYText(style == ipcsDeltaY) : QString();
+  if (!delivery.MayGoOn()) return;
+  cursorYText = yText;
   cursor.Report(cursorReading, cursorXText + (showsX && showsY ? ", " : "") + cursorYText);
 }
 

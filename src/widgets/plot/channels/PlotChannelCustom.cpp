@@ -84,15 +84,16 @@ void TPlotChannelCustom::AddXYArrays(std::span<const double> x, std::span<const 
   // A point that fails once it is stored, as when the log cannot be written, stops none after it.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TFirstFailure failure;
-  for (std::size_t i = 0; i < x.size() && IsInserted(); ++i) failure.Run([&] { AddDataPoint({x[i], y[i]}); });
+  for (std::size_t i = 0; i < x.size() && delivery.MayGoOn(*this); ++i)
+    failure.Run([&] { AddDataPoint({x[i], y[i]}); });
   failure.Throw();
 }
 
 void TPlotChannelCustom::AddXYArray(std::span<const TDoublePoint> data) {
-  // A handler of the tracking may delete this channel: the delivery keeps it for the loop, which then ends.
+  // A handler of the tracking may delete this channel, or the plot with it: the loop then ends.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TFirstFailure failure;
-  for (std::size_t i = 0; i < data.size() && IsInserted(); ++i)
+  for (std::size_t i = 0; i < data.size() && delivery.MayGoOn(*this); ++i)
     failure.Run([&] { AddDataPoint({data[i].X, data[i].Y}); });
   failure.Throw();
 }
@@ -123,10 +124,10 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
   const int index = AddBarePoint(point);
   // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
   // point is tracked and logged. A channel that has left the plot tracks no further, but its log still gets the point
-  // that it took.
+  // that it took. One that went with the whole plot has no log left.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TrackPoint(point);
-  LogPoint(point);
+  if (delivery.MayGoOn()) LogPoint(point);
   return index;
 }
 
@@ -137,15 +138,16 @@ void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
 }
 
 void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
-  // Called under a delivery (see AddDataPoint), so the axes' handlers cannot free this channel under it.
-  const auto track = [this](TPlotAxis* axis, double value) {
+  // The axes' handlers may delete this channel, or the plot with it, which then tracks no further.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  const auto track = [this, &delivery](TPlotAxis* axis, double value) {
     if (!axis || !axis->TrackingEnabled()) return;
     if (!MarkersVisible()) return axis->NewTrackingData(value);
     axis->NewTrackingData(value + MarkerMargin(axis, ""));
-    if (IsInserted()) axis->NewTrackingData(value - MarkerMargin(axis, ""));
+    if (delivery.MayGoOn(*this)) axis->NewTrackingData(value - MarkerMargin(axis, ""));
   };
   if (FXAxisTrackingEnabled && !(point.Null && MarkersVisible())) track(XAxis(), point.X);
-  if (!IsInserted()) return;
+  if (!delivery.MayGoOn(*this)) return;
   // A marker is drawn for an empty point too, so with markers only a null point keeps its Y from the axis.
   if (FYAxisTrackingEnabled && (MarkersVisible() ? !point.Null : point.IsValid())) track(YAxis(), point.Y);
 }

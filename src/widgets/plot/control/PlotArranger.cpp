@@ -38,16 +38,20 @@ TRect LineAcross(const TRect& box, bool horizontal, int at) {
 }  // namespace
 
 TPlotArranger::TPlotArranger(TPlotComponent& plot, TCanvas& canvas)
-    : plot(plot), canvas(canvas), border(plot.BorderStyle() == ibsNone ? 0 : kBevelWidth) {}
+    : plot(plot), canvas(canvas), delivery(plot.Master()), border(plot.BorderStyle() == ibsNone ? 0 : kBevelWidth) {}
 
 void TPlotArranger::LayoutObjects(TPlotDataView& view) {
   constexpr TPlotQuadSide kSides[] = {iqsLeft, iqsTop, iqsRight, iqsBottom};
-  for (TPlotQuadSide side : kSides) sides[side] = Measure(side);
+  for (TPlotQuadSide side : kSides)
+    if (delivery.MayGoOn()) sides[side] = Measure(side);
+  if (!delivery.MayGoOn()) return;
   const TRect box = InnerBox();
   for (TPlotQuadSide side : kSides) PlaceRows(side, box);
   for (TPlotLayoutObject* object : plot.Master().LayoutManager.Objects()) PlaceSpan(*object, box);
   PlaceCartesianAxes(box);
+  if (!delivery.MayGoOn()) return;
   AlignAxes();
+  if (!delivery.MayGoOn()) return;
   view.SetDrawRect(ScalesBox(box));
 }
 
@@ -63,8 +67,10 @@ TPlotArranger::Side TPlotArranger::Measure(TPlotQuadSide which) const {
     for (TPlotLayoutObject* object : row.Objects) {
       // A cartesian axis takes no room, but needs the measurement for its own focus frame.
       const int width = object->GetRequiredWidth(canvas);
+      if (!delivery.MayGoOn()) return side;
       if (object->IsCartesian()) continue;
       const int margin = object->GetRequiredEndMargin(canvas);
+      if (!delivery.MayGoOn()) return side;
       row.Width = std::max(row.Width, width);
       if (!object->StartStacked) side.StartMargin = std::max(side.StartMargin, margin);
       if (!object->StopStacked) side.StopMargin = std::max(side.StopMargin, margin);
@@ -142,6 +148,7 @@ void TPlotArranger::PlaceCartesianAxes(const TRect& box) const {
     if (axis->CartesianStyle() != ipcsChild) continue;
     TPlotAxis* reference = axis->GetCartesianRefAxis();
     if (reference) reference->CalcScaleRect(canvas);
+    if (!delivery.MayGoOn()) return;
     axis->DrawRect = reference
                          ? LineAcross(box, axis->IsHorz(), reference->PositionToPixels(axis->CartesianChildRefValue()))
                          : TRect{};
@@ -150,6 +157,7 @@ void TPlotArranger::PlaceCartesianAxes(const TRect& box) const {
 
 void TPlotArranger::AlignAxes() const {
   for (TPlotAxis* axis : plot.Axes()) {
+    if (!delivery.MayGoOn()) return;
     if (const TPlotAxis* reference = axis->GetAlignRefAxis()) {
       const TRect own = axis->DrawRect, other = reference->DrawRect;
       axis->DrawRect = axis->IsHorz() ? TRect{other.Left, own.Top, other.Right, own.Bottom}

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "widgets/plot/managers/PlotLayoutManager.h"
+#include "widgets/plot/managers/PlotMasterManager.h"
 
 class TPlotDataView;
 
-/// One pass of the layout: it turns the layout manager's sides into the pixel rectangles of all layout objects.
+/// One pass of the layout: it turns the layout manager's sides into the pixel rectangles of all layout objects. The
+/// axes' label event, raised while they are measured, may delete the plot; the pass then ends.
 class TPlotArranger {
  public:
   TPlotArranger(TPlotComponent& plot, TCanvas& canvas);
@@ -33,6 +34,7 @@ class TPlotArranger {
 
   TPlotComponent& plot;
   TCanvas& canvas;
+  const TPlotMasterManager::Delivery delivery;
   int border;
   std::array<Side, 4> sides;
 };

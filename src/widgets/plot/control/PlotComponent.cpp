@@ -92,7 +92,8 @@ void TPlotComponent::DeleteObject(TPlotObjectManagerCustom& manager, int index) 
 
 void TPlotComponent::RemoveAllObjects(TPlotObjectManagerCustom& manager) {
   if (&manager != &master.LabelManager) return manager.Clear();
-  while (manager.Count() > 1) manager.Delete(1);
+  const TPlotMasterManager::Delivery delivery(master);
+  while (delivery.MayGoOn() && manager.Count() > 1) manager.Delete(1);
 }
 
 std::vector<TPlotAxis*> TPlotComponent::Axes() const {
@@ -175,8 +176,10 @@ void TPlotComponent::DisableAllTracking() {
 }
 
 void TPlotComponent::EnableAllTracking() {
+  // A handler of a restored range may delete axes, or the plot.
   const TPlotMasterManager::Delivery delivery(master);
-  for (TPlotAxis* axis : Axes()) axis->SetTrackingEnabled(true);
+  for (TPlotAxis* axis : Axes())
+    if (delivery.MayGoOn(*axis)) axis->SetTrackingEnabled(true);
 }
 
 double TPlotComponent::GetNow() { return Now(); }
@@ -193,10 +196,10 @@ void TPlotComponent::TransferChannelData(int sourceChannelIndex, int destination
   // All or none: a destination that refuses the order of one point gets none of them, and one that fails once a
   // point is stored, as when its log cannot be written, still gets the others.
   destination.CheckXOrder(points);
-  // A handler of the tracking may delete the destination: the delivery keeps it for the loop, which then ends.
+  // A handler of the tracking may delete the destination, or the plot with it: the loop then ends.
   const TPlotMasterManager::Delivery delivery(master);
   TFirstFailure failure;
-  for (std::size_t i = 0; i < points.size() && destination.IsInserted(); ++i)
+  for (std::size_t i = 0; i < points.size() && delivery.MayGoOn(destination); ++i)
     failure.Run([&, &point = points[i]] {
       point.Null || point.Empty ? destination.AddUntrackedPoint(point) : destination.AddXY(point.X, point.Y);
     });

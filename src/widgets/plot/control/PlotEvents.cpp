@@ -1,9 +1,10 @@
 #include "widgets/plot/control/PlotEvents.h"
 
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 
 #include "widgets/plot/axes/PlotAxis.h"
 #include "widgets/plot/channels/PlotChannel.h"
+#include "widgets/plot/control/PlotComponent.h"
 
 namespace {
 
@@ -92,7 +93,11 @@ bool TPlotEvents::DoPopupMenuEvent(const TPlotObject& object, TPoint screenPosit
 }
 
 QString TPlotEvents::DoAxisCustomizeLabel(const TPlotAxis& axis, double value, QString label) {
-  const QScopedValueRollback making(labelBeingMade, &label);
+  // The handler may delete the plot, which then has no label to forget.
+  const TPlotMasterManager::Delivery delivery(axis.Plot().Master());
+  const auto making = qScopeGuard([&delivery, this, outer = std::exchange(labelBeingMade, &label)] {
+    if (delivery.MayGoOn()) labelBeingMade = outer;
+  });
   Raise(axis.IsXAxis() ? &E::OnXAxisCustomizeLabel : &E::OnYAxisCustomizeLabel, axis, value, label);
   return label;
 }

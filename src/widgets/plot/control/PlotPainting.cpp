@@ -14,11 +14,10 @@ void TPlotComponent::ReCalcLayout() {
 void TPlotComponent::DrawToCanvas(TCanvas& canvas) {
   if (ToolBarCount() == 0 || LegendCount() == 0 || DataViewCount() == 0) return;
   // A handler of an event raised while the plot draws may delete the plot; then the rest of the drawing is dropped.
-  const QPointer<TPlotComponent> alive(this);
+  const TPlotMasterManager::Delivery delivery(master);
   {
-    const TPlotMasterManager::Delivery delivery(master);
-    const auto painting = qScopeGuard([this, &alive, before = std::exchange(paintingActive, true)] {
-      if (alive) paintingActive = before;
+    const auto painting = qScopeGuard([this, &delivery, before = std::exchange(paintingActive, true)] {
+      if (delivery.MayGoOn()) paintingActive = before;
     });
     TPlotDataView& view = GetDataView(0);
     const TColor layerColor = view.BackgroundTransparent() ? BackGroundColor() : view.BackgroundColor();
@@ -26,15 +25,18 @@ void TPlotComponent::DrawToCanvas(TCanvas& canvas) {
     DrawBackGround(canvas);
     view.FillBackground(canvas);
     for (TPlotObject* object : Layers(view)) {
+      if (!delivery.MayGoOn()) return;
       const TRect& area = view.DrawRect;
       const TCanvas::Clip clip(canvas, {area.Left, area.Top, area.Right + 1, area.Bottom + 1});
       object->Draw(canvas, layerColor);
     }
+    if (!delivery.MayGoOn()) return;
     view.DrawZoomBox(canvas);
     DrawForeground(canvas, layerColor);
+    if (!delivery.MayGoOn()) return;
     input.Hints().Draw(canvas);
   }
-  RaiseOwn(&TPlotEvents::OnAfterPaint);
+  if (delivery.MayGoOn()) RaiseOwn(&TPlotEvents::OnAfterPaint);
 }
 
 bool TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
@@ -43,11 +45,18 @@ bool TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
   for (TPlotChannelCustom* channel : Channels()) channel->LegendRect = {};
   // Labels decide the layout and the layout decides the labels, so both are made twice. Cursors read the first
   // layout, and the legend makes room for their texts in the second.
-  for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);
+  // The labels' and cursors' handlers may delete the plot, which then draws no further.
+  const TPlotMasterManager::Delivery delivery(master);
+  const auto buildTicks = [&] {
+    for (TPlotAxis* axis : Axes())
+      if (delivery.MayGoOn(*axis)) axis->BuildTickList(canvas);
+    return delivery.MayGoOn();
+  };
+  if (!buildTicks()) return false;
   TPlotArranger(*this, canvas).LayoutObjects(view);
-  if (!UpdateDataCursors()) return false;
+  if (!delivery.MayGoOn() || !UpdateDataCursors()) return false;
   TPlotArranger(*this, canvas).LayoutObjects(view);
-  for (TPlotAxis* axis : Axes()) axis->BuildTickList(canvas);
+  if (!delivery.MayGoOn() || !buildTicks()) return false;
   for (TPlotChannelCustom* channel : Channels()) channel->DrawSetup(canvas);
   for (TPlotAxis* axis : Axes()) axis->DrawSetup(canvas);
   return true;
@@ -55,11 +64,11 @@ bool TPlotComponent::PrepareToDraw(TCanvas& canvas, TPlotDataView& view) {
 
 bool TPlotComponent::UpdateDataCursors() {
   // Each cursor raises an event first, whose handler may delete the plot.
-  const QPointer<TPlotComponent> alive(this);
+  const TPlotMasterManager::Delivery delivery(master);
   bool allInLegend = false;
   for (TPlotDataCursor* cursor : DataCursors()) {
     cursor->Update();
-    if (!alive) return false;
+    if (!delivery.MayGoOn()) return false;
     allInLegend |= cursor->Visible() && cursor->ReadsAllChannels() && cursor->ChannelShowAllInLegend();
   }
   if (TPlotLegend* legend = master.LegendManager.First()) legend->CursorAllChannels = allInLegend;
@@ -91,17 +100,20 @@ std::vector<TPlotObject*> TPlotComponent::Layers(TPlotDataView& view) const {
 }
 
 void TPlotComponent::DrawForeground(TCanvas& canvas, TColor layerColor) {
-  const auto draw = [&canvas](const auto& objects, TColor color) {
-    for (TPlotObject* object : objects) object->Draw(canvas, color);
+  // Drawing raises the objects' events, whose handler may delete the plot; the rest is then dropped.
+  const TPlotMasterManager::Delivery delivery(master);
+  const auto draw = [&canvas, &delivery](const auto& objects, TColor color) {
+    for (TPlotObject* object : objects)
+      if (delivery.MayGoOn()) object->Draw(canvas, color);
+    return delivery.MayGoOn();
   };
   canvas.Brush = {BackGroundColor(), bsSolid};
   PaintBorder(canvas);
   for (TPlotAxis* axis : Axes())
-    if (!axis->IsCartesian()) axis->Draw(canvas, BackGroundColor());
-  draw(Labels(), BackGroundColor());
-  draw(ToolBars(), BackGroundColor());
-  draw(DataCursors(), layerColor);
-  draw(Legends(), BackGroundColor());
+    if (delivery.MayGoOn() && !axis->IsCartesian()) axis->Draw(canvas, BackGroundColor());
+  if (!delivery.MayGoOn() || !draw(Labels(), BackGroundColor()) || !draw(ToolBars(), BackGroundColor()) ||
+      !draw(DataCursors(), layerColor) || !draw(Legends(), BackGroundColor()))
+    return;
   draw(Tables(), BackGroundColor());
 }
 

@@ -111,7 +111,10 @@ TChannelPage::TChannelPage(TPlotEditorForm& form, const TObjectPageInfo& info) :
   ResetChannelStats();
 }
 
-TPlotChannelCustom* TChannelPage::Channel() const { return static_cast<TPlotChannelCustom*>(Selected()); }
+TPlotChannelCustom* TChannelPage::Channel() const {
+  TPlotObject* const selected = Selected();
+  return selected ? &PlotObjectCast<TPlotChannelCustom>(*selected) : nullptr;
+}
 
 void TChannelPage::Refreshed() {
   if (Channel()) ShowLogState(form, Prefix(), Channel()->LogFileName(), Channel()->LoggingActive());

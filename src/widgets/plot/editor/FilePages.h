@@ -29,5 +29,7 @@ class TChannelPage : public TObjectPage {
   void SelectionChanged() override;
 
  private:
+  /// The selected channel. Throws EInvalidCast for an object of another class, which only InsertObject puts into the
+  /// channel list.
   TPlotChannelCustom* Channel() const;
 };

@@ -33,8 +33,11 @@ void TObjectPage::ConnectList() {
           [this](QObject*, int index, bool& drawColorBox, TColor& color, QString& text) {
             auto& object = static_cast<TPlotObject&>(*list.Object(index));
             text = object.Name();
-            drawColorBox = info.Swatch != nullptr;
-            if (drawColorBox) color = TProperty::Find(object, QString(info.Swatch))->Get().value<TColor>();
+            // An object of another class, which only InsertObject puts into a list, may lack the swatch's property.
+            const std::optional<TProperty> swatch =
+                info.Swatch ? TProperty::Find(object, QString(info.Swatch)) : std::nullopt;
+            drawColorBox = swatch.has_value();
+            if (swatch) color = swatch->Get().value<TColor>();
           });
 }
 

@@ -56,9 +56,10 @@ void TPlotObjectManagerCustom::NotificationRename(const TPlotObject& sender) con
 }
 
 void TPlotObjectManagerCustom::NotificationSetFocus(TPlotObject& sender) const {
-  // An object's own selection is no news to it.
+  // An object's own selection is no news to it. The others lose theirs, and a lost-focus handler may delete the plot.
+  const TPlotMasterManager::Delivery delivery(master);
   for (TPlotObject* object : Snapshot())
-    if (object != &sender) object->NotificationSetFocus(sender);
+    if (delivery.MayGoOn() && object != &sender) object->NotificationSetFocus(sender);
 }
 
 void TPlotObjectManagerCustom::Delete(int index) { list.erase(list.begin() + GetIndex(ObjectAt(index))); }
@@ -78,7 +79,8 @@ int TPlotObjectOwnedManager::Insert(std::unique_ptr<TPlotObject> object) {
   const TPlotMasterManager::Delivery delivery(master);
   TPlotObject& added = *owned.emplace_back(std::move(object));
   master.ObjectInserted(added);
-  return GetIndex(added);
+  // A handler that deleted the plot leaves no index to answer.
+  return delivery.MayGoOn() ? GetIndex(added) : -1;
 }
 
 void TPlotObjectOwnedManager::NotificationInsert(TPlotObject& sender) {
@@ -99,18 +101,21 @@ void TPlotObjectOwnedManager::NotificationRemove(TPlotObject& sender) {
 void TPlotObjectOwnedManager::Delete(int index) {
   const TPlotMasterManager::Delivery delivery(master);
   Remove(ObjectAt(index));
-  emit master.OnInvalidateNow();
+  if (delivery.MayGoOn()) emit master.OnInvalidateNow();
 }
 
 void TPlotObjectOwnedManager::Clear() {
   const TPlotMasterManager::Delivery delivery(master);
   // Counted, because a handler may add an object for each that goes.
-  for (int left = Count(); left > 0 && !list.empty(); --left) Remove(*list.front());
-  emit master.OnInvalidateNow();
+  for (int left = Count(); left > 0 && delivery.MayGoOn() && !list.empty(); --left) Remove(*list.front());
+  if (delivery.MayGoOn()) emit master.OnInvalidateNow();
 }
 
 void TPlotObjectOwnedManager::Remove(TPlotObject& object) {
+  // The remove event's handler may delete the plot, and this manager with it.
+  const TPlotMasterManager::Delivery delivery(master);
   emit master.OnRemove(object);
+  if (!delivery.MayGoOn()) return;
   const auto found = std::ranges::find(owned, &object, &std::unique_ptr<TPlotObject>::get);
   if (found == owned.end()) return;
   std::unique_ptr<TPlotObject> removed = std::move(*found);
@@ -140,15 +145,14 @@ void TPlotObjectManager::ForSelected(const std::function<void(TPlotObject&)>& de
   // until the round is over, and one that has left the plot is passed over.
   const TPlotMasterManager::Delivery delivery(master);
   for (TPlotObject* object : Snapshot())
-    if (object->UserSelected() && object->IsInserted()) deliver(*object);
+    if (delivery.MayGoOn(*object) && object->UserSelected()) deliver(*object);
 }
 
 void TPlotObjectManager::ClearAllUserSelections() const {
   // A handler that deletes the plot ends the round.
   const TPlotMasterManager::Delivery delivery(master);
-  const QPointer<TPlotMasterManager> alive(&master);
   for (TPlotObject* object : Snapshot())
-    if (alive) object->SetUserSelected(false);
+    if (delivery.MayGoOn()) object->SetUserSelected(false);
 }
 
 void TPlotObjectManager::SetShiftState(TShiftState shift) const {

@@ -87,6 +87,7 @@ void TPlotMasterManager::BasicPropertyChanged() {
 }
 
 void TPlotMasterManager::ObjectInserted(TPlotObject& object) {
+  const Delivery delivery(*this);  // the add event's handler may delete the plot
   ObjectManager.NotificationInsert(object);
   object.SetXYAxesReversed(LayoutManager.XYAxesReverse());
   if (auto* layoutObject = qobject_cast<TPlotLayoutObject*>(&object)) LayoutManager.NotificationInsert(*layoutObject);
@@ -99,7 +100,7 @@ void TPlotMasterManager::ObjectInserted(TPlotObject& object) {
   connect(&object, &TPlotObject::OnEdit, this, [this, &object] { EditObject(object); });
   emit OnChange();
   emit OnInsert(object);
-  object.DoInsert();
+  if (delivery.MayGoOn()) object.DoInsert();
 }
 
 void TPlotMasterManager::ObjectRemoved(std::unique_ptr<TPlotObject> removed) {
@@ -119,5 +120,6 @@ void TPlotMasterManager::ObjectRenamed(TPlotObject& object) {
 void TPlotMasterManager::ObjectFocused(TPlotObject& object) {
   const Delivery delivery(*this);
   if (!object.UserSelected()) return;
-  for (TPlotObjectOwnedManager* manager : OwnedManagers()) manager->NotificationSetFocus(object);
+  for (TPlotObjectOwnedManager* manager : OwnedManagers())
+    if (delivery.MayGoOn()) manager->NotificationSetFocus(object);
 }

@@ -114,6 +114,12 @@ class TPlotMasterManager : public QObject {
     ~Delivery() {
       if (master && --master->deliveries == 0) master->retired.clear();
     }
+    /// Whether an operation may go on after an event: the plot still lives.
+    bool MayGoOn() const { return !master.isNull(); }
+    /// Whether an operation on `object` may go on after an event: the plot still lives, and the object is still in
+    /// it. The plot is asked first, because deleting the plot frees the object too; only then is the object read,
+    /// which this delivery keeps in memory if a handler deleted it alone.
+    bool MayGoOn(const TPlotObject& object) const { return MayGoOn() && object.IsInserted(); }
 
    private:
     QPointer<TPlotMasterManager> master;

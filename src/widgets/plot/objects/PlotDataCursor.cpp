@@ -2,7 +2,6 @@
 #include "widgets/plot/objects/PlotDataCursor.h"
 
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <ranges>
 
 #include "platform/Files.h"
@@ -70,9 +69,10 @@ void TPlotDataCursor::NotificationSetFocus(TPlotObject& sender) {
 }
 
 void TPlotDataCursor::DoGotFocus() {
+  // The handler may delete this cursor, or the plot with it.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   TPlotObject::DoGotFocus();
-  // The handler may have deleted this cursor; SetUserSelected's delivery still holds it.
-  if (IsInserted() && Channel()) Channel()->SetUserSelected(true);
+  if (delivery.MayGoOn(*this) && Channel()) Channel()->SetUserSelected(true);
 }
 
 std::vector<TPlotChannelCustom*> TPlotDataCursor::ChannelsRead() const {
@@ -83,11 +83,12 @@ std::vector<TPlotChannelCustom*> TPlotDataCursor::ChannelsRead() const {
 void TPlotDataCursor::Update() {
   // A handler may delete a channel that is still to be read.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  const QPointer<TPlotComponent> plot(&Plot());
   Plot().DoBeforeDataCursorUpdate(*this);
   // Or the plot with all in it.
-  if (!plot) return;
-  for (TPlotChannelCustom* each : ChannelsRead()) each->UpdateDataCursor(*this);
+  if (!delivery.MayGoOn()) return;
+  // Each reading may raise the change event, whose handler may delete the plot.
+  for (TPlotChannelCustom* each : ChannelsRead())
+    if (delivery.MayGoOn()) each->UpdateDataCursor(*this);
 }
 
 void TPlotDataCursor::Report(const TPlotCursorReading& newReading, const QString& text) {
@@ -107,23 +108,32 @@ TPlotDataPointStatus TPlotDataCursor::GetInterpolatedYValue(const QString& chann
   yValue = 0;
   const TPlotChannelCustom* source = Plot().GetChannelByName(channelName);
   if (!Plot().IsTimePlot() || !source || !source->XAxis() || !source->YAxis()) return ipdpsNull;
+  // The paint and the cursor's events may delete the plot, which then has nothing left to restore.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   TPlotAxis& axis = *source->XAxis();
-  const QScopedValueRollback quiet(axis.BlockMinSpanEvents, true);
-  const QScopedValueRollback visible(FVisible, true);
-  const QScopedValueRollback style(FStyle, ipcsValueXY);
-  const auto restore = qScopeGuard([&, name = FChannelName, position = FPointer1Position, min = axis.Min()] {
-    SetChannelName(name);
-    SetPointer1Position(position);
-    axis.SetMin(min);
-  });
+  const auto restore =
+      qScopeGuard([&, name = FChannelName, position = FPointer1Position, min = axis.Min(),
+                   quiet = std::exchange(axis.BlockMinSpanEvents, true), visible = std::exchange(FVisible, true),
+                   style = std::exchange(FStyle, ipcsValueXY)] {
+        if (!delivery.MayGoOn()) return;
+        SetChannelName(name);
+        SetPointer1Position(position);
+        if (!delivery.MayGoOn()) return;
+        axis.SetMin(min);
+        FStyle = style;
+        FVisible = visible;
+        axis.BlockMinSpanEvents = quiet;
+      });
   SetChannelName(channelName);
   if (!FUseCachedInterpolatedData) axis.SetMin(xValue);
   if (!(xValue >= axis.Min() && xValue <= axis.Max())) return ipdpsEmpty;
   SetPointer1Position(PercentAt(axis, xValue));
+  if (!delivery.MayGoOn()) return ipdpsNull;
   // A curve through the points is only known where the last paint drew it.
   if (!FUseCachedInterpolatedData) Plot().ReCalcLayout();
+  if (!delivery.MayGoOn()) return ipdpsNull;
   Update();
+  if (!delivery.MayGoOn()) return ipdpsNull;
   yValue = ValueY();
   return Status();
 }

@@ -45,10 +45,13 @@ TRect TPlotDataCursor::GrabRect(TPart pointer) const {
 void TPlotDataCursor::Draw(TCanvas& canvas, TColor) {
   hintRect = {};
   if (!FVisible || !DataView()) return;
+  // The handlers of the update and of the hint may delete the data view, or the plot with all in it.
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   Update();
+  if (!delivery.MayGoOn()) return;
   QString text = Channel() ? displayText : TranslateString("No Channel");
   if (Shows(TPart::Hint)) text = Plot().DoDataCursorCustomizeHint(*this, text);
-  if (!DataView()) return;  // a handler has deleted it
+  if (!delivery.MayGoOn() || !DataView()) return;
 
   const bool inChannelColor = FUseChannelColor && Channel();
   const TColor color = inChannelColor ? Channel()->Color() : FColor;

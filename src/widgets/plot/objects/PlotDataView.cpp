@@ -118,13 +118,12 @@ std::vector<TPlotAxis*> TPlotDataView::AxesOf(TPlotAxesControlStyle style) const
 void TPlotDataView::ZoomToRect(TRect rect) {
   // A handler may delete this view or any axis; those that have left are not zoomed.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  const QPointer<TPlotComponent> plot(&Plot());
   bool cancel = false;
   emit Plot().OnBeforeZoomBox(&Plot(), rect, cancel);
-  if (cancel || !plot) return;
+  if (cancel || !delivery.MayGoOn()) return;
   // The handler of one axis's range may delete the plot as well.
-  for (TPlotAxis* axis : plot->Axes())
-    if (plot && axis->IsInserted()) axis->ZoomToPixelRect(rect);
+  for (TPlotAxis* axis : Plot().Axes())
+    if (delivery.MayGoOn(*axis)) axis->ZoomToPixelRect(rect);
 }
 
 void TPlotDataView::StartZoomBox(TPoint corner) {

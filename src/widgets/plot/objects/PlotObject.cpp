@@ -36,6 +36,7 @@ void TPlotObject::EnabledChanged() {
   if (!FEnabled) {
     mouseDown = false;
     SetUserSelected(false);
+    if (!delivery.MayGoOn()) return;
   }
   DoChange();
 }
@@ -52,7 +53,7 @@ void TPlotObject::SetUserSelected(bool value) {
   const TPlotMasterManager::Delivery delivery(plot.Master());
   if (!value) return DoLostFocus();
   emit OnSetFocus(this);
-  if (IsInserted()) DoGotFocus();
+  if (delivery.MayGoOn(*this)) DoGotFocus();
 }
 
 void TPlotObject::DoGotFocus() { plot.DoGotFocusEvent(*this); }
@@ -110,8 +111,9 @@ void TPlotObject::iKeyDown(int key, TShiftState shift) {
 }
 
 void TPlotObject::ShowPopupMenu(TPoint reportedAt, std::optional<TPoint> screenPosition) {
-  // The handler may also have deleted the object.
-  if (!plot.DoPopupMenuEvent(*this, reportedAt) || !IsInserted()) return;
+  // The handler may also have deleted the object, or the plot with it.
+  const TPlotMasterManager::Delivery delivery(plot.Master());
+  if (!plot.DoPopupMenuEvent(*this, reportedAt) || !delivery.MayGoOn(*this)) return;
   TPopupMenu& menu = plot.ObjectMenu();
   qDeleteAll(menu.Items());
   AddMenuItems(menu);

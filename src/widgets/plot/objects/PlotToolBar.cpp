@@ -133,12 +133,11 @@ void TPlotToolBar::ReleaseGroup(const TPlotToolBarButton& clicked) {
 }
 
 void TPlotToolBar::DoButtonClick(TPlotToolBarButtonType type) {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());
   // A handler may delete this toolbar, which the delivery keeps in memory, or the plot and all in it.
-  const QPointer<TPlotComponent> plot(&Plot());
-  if (!Plot().DoBeforeToolBarButtonClick(*this, type) || !plot) return;
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
+  if (!Plot().DoBeforeToolBarButtonClick(*this, type) || !delivery.MayGoOn()) return;
   RunAction(type);
-  if (plot && type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
+  if (delivery.MayGoOn() && type != iptbbtEdit) Plot().DoToolBarButtonClick(*this, type);
 }
 
 void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {
@@ -175,11 +174,11 @@ void TPlotToolBar::RunAction(TPlotToolBarButtonType type) {
 }
 
 void TPlotToolBar::Resume() {
-  const QPointer<TPlotComponent> plot(&Plot());
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   if (CursorActive()) DoButtonClickCursor();
-  if (plot && SelectActive()) DoButtonClickSelect();
-  if (plot) Plot().Master().DeSelectAll();
-  if (plot) Plot().EnableAllTracking();
+  if (delivery.MayGoOn() && SelectActive()) DoButtonClickSelect();
+  if (delivery.MayGoOn()) Plot().Master().DeSelectAll();
+  if (delivery.MayGoOn()) Plot().EnableAllTracking();
 }
 
 void TPlotToolBar::SetAxesMode(TPlotToolBarButtonType type) {
@@ -189,16 +188,14 @@ void TPlotToolBar::SetAxesMode(TPlotToolBarButtonType type) {
 }
 
 void TPlotToolBar::ZoomAxes(bool in) {
-  const QPointer<TPlotComponent> plot(&Plot());
+  const TPlotMasterManager::Delivery delivery(Plot().Master());
   DoButtonClickPause();
-  if (!plot) return;
+  if (!delivery.MayGoOn()) return;
   const double factor = in ? 1 / FZoomInOutFactor : FZoomInOutFactor;
   const double decades = in ? -1 : 1;
   // The axes' handlers may delete other axes, or the plot.
-  for (TPlotAxis* axis : Plot().Axes()) {
-    if (!plot) return;
-    if (axis->IsInserted()) axis->Zoom(axis->ScaleType() == ipstLog10 ? decades : factor);
-  }
+  for (TPlotAxis* axis : Plot().Axes())
+    if (delivery.MayGoOn(*axis)) axis->Zoom(axis->ScaleType() == ipstLog10 ? decades : factor);
 }
 
 void TPlotToolBar::CursorDownChanged() {
