@@ -282,7 +282,9 @@ void LUnitControl::LoadPresetBody(ByteSpan body) {
     if (input.MicGainStep == 0) input.Phantom = 0;
 }
 
-bool LUnitControl::WriteUnitFile() const { return SaveFileAs(UnitFile::kExtension, UnitFile::Of(*this).Serialize()); }
+bool LUnitControl::WriteUnitFile(const UnitFile& unit) const {
+  return SaveFileAs(UnitFile::kExtension, unit.Serialize());
+}
 
 void LUnitControl::SetPresetSlotUsed(int slot) {
   if (IsSlot(slot)) presetSlotFlags.set(slot);

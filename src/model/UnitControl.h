@@ -17,6 +17,8 @@ using StoredPresetBlock = std::array<std::uint8_t, 1259>;
 /// Codes are kept as the device or a caller gave them (files with codes beyond their ranges are refused before they get
 /// here), so a getter's result must be bounded before it indexes a table.
 /// For a channel or band that lacks a parameter the getter answers zeros and the setter stores nothing.
+struct UnitFile;
+
 class LUnitControl : public QObject {
   Q_OBJECT
 
@@ -139,9 +141,9 @@ class LUnitControl : public QObject {
   int StoredPresetCount() const { return presetSlotFlags.count(); }
   const EepromInfo& GetEepromInfo() const { return eepromInfo; }
   const StoredPresetBlock& GetStoredPresetBlock(int slot) const { return storedPresets.at(slot); }
-  /// The save dialog and the file writer after an upload: the EEPROM block and every stored preset as a whole-unit
-  /// file. False when the user cancels.
-  bool WriteUnitFile() const;
+  /// The save dialog and the file writer after an upload: `unit`, the EEPROM block and every stored preset as the
+  /// reading left them, as a whole-unit file. False when the user cancels.
+  bool WriteUnitFile(const UnitFile& unit) const;
 
   // Reply payloads. One that is short or out of range changes nothing, and answers false or Ignored.
   bool SetPresetSlotFlags(ByteSpan payload);

@@ -12,7 +12,7 @@ UnitUpload::UnitUpload(const UnitContext& context) : context(context) {
 }
 
 void UnitUpload::tmUploadTimer() {
-  context.Model.WriteUnitFile();
+  if (const std::optional<UnitFile> unit = std::exchange(uploaded, std::nullopt)) context.Model.WriteUnitFile(*unit);
   ReturnToProgramFolder();
 }
 
@@ -36,6 +36,8 @@ void UnitUpload::UploadNextPreset(int preset) {
   while (preset <= kUserPresetCount && !context.Model.IsPresetSlotUsed(preset - 1)) ++preset;
   if (preset > kUserPresetCount) {
     link.FinishSequence();
+    // Taken now: a new connection or upload before the file is saved would change the model's slots.
+    uploaded = UnitFile::Of(context.Model);
     tmUpload.SetEnabled(true);
     return;
   }

@@ -23,4 +23,6 @@ class UnitUpload {
 
   UnitContext context;
   TTimer tmUpload;
+  /// What the reading ended with, until it is saved.
+  std::optional<UnitFile> uploaded;
 };
