@@ -21,9 +21,8 @@ endfunction()
 # to which the manual page points. It is compressed too, being larger than 4 kB. The source tree's README is about
 # building and trying the program from the source, which the package does not hold, so the package has a README of its
 # own, written for the installed program, that says whether this build offers USB.
-if(KORVEX_USB_PRODUCT_ID)
-  string(TOLOWER "${KORVEX_USB_VENDOR_ID}:${KORVEX_USB_PRODUCT_ID}" usb_identifiers)
-  string(REGEX REPLACE ".*:" "" usb_product ${usb_identifiers})
+if(usb_product)  # as the USB set-up checked them
+  set(usb_identifiers "${usb_vendor}:${usb_product}")
   set(usb_paragraph
       "- **USB.** This package was built for the device's USB identifiers ${usb_identifiers} (`lsusb` shows them as
   `ID ${usb_identifiers}`); plug the device in again after installing the package. The editor takes a HID device with
