@@ -256,8 +256,10 @@ TRect TCanvas::VisibleRect() const {
   QRectF visible(QPointF(Limits::min(), Limits::min()), QPointF(Limits::max(), Limits::max()));
   // A recording grows with what is drawn on it, so only its clip bounds it.
   if (QPaintDevice* const device = painter->device(); device && device->devType() != QInternal::Picture) {
-    const double ratio = device->devicePixelRatioF();
-    const QRectF area(0, 0, device->width() / ratio, device->height() / ratio);
+    // The transform maps logical coordinates to device pixels, its pixel ratio included, so it is undone on the
+    // device's area in pixels. A widget measures itself in logical units; images and pixmaps in pixels.
+    const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
+    const QRectF area(0, 0, device->width() * ratio, device->height() * ratio);
     visible = painter->combinedTransform().inverted().mapRect(area);
   }
   if (painter->hasClipping()) visible &= painter->clipBoundingRect();

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -218,9 +219,11 @@ void ReadSettingsFile(const QString& path, const std::function<void(QSettings&)>
 }
 
 void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application) {
-  // QSettings does not say where a scope's files lie, so a store that no one makes shows the folder.
+  // QSettings does not say where a scope's files lie, so a store that no one makes shows the folder. QSettings reads
+  // a store's files as it is made, so the store's name is new each time: a pipe at a known name would hold it up.
   const auto folderOf = [](QSettings::Scope asked) {
-    const QString probe = QSettings(asked, ".korvex-settings-probe", "probe").fileName();
+    const QString name = ".korvex-settings-probe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString probe = QSettings(asked, name, "probe").fileName();
     return QFileInfo(QFileInfo(probe).absolutePath()).absolutePath();
   };
   QStringList folders{folderOf(scope)};

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -117,10 +116,7 @@ void TEdit::SetText(const QString& text) {
   if (text == line->text()) return;
   // OnChange comes before the assignment ends, and its handler may delete the edit.
   const QPointer<TEdit> alive(this);
-  assigning = true;
-  const auto done = qScopeGuard([&] {
-    if (alive) assigning = false;
-  });
+  const TGuardedRollback rollback(*this, assigning, true);
   line->setText(text);
   if (alive && !Focused()) line->setCursorPosition(0);
 }

@@ -122,6 +122,27 @@ TEST(Canvas, TilesOnlyWhatItsClipShowsInTheGridOfTheWholeRectangle) {
   }
 }
 
+TEST(Canvas, SeesAndTilesAllOfAPictureOfTwoPixelsToThePoint) {
+  TBitmap picture(200, 100, 2);
+  TBitmap dot(1, 1);
+  dot.MutableImage().fill(ToQColor(clRed));
+  {
+    TCanvas canvas(picture);
+    EXPECT_EQ(canvas.VisibleRect(), (TRect{0, 0, 200, 100}));
+    {
+      const TCanvas::Clip narrowed(canvas, {50, 20, 150, 80});
+      EXPECT_EQ(canvas.VisibleRect(), (TRect{50, 20, 150, 80}));
+    }
+    canvas.Tile(picture.Rect(), dot);
+  }
+  const QImage& pixels = picture.Image();
+  ASSERT_EQ(pixels.size(), QSize(400, 200));
+  int red = 0;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) red += pixels.pixelColor(x, y) == ToQColor(clRed);
+  EXPECT_EQ(red, 400 * 200);
+}
+
 TEST(Bitmap, AStretchedButtonFaceTakesItsColourAndKeepsItsCorners) {
   TBitmap target(200, 30);
   TCanvas(target).StretchDraw(target.Rect(), TBitmap::FromResource("button-up.svg#FF0000"));

@@ -129,6 +129,15 @@ TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
                                                         {"user/Store.conf", QSettings::UserScope},
                                                         {"machine/Store/Key.conf", QSettings::UserScope},
                                                         {"machine/Store.conf", QSettings::SystemScope}};
+  // Nor does a pipe where a store of a fixed name would show where a scope's files lie.
+  for (const QString scope : {"user/", "machine/"})
+    for (const QString file : {".korvex-settings-probe.conf", ".korvex-settings-probe/probe.conf"}) {
+      SCOPED_TRACE((scope + file).toStdString());
+      QDir(folder.path()).mkpath(scope + ".korvex-settings-probe");
+      const TUnwrittenPipe pipe(folder.filePath(scope + file));
+      EXPECT_NO_THROW(RequireReadableSettings(QSettings::UserScope, "Store", "Key"));
+      EXPECT_FALSE(pipe.Waited());
+    }
   for (const auto& [file, scope] : pipes) {
     SCOPED_TRACE(file.toStdString());
     const TUnwrittenPipe pipe(folder.filePath(file));

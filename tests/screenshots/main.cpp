@@ -173,7 +173,10 @@ class Photographer {
     for (const auto& [opener, list] : {std::pair{"bStore", "fmStorePreset"}, {"bRecall", "fmRecallPreset"}}) {
       const auto user = editor.WhenShown(list, [&](TForm& form) {
         const QTreeWidget& rows = form.Find<TListView>("vledPresetName").Body();
-        const QPoint row = rows.viewport()->mapToGlobal(rows.visualItemRect(rows.topLevelItem(2)).center());
+        // The window system counts in device pixels, Qt in logical ones.
+        const QPoint row = (rows.viewport()->mapToGlobal(QPointF(rows.visualItemRect(rows.topLevelItem(2)).center())) *
+                            rows.devicePixelRatioF())
+                               .toPoint();
         QProcess clicks;
         clicks.start("xdotool", {"mousemove", QString::number(row.x()), QString::number(row.y()), "click", "--repeat",
                                  "2", "--delay", "80", "1", "mousemove", "0", "0"});

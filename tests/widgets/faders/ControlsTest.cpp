@@ -534,6 +534,28 @@ TEST(ProgressBar, DrawsNoMoreOfAGaugeThanTheDeviceShowsHoweverLongItIs) {
   }
 }
 
+TEST(ProgressBar, PaintsTheWholeGaugeOnAPictureOfTwoPixelsToThePoint) {
+  const TGaugeSettings plain =
+      GaugeAt85([](TGaugeSettings& g) { g.ShowGradient = g.ShowPercentage = g.ShowPosition = g.Rounded = false; });
+  for (const TGaugeOrientation orientation : {goHorizontal, goVertical}) {
+    TGaugeSettings gauge = plain;
+    gauge.Orientation = orientation;
+    const TRect rect = orientation == goHorizontal ? TRect{10, 10, 390, 50} : TRect{10, 10, 50, 150};
+    const auto paint = [&](double scale) {
+      TBitmap picture(400, 160, scale);
+      TCanvas canvas(picture);
+      PaintLevelGauge(canvas, rect, gauge);
+      return picture;
+    };
+    const TBitmap single = paint(1), doubled = paint(2);
+    int differing = 0;
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 400; ++x) differing += single.Pixel(x, y) != doubled.Pixel(x, y);
+    EXPECT_EQ(differing, 0) << (orientation == goHorizontal ? "across" : "upright");
+    EXPECT_EQ(ExtentOf(doubled), rect);
+  }
+}
+
 TEST(ProgressBar, StacksItsLevelsInEitherDirection) {
   TestForm form(480, 180);
   form.SetColor(clSilver);
