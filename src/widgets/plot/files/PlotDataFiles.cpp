@@ -156,8 +156,7 @@ void TPlotComponent::AddDataRow(double x, TPlotRow row, TFirstFailure& failure) 
   for (std::size_t i = 0; i < row.size(); ++i) channels[i]->CheckXOrder({&*row[i], 1});
   for (std::size_t i = 0; i < row.size() && delivery.MayGoOn(); ++i)
     if (delivery.MayGoOn(*channels[i]))
-      failure.Run(
-          [&] { row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]); });
+      failure.Run([&] { row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]); });
   if (!delivery.MayGoOn() || !LoggingActive()) return;
   row.resize(ChannelCount());
   log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, row, ColumnSeparator())
