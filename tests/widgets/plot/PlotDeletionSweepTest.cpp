@@ -267,6 +267,12 @@ QString DataFile(const QString& name) {
   return folder.filePath(name);
 }
 
+/// Points that each move a tracking Y axis, so that a load of them raises its events from the first point on.
+void AddRising(TPlotChannelCustom& channel) {
+  channel.Clear();
+  for (const double y : {300.0, 400.0, 500.0}) channel.AddXY(y / 10, y);
+}
+
 std::vector<SweepCase> ChannelCases(bool timePlot) {
   const Kind kind = Kind::Channel;
   std::vector<SweepCase> cases = {
@@ -307,7 +313,7 @@ std::vector<SweepCase> ChannelCases(bool timePlot) {
          const QString path = DataFile("plot");
          {
            const QSignalBlocker quiet(swept.plot);
-           for (TPlotChannelCustom* each : swept.plot.Channels()) each->AddXY(300, 300);
+           for (TPlotChannelCustom* each : swept.plot.Channels()) AddRising(*each);
            swept.plot.SaveDataToFile(path);
          }
          swept.plot.EnableAllTracking();
@@ -318,7 +324,7 @@ std::vector<SweepCase> ChannelCases(bool timePlot) {
          const QString path = DataFile("channel");
          {
            const QSignalBlocker quiet(swept.plot);
-           ChannelOf(channel).AddXY(300, 300);
+           AddRising(ChannelOf(channel));
            ChannelOf(channel).SaveDataToFile(path);
          }
          swept.plot.EnableAllTracking();
