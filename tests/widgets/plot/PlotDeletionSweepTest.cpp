@@ -2,6 +2,8 @@
 // the events that it raises, with a handler there that deletes the object, another or the last of its kind, every
 // channel, every axis, every data cursor or the plot itself. Under the address sanitizer a use of what the handler
 // freed fails the run.
+#include <QTemporaryDir>
+
 #include "PlotFixture.h"
 #include "widgets/plot/TimePlot.h"
 
@@ -259,6 +261,18 @@ std::vector<SweepCase> AxisCases(Kind kind) {
   };
 }
 
+/// A path in a folder that lasts as long as the test program.
+QString DataFile(const QString& name) {
+  static const QTemporaryDir folder;
+  return folder.filePath(name);
+}
+
+/// Points that each move a tracking Y axis, so that a load of them raises its events from the first point on.
+void AddRising(TPlotChannelCustom& channel) {
+  channel.Clear();
+  for (const double y : {300.0, 400.0, 500.0}) channel.AddXY(y / 10, y);
+}
+
 std::vector<SweepCase> ChannelCases(bool timePlot) {
   const Kind kind = Kind::Channel;
   std::vector<SweepCase> cases = {
@@ -282,6 +296,39 @@ std::vector<SweepCase> ChannelCases(bool timePlot) {
        [](SweptPlot& swept, const Subject& channel) {
          swept.plot.EnableAllTracking();
          if (channel) ChannelOf(channel).AddXYArray(std::array<TDoublePoint, 3>{{{300, 300}, {400, 400}, {500, 500}}});
+       }},
+      {"AddDataArray of a row, tracked", kind, timePlot,
+       [](SweptPlot& swept, const Subject&) {
+         swept.plot.EnableAllTracking();
+         swept.plot.AddDataArray(300, std::array{300.0, 400.0});
+       }},
+      {"AddDataArray of rows, tracked", kind, timePlot,
+       [](SweptPlot& swept, const Subject&) {
+         swept.plot.EnableAllTracking();
+         const std::vector<std::vector<double>> rows{{300, 400, 500}, {-300, -400, -500}};
+         swept.plot.AddDataArray(100, rows);
+       }},
+      {"LoadDataFromFile of the plot, tracked", kind, timePlot,
+       [](SweptPlot& swept, const Subject&) {
+         const QString path = DataFile("plot");
+         {
+           const QSignalBlocker quiet(swept.plot);
+           for (TPlotChannelCustom* each : swept.plot.Channels()) AddRising(*each);
+           swept.plot.SaveDataToFile(path);
+         }
+         swept.plot.EnableAllTracking();
+         swept.plot.LoadDataFromFile(path, true);
+       }},
+      {"LoadDataFromFile of the channel, tracked", kind, timePlot,
+       [](SweptPlot& swept, const Subject& channel) {
+         const QString path = DataFile("channel");
+         {
+           const QSignalBlocker quiet(swept.plot);
+           AddRising(ChannelOf(channel));
+           ChannelOf(channel).SaveDataToFile(path);
+         }
+         swept.plot.EnableAllTracking();
+         if (channel) ChannelOf(channel).LoadDataFromFile(path, true);
        }},
       {"select, then select another", kind, timePlot,
        [](SweptPlot& swept, const Subject& channel) {

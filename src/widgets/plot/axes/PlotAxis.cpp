@@ -176,11 +176,11 @@ void TPlotAxis::BuildTickList(TCanvas& canvas) {
   // The labels' handler may delete this axis, or the plot with it, which then builds no further.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
   CalcScaleRect(canvas);
-  if (!delivery.MayGoOn()) return;
+  if (!delivery.MayGoOn(*this)) return;
   if (!TickListCustom) {
     FreeTicks();
     const int labelSlots = LabelSlots(canvas);
-    if (!delivery.MayGoOn()) return;
+    if (!delivery.MayGoOn(*this)) return;
     const TPlotTickPlan plan({ScaleMin(), FSpan, labelSlots, ScaleLength(), FMinorCount, FDesiredStart,
                               FDesiredIncrement, IsLog(), FLabelsVisible, FLabelsFormatStyle});
     if (plan.Min() != ScaleMin()) FMin = plan.Min();
@@ -189,8 +189,8 @@ void TPlotAxis::BuildTickList(TCanvas& canvas) {
     minorIncrement = plan.MinorIncrement();
     auto built = plan.Ticks([this](double position) { return PointOnScale(position) && (!IsLog() || position > 0); });
     for (TPlotTickObject& tick : built)
-      if (tick.TickType == ipttMajor && delivery.MayGoOn()) tick.Text = GetLabelText(tick.Position);
-    if (!delivery.MayGoOn()) return;
+      if (tick.TickType == ipttMajor && delivery.MayGoOn(*this)) tick.Text = GetLabelText(tick.Position);
+    if (!delivery.MayGoOn(*this)) return;
     ticks = std::move(built);
   }
   UpdateTickPixels();

@@ -53,6 +53,8 @@ void TPlotChannelCustom::LoadDataFromFile(const QString& fileName, bool clearPre
   if (clearPreviousData) Clear();
   // A point that fails once it is stored, as when a handler of the axis throws, stops no other point of the file.
   TFirstFailure failure;
-  for (const TPlotDataPoint& point : series) failure.Run([&] { AddDataPoint(point); });
+  // A handler of the tracking may delete this channel, or the plot with it: the loop then ends.
+  for (auto point = series.begin(); point != series.end() && delivery.MayGoOn(*this); ++point)
+    failure.Run([&] { AddDataPoint(*point); });
   failure.Throw();
 }

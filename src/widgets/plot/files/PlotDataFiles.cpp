@@ -91,6 +91,9 @@ void TPlotComponent::SaveDataToFile(const QString& fileName) {
 }
 
 void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviousData) {
+  // A handler of the tracking may delete a channel, or the plot with them all: the points of a channel that has gone
+  // are skipped, and once the plot has gone nothing more is done.
+  const TPlotMasterManager::Delivery delivery(master);
   PrefixingErrors("Error Loading Data - ", [&] {
     // The file may be a log itself. And the logs must be written out before the clearing, which otherwise ends them
     // with their points gone and the file not loaded.
@@ -102,17 +105,20 @@ void TPlotComponent::LoadDataFromFile(const QString& fileName, bool clearPreviou
     for (std::size_t i = 0; i < data.size(); ++i)
       clearPreviousData ? CheckXOrderAlone(*channels[i], data[i]) : channels[i]->CheckXOrder(data[i]);
 
-    const TPlotMasterManager::Delivery delivery(master);
     BeginUpdate();
-    const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
+    const auto endUpdate = qScopeGuard([&] {
+      if (delivery.MayGoOn()) EndUpdate();
+    });
     if (clearPreviousData) ClearAllData();
     // A channel's log that fails stops no other point of the file.
     TFirstFailure failure;
-    for (std::size_t i = 0; i < data.size(); ++i)
-      for (const TPlotDataPoint& point : data[i])
-        failure.Run([&] { point.IsValid() ? channels[i]->AddXY(point.X, point.Y) : channels[i]->AddDataPoint(point); });
+    for (std::size_t i = 0; i < data.size() && delivery.MayGoOn(); ++i)
+      for (auto point = data[i].begin(); point != data[i].end() && delivery.MayGoOn(*channels[i]); ++point)
+        failure.Run(
+            [&] { point->IsValid() ? channels[i]->AddXY(point->X, point->Y) : channels[i]->AddDataPoint(*point); });
     failure.Throw();
   });
+  if (!delivery.MayGoOn()) return;
   lastDataFileName = fileName;
   RaiseOwn(&TPlotEvents::OnAfterLoadData);
 }
@@ -143,12 +149,15 @@ void TPlotComponent::FlushLogsOrEnd() {
 }
 
 void TPlotComponent::AddDataRow(double x, TPlotRow row, TFirstFailure& failure) {
+  // A handler of the tracking may delete a channel, or the plot with them all: a point whose channel has gone is
+  // skipped, and once the plot has gone the row is neither added further nor logged.
   const TPlotMasterManager::Delivery delivery(master);
   const std::vector<TPlotChannelCustom*> channels = FirstChannels(*this, row.size());
   for (std::size_t i = 0; i < row.size(); ++i) channels[i]->CheckXOrder({&*row[i], 1});
-  for (std::size_t i = 0; i < row.size(); ++i)
-    failure.Run([&] { row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]); });
-  if (!LoggingActive()) return;
+  for (std::size_t i = 0; i < row.size() && delivery.MayGoOn(); ++i)
+    if (delivery.MayGoOn(*channels[i]))
+      failure.Run([&] { row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]); });
+  if (!delivery.MayGoOn() || !LoggingActive()) return;
   row.resize(ChannelCount());
   log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, row, ColumnSeparator())
                                           : plot_compact::Row(compactLog, row, x));
@@ -157,9 +166,10 @@ void TPlotComponent::AddDataRow(double x, TPlotRow row, TFirstFailure& failure) 
 void TPlotComponent::AddDataArray(double xValue, std::span<const double> data) {
   TPlotRow row;
   for (const double value : data) row.push_back(PointOf(xValue, value));
+  const TPlotMasterManager::Delivery delivery(master);
   TFirstFailure failure;
   AddDataRow(xValue, std::move(row), failure);
-  log.FlushAt(FLogBufferSize);
+  if (delivery.MayGoOn()) log.FlushAt(FLogBufferSize);
   failure.Throw();
 }
 
@@ -167,13 +177,21 @@ void TPlotComponent::AddDataArray(double xInterval, std::span<const std::vector<
   const std::size_t rows = data.empty() ? 0 : data.front().size();
   if (std::ranges::any_of(data, [rows](const auto& values) { return values.size() != rows; }))
     throw EException("Data Array must be 1 or 2 Dimensions");
+  // A handler of the tracking may delete channels, or the plot with them all. The rows go on only while every channel
+  // that they fill is still there, so that no column lands in another channel.
+  const TPlotMasterManager::Delivery delivery(master);
+  const std::vector<TPlotChannelCustom*> channels =
+      rows == 0 ? std::vector<TPlotChannelCustom*>{} : FirstChannels(*this, data.size());
+  const auto allThere = [&] {
+    return std::ranges::all_of(channels, [&](const TPlotChannelCustom* channel) { return delivery.MayGoOn(*channel); });
+  };
   TFirstFailure failure;
-  for (std::size_t i = 0; i < rows; ++i) {
+  for (std::size_t i = 0; i < rows && delivery.MayGoOn() && allThere(); ++i) {
     TPlotRow row;
-    for (const TPlotChannelCustom* channel : FirstChannels(*this, data.size()))
+    for (const TPlotChannelCustom* channel : channels)
       row.push_back(TPlotDataPoint{channel->Count() == 0 ? 0 : channel->XLast() + xInterval, data[row.size()][i]});
     AddDataRow(row.front()->X, row, failure);
   }
-  log.FlushAt(FLogBufferSize);
+  if (delivery.MayGoOn()) log.FlushAt(FLogBufferSize);
   failure.Throw();
 }

@@ -31,12 +31,14 @@ void TPlotObject::DoRename() {
 }
 
 void TPlotObject::EnabledChanged() {
-  // The lost-focus handler may delete this object.
+  // The lost-focus handler may delete this object, or the plot with it. An object that no manager holds, such as a
+  // tool bar's button, still tells of its change.
   const TPlotMasterManager::Delivery delivery(plot.Master());
   if (!FEnabled) {
+    const bool held = IsInserted();
     mouseDown = false;
     SetUserSelected(false);
-    if (!delivery.MayGoOn()) return;
+    if (held ? !delivery.MayGoOn(*this) : !delivery.MayGoOn()) return;
   }
   DoChange();
 }
