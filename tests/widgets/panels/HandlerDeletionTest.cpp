@@ -51,6 +51,18 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
                         if (alive) box.SetVisible(false);
                         if (alive) box.SetVisible(true);
                       }),
+      On<TUiComboBox>("drop down and disable, or hide, the box or its panel",
+                      [](TUiComboBox& box) {
+                        const QPointer<TUiComboBox> alive(&box);
+                        for (const auto& change : std::initializer_list<std::function<void(TControl&, bool)>>{
+                                 [](TControl&control, bool on) { control.SetEnabled(on); },
+                                 [](TControl&control, bool on) { control.SetVisible(on); }})
+                          for (TControl* target : {static_cast<TControl*>(&box), box.Parent()}) {
+                            if (alive) box.DropDown();
+                            if (alive) change(*target, false);
+                            if (alive) change(*target, true);
+                          }
+                      }),
       On<TUiComboBox>("typing",
                       [](TUiComboBox& box) {
                         const QPointer<TUiComboBox> alive(&box);
