@@ -242,12 +242,13 @@ QPalette DarkPalette() {
 namespace {
 
 /// The widget that a click on `clicked` gives the focus to: it or the nearest of its parents in its window that
-/// takes the focus on a click.
+/// takes the focus on a click, itself and through its focus proxy.
 QWidget* ClickFocusTaker(QWidget& clicked) {
   for (QWidget* widget = &clicked; widget; widget = widget->parentWidget()) {
     QWidget* proxied = widget;
     while (proxied->focusProxy()) proxied = proxied->focusProxy();
-    if (widget->isEnabled() && (proxied->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) return widget;
+    const auto takesClicks = [](const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+    if (widget->isEnabled() && takesClicks(widget) && takesClicks(proxied)) return widget;
     if (widget->isWindow()) break;
   }
   return nullptr;

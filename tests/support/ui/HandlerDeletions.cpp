@@ -164,9 +164,11 @@ std::vector<Poke> CommonPokes() {
             {[center](TControl& control) { MousePress(control, center(control)); },
              [panel](TControl& control) { panel(control).SetEnabled(false); },
              [panel](TControl& control) { panel(control).SetEnabled(true); },
+             [center](TControl& control) { MouseRelease(control, center(control)); },
              [center](TControl& control) { MousePress(control, center(control)); },
              [panel](TControl& control) { panel(control).SetVisible(false); },
-             [panel](TControl& control) { panel(control).SetVisible(true); }}),
+             [panel](TControl& control) { panel(control).SetVisible(true); },
+             [center](TControl& control) { MouseRelease(control, center(control)); }}),
       Steps("new caption and font", {[](TControl& control) { control.SetCaption(QStringLiteral("&New")); },
                                      [](TControl& control) {
                                        TFont font = control.Font();
