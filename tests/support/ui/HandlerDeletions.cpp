@@ -96,6 +96,16 @@ std::vector<Poke> CommonPokes() {
                                                           [catcher](TControl& control) {
                                                             MouseClick(*catcher(control), {2, 2});
                                                           }}),
+      // Before the other presses, so that it is the first to end a capture.
+      Steps("press, then the panel disabled and hidden",
+            {[center](TControl& control) { MousePress(control, center(control)); },
+             [panel](TControl& control) { panel(control).SetEnabled(false); },
+             [panel](TControl& control) { panel(control).SetEnabled(true); },
+             [center](TControl& control) { MouseRelease(control, center(control)); },
+             [center](TControl& control) { MousePress(control, center(control)); },
+             [panel](TControl& control) { panel(control).SetVisible(false); },
+             [panel](TControl& control) { panel(control).SetVisible(true); },
+             [center](TControl& control) { MouseRelease(control, center(control)); }}),
       Steps("pointer in", {[center](TControl& control) { MouseMoveTo(control, center(control)); },
                            [](TControl& control) { Send(control, QEvent::Enter); }}),
       Steps("pointer out", {[](TControl& control) { Send(control, QEvent::Leave); }}),
@@ -160,15 +170,6 @@ std::vector<Poke> CommonPokes() {
           "disable and hide",
           {[](TControl& control) { control.SetEnabled(false); }, [](TControl& control) { control.SetEnabled(true); },
            [](TControl& control) { control.SetVisible(false); }, [](TControl& control) { control.SetVisible(true); }}),
-      Steps("press, then the panel disabled and hidden",
-            {[center](TControl& control) { MousePress(control, center(control)); },
-             [panel](TControl& control) { panel(control).SetEnabled(false); },
-             [panel](TControl& control) { panel(control).SetEnabled(true); },
-             [center](TControl& control) { MouseRelease(control, center(control)); },
-             [center](TControl& control) { MousePress(control, center(control)); },
-             [panel](TControl& control) { panel(control).SetVisible(false); },
-             [panel](TControl& control) { panel(control).SetVisible(true); },
-             [center](TControl& control) { MouseRelease(control, center(control)); }}),
       Steps("new caption and font", {[](TControl& control) { control.SetCaption(QStringLiteral("&New")); },
                                      [](TControl& control) {
                                        TFont font = control.Font();
