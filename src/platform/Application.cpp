@@ -239,6 +239,23 @@ QPalette DarkPalette() {
 
 }  // namespace
 
+namespace {
+
+/// The widget that a click on `clicked` gives the focus to: it or the nearest of its parents in its window that
+/// takes the focus on a click, itself and through its focus proxy.
+QWidget* ClickFocusTaker(QWidget& clicked) {
+  for (QWidget* widget = &clicked; widget; widget = widget->parentWidget()) {
+    QWidget* proxied = widget;
+    while (proxied->focusProxy()) proxied = proxied->focusProxy();
+    const auto takesClicks = [](const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+    if (widget->isEnabled() && takesClicks(widget) && takesClicks(proxied)) return widget;
+    if (widget->isWindow()) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   std::setlocale(LC_NUMERIC, "C");  // Qt has just taken the user's, which may have a decimal comma
   setQuitOnLastWindowClosed(false);
@@ -255,6 +272,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::Wheel && receiver->isWidgetType() &&
         RouteWheel(*static_cast<QWidget*>(receiver), *static_cast<QWheelEvent*>(event)))
       return true;
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        event->spontaneous() && receiver->isWidgetType()) {
+      // A click moves the focus before the press arrives. Moved here under a hold, OnExit and OnEnter run once Qt
+      // has finished with the focus, and a handler that deletes the control that was clicked ends the click.
+      const QPointer<QObject> alive(receiver);
+      if (QWidget* taker = ClickFocusTaker(*static_cast<QWidget*>(receiver)); taker && !taker->hasFocus()) {
+        const TFocusEventsHeld held;
+        taker->setFocus(Qt::MouseFocusReason);
+      }
+      if (!alive) return true;
+    }
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
     OnException(QString::fromUtf8(error.what()));

@@ -239,29 +239,34 @@ void TControl::SetVisible(bool value) {
   if (std::exchange(FVisible, value) == value) return;
   const QPointer<TControl> alive(this);
   settingState = true;
-  setVisible(value);
-  settingState = false;
-  if (alive && !value) LoseCapture();
+  ChangeStateInQt([this, value] { setVisible(value); });
+  if (alive) settingState = false;
+  if (alive && !value) LoseCapturesWithin(*this);
   if (alive) NoteSize();  // of a size that Qt held back while the control was hidden
   if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
 
 void TControl::SetEnabled(bool value) {
   if (std::exchange(FEnabled, value) == value) return;
-  // Qt would hand the focus to the next control, where a key meant for this one could change live audio.
-  if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus))
-    focus->clearFocus();
   const QPointer<TControl> alive(this);
-  settingState = true;
-  if (ChildHost() != this) {
-    // Qt would disable the windows that this one owns too.
-    for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!part->isWindow()) part->setEnabled(value);
-  } else {
-    setEnabled(value);
+  // Qt would hand the focus to the next control, where a key meant for this one could change live audio.
+  if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus)) {
+    const TFocusEventsHeld held;  // OnExit runs once Qt has finished with the focus
+    focus->clearFocus();
   }
-  settingState = false;
-  if (alive && !value) LoseCapture();
+  if (!alive) return;
+  settingState = true;
+  ChangeStateInQt([this, value] {
+    if (ChildHost() != this) {
+      // Qt would disable the windows that this one owns too.
+      for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!part->isWindow()) part->setEnabled(value);
+    } else {
+      setEnabled(value);
+    }
+  });
+  if (alive) settingState = false;
+  if (alive && !value) LoseCapturesWithin(*this);
   if (alive) EnabledChanged();
 }
 
@@ -490,6 +495,11 @@ bool TControl::IsAccelerator(QChar character, const QString& caption) {
   return QString(caption).remove("&&").contains(QString('&') + character, Qt::CaseInsensitive);
 }
 
+namespace {
+int stateChanges = 0;                         // setters in which Qt is changing the state of controls
+std::vector<QPointer<TControl>> changedByQt;  // controls that Qt hid, enabled or disabled meanwhile
+}  // namespace
+
 bool TControl::event(QEvent* event) {
   // What the control does with an event raises events of its own, whose handlers may delete it.
   const QPointer<TControl> alive(this);
@@ -514,7 +524,13 @@ bool TControl::event(QEvent* event) {
       break;
     case QEvent::Hide:
     case QEvent::EnabledChange:
-      if (!settingState) LoseCapture();
+      if (stateChanges > 0) {
+        if (std::find(changedByQt.begin(), changedByQt.end(), this) == changedByQt.end())
+          changedByQt.emplace_back(this);
+        break;
+      }
+      StateChangedByQt();
+      if (!alive) return true;  // a handler deleted the control
       break;
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
@@ -637,6 +653,16 @@ bool TControl::MouseActivates(const QMouseEvent& event, QPoint at) {
 void TControl::LoseCapture() {
   clickPending = false;
   if (std::exchange(captured, false)) CaptureLost();
+}
+
+void TControl::ChangeStateInQt(const std::function<void()>& change) {
+  ++stateChanges;
+  change();
+  if (--stateChanges > 0) return;  // the outermost setter runs them
+  // Their handlers may delete any control, this one too, and hide or disable more.
+  while (!changedByQt.empty())
+    if (const QPointer<TControl> control = changedByQt.front(); changedByQt.erase(changedByQt.begin()), control)
+      control->StateChangedByQt();
 }
 
 void TControl::LoseCapturesWithin(const QWidget& window) {

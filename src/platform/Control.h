@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -297,6 +298,10 @@ class TControl : public QWidget, public TStreamable {
   /// Keyboard input began or stopped coming here, for whatever reason.
   virtual void FocusChanged(bool /*focused*/) { update(); }
   virtual void EnabledChanged() { update(); }
+  /// Qt hid or disabled the control, or enabled it: the base ends its capture. While a setter has Qt change the
+  /// state of a control, this runs once Qt has returned, for every control that Qt told, since its handlers may
+  /// delete the widgets that Qt is still walking.
+  virtual void StateChangedByQt() { LoseCapture(); }
   virtual void TextChanged() { update(); }
   virtual void FontChanged() { update(); }
   virtual void ColorChanged() { update(); }
@@ -340,6 +345,8 @@ class TControl : public QWidget, public TStreamable {
   /// Ends the captures of `window` and of the controls in it.
   static void LoseCapturesWithin(const QWidget& window);
   void NoteSize();
+  /// Has Qt change the state of this control and its descendants, and then runs their StateChangedByQt.
+  void ChangeStateInQt(const std::function<void()>& change);
   void HandleDialogKey(const QKeyEvent& event);
   void InheritLook();
   void ApplyLook(const TFont& font, TColor color);

@@ -125,6 +125,38 @@ TEST(Form, TabFollowsCreationOrderAndEnterAndEscReachTheirControls) {
   EXPECT_FALSE(b.Focused()) << "a hidden control's keys must not go to its neighbour";
 }
 
+TEST(Control, AClickThatMovesTheFocusLetsOnEnterAndOnExitDeleteEitherControl) {
+  enum Deleted { TheClicked, TheLeft };
+  struct Row {
+    const char* Name;
+    void (TControl::*Signal)(QObject*);
+    Deleted Victim;
+  } rows[] = {
+      {"the clicked edit's OnEnter deletes it", &TControl::OnEnter, TheClicked},
+      {"the clicked edit's OnEnter deletes the edit left", &TControl::OnEnter, TheLeft},
+      {"the left edit's OnExit deletes the clicked one", &TControl::OnExit, TheClicked},
+      {"the left edit's OnExit deletes itself", &TControl::OnExit, TheLeft},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TestForm form;
+    auto& left = form.Add<TEdit>();
+    auto& clicked = form.Add<TEdit>();
+    clicked.SetTop(40);
+    left.SetFocus();
+    const QPointer<TControl> victim = row.Victim == TheClicked ? &clicked : &left;
+    QObject::connect(row.Signal == &TControl::OnExit ? &left : &clicked, row.Signal, &form,
+                     [victim] { delete victim.data(); });
+    const QPointer<TControl> alive(&clicked);
+    MouseClick(clicked);
+    EXPECT_TRUE(victim.isNull());
+    if (alive) {
+      EXPECT_TRUE(alive->Focused());
+      Render(*alive);
+    }
+  }
+}
+
 TEST(Control, TheWheelGoesToTheFocusedControlAndAModalWindowEndsADrag) {
   TestForm form;
   auto &focused = form.Add<TUpDown>(), &hovered = form.Add<TUpDown>({50, 0, 70, 30});

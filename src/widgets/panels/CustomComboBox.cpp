@@ -287,6 +287,12 @@ void TCustomComboBox::Resized() {
   TControl::Resized();
 }
 
+void TCustomComboBox::StateChangedByQt() {
+  const QPointer<TControl> alive(this);
+  CloseUp(false);
+  if (alive) TControl::StateChangedByQt();  // a handler of the closing may have deleted the box
+}
+
 bool TCustomComboBox::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -301,13 +307,6 @@ bool TCustomComboBox::event(QEvent* event) {
     case QEvent::Show:
       if (FStyle == csSimple) ArrangeParts();
       break;
-    case QEvent::Hide:
-    case QEvent::EnabledChange: {
-      const QPointer<TControl> alive(this);
-      CloseUp(false);
-      if (!alive) return true;  // a handler of the closing deleted the box
-      break;
-    }
     default:
       break;
   }

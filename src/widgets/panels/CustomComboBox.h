@@ -118,6 +118,7 @@ class TCustomComboBox : public TControl {
   void FontChanged() override { ArrangeParts(); }
   void ColorChanged() override { ArrangeParts(); }
   bool event(QEvent* event) override;
+  void StateChangedByQt() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

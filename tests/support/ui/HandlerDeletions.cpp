@@ -82,7 +82,30 @@ void ConnectToAny(QObject& sender, const QMetaMethod& signal, std::function<void
 std::vector<Poke> CommonPokes() {
   const auto center = [](const TControl& control) { return TPoint::From(control.rect().center()); };
   const auto outside = [](const TControl& control) { return TPoint{control.width() + 20, control.height() + 20}; };
+  const auto catcher = [](const TControl& control) {
+    return control.window()->findChild<TControl*>(QStringLiteral("focusCatcher"));
+  };
+  const auto panel = [](TControl& control) -> TControl& { return *control.Parent(); };
   return {
+      // Clicks move the focus, from the catcher to the control and back; two leave a switch as it was.
+      Steps("two clicks from another control", {[catcher](TControl& control) { catcher(control)->SetFocus(); },
+                                                [center](TControl& control) { MouseClick(control, center(control)); },
+                                                [catcher](TControl& control) { catcher(control)->SetFocus(); },
+                                                [center](TControl& control) { MouseClick(control, center(control)); }}),
+      Steps("focus in, then a click on another control", {[](TControl& control) { control.SetFocus(); },
+                                                          [catcher](TControl& control) {
+                                                            MouseClick(*catcher(control), {2, 2});
+                                                          }}),
+      // Before the other presses, so that it is the first to end a capture.
+      Steps("press, then the panel disabled and hidden",
+            {[center](TControl& control) { MousePress(control, center(control)); },
+             [panel](TControl& control) { panel(control).SetEnabled(false); },
+             [panel](TControl& control) { panel(control).SetEnabled(true); },
+             [center](TControl& control) { MouseRelease(control, center(control)); },
+             [center](TControl& control) { MousePress(control, center(control)); },
+             [panel](TControl& control) { panel(control).SetVisible(false); },
+             [panel](TControl& control) { panel(control).SetVisible(true); },
+             [center](TControl& control) { MouseRelease(control, center(control)); }}),
       Steps("pointer in", {[center](TControl& control) { MouseMoveTo(control, center(control)); },
                            [](TControl& control) { Send(control, QEvent::Enter); }}),
       Steps("pointer out", {[](TControl& control) { Send(control, QEvent::Leave); }}),

@@ -34,6 +34,18 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
       box.SetItemIndex(0);
     });
   };
+  const Poke stateWhileDropped =
+      On<TUiComboBox>("drop down and disable, or hide, the box or its panel", [](TUiComboBox& box) {
+        const QPointer<TUiComboBox> alive(&box);
+        TControl* const panel = box.Parent();
+        for (const bool enabling : {true, false})
+          for (TControl* target : {static_cast<TControl*>(&box), panel}) {
+            for (const bool on : {false, true}) {
+              if (alive) box.DropDown();
+              if (alive) enabling ? target->SetEnabled(on) : target->SetVisible(on);
+            }
+          }
+      });
   const std::vector<Poke> comboPokes = {
       On<TUiComboBox>("pick in the list", [](TUiComboBox& box) { PickInList(box, 2); }),
       On<TUiComboBox>("drop down and close",
@@ -83,16 +95,19 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
     button.SetGroupIndex(1);
     button.SetAllowAllUp(true);
   };
+  // The close-up that disabling or hiding a dropped-down box raises goes first, before any other input closes it.
+  std::vector<Poke> comboAll = CommonPokesAnd(comboPokes);
+  comboAll.insert(comboAll.begin(), stateWhileDropped);
   const SweepSubject subjects[] = {
       {"TUiPanel", MakeControl<TUiPanel>(), CommonPokes(), {}},
       {"TUiGroupBox", MakeControl<TUiGroupBox>(), CommonPokes(), {}},
       {"TUiLabel", MakeControl<TUiLabel>([](TUiLabel& label) { label.SetCaption("Label"); }), CommonPokes(), {}},
       // The box turns the wheel into steps through its items of its own.
-      {"TUiComboBox", combo(csDropDown), CommonPokesAnd(comboPokes), {"OnMouseWheelUp", "OnMouseWheelDown"}},
+      {"TUiComboBox", combo(csDropDown), comboAll, {"OnMouseWheelUp", "OnMouseWheelDown"}},
       // A list has no text of its own to complete or to find missing, and no edit to take a double click.
       {"TUiComboBox as a list",
        combo(csDropDownList),
-       CommonPokesAnd(comboPokes),
+       comboAll,
        {"OnDblClick", "OnMatch", "OnMouseWheelUp", "OnMouseWheelDown", "OnNotInList"}},
       {"TUiBmpButton",
        MakeControl<TUiBmpButton>(switchButton),
