@@ -255,7 +255,6 @@ void TControl::SetEnabled(bool value) {
     focus->clearFocus();
   }
   if (!alive) return;
-  settingState = true;
   ChangeStateInQt([this, value] {
     if (ChildHost() != this) {
       // Qt would disable the windows that this one owns too.
@@ -265,7 +264,6 @@ void TControl::SetEnabled(bool value) {
       setEnabled(value);
     }
   });
-  if (alive) settingState = false;
   if (alive && !value) LoseCapturesWithin(*this);
   if (alive) EnabledChanged();
 }

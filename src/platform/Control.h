@@ -379,6 +379,6 @@ class TControl : public QWidget, public TStreamable {
   bool touchApplied = false;  // the gestures that Touch asks for are grabbed
   bool clickPending = false;
   bool aligning = false;
-  bool settingState = false;  // while Qt moves, resizes, shows, hides, enables or disables the control for SetBounds
-                              // and the setters: what that raises comes after Qt has finished with the widget
+  bool settingState = false;  // while Qt moves, resizes, shows or hides the control for SetBounds and SetVisible:
+                              // the resize that raises comes after Qt has finished with the widget
 };
