@@ -239,23 +239,6 @@ QPalette DarkPalette() {
 
 }  // namespace
 
-namespace {
-
-/// The widget that a click on `clicked` gives the focus to: it or the nearest of its parents in its window that
-/// takes the focus on a click, itself and through its focus proxy.
-QWidget* ClickFocusTaker(QWidget& clicked) {
-  for (QWidget* widget = &clicked; widget; widget = widget->parentWidget()) {
-    QWidget* proxied = widget;
-    while (proxied->focusProxy()) proxied = proxied->focusProxy();
-    const auto takesClicks = [](const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
-    if (widget->isEnabled() && takesClicks(widget) && takesClicks(proxied)) return widget;
-    if (widget->isWindow()) break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   std::setlocale(LC_NUMERIC, "C");  // Qt has just taken the user's, which may have a decimal comma
   setQuitOnLastWindowClosed(false);
@@ -272,17 +255,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::Wheel && receiver->isWidgetType() &&
         RouteWheel(*static_cast<QWidget*>(receiver), *static_cast<QWheelEvent*>(event)))
       return true;
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
-        event->spontaneous() && receiver->isWidgetType()) {
-      // A click moves the focus before the press arrives. Moved here under a hold, OnExit and OnEnter run once Qt
-      // has finished with the focus, and a handler that deletes the control that was clicked ends the click.
-      const QPointer<QObject> alive(receiver);
-      if (QWidget* taker = ClickFocusTaker(*static_cast<QWidget*>(receiver)); taker && !taker->hasFocus()) {
-        const TFocusEventsHeld held;
-        taker->setFocus(Qt::MouseFocusReason);
-      }
-      if (!alive) return true;
-    }
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
     OnException(QString::fromUtf8(error.what()));
@@ -290,24 +262,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-namespace {
-int focusHolds = 0;
-bool focusPending = false;
-}  // namespace
-
-TFocusEventsHeld::TFocusEventsHeld() { ++focusHolds; }
-
-TFocusEventsHeld::~TFocusEventsHeld() {
-  if (--focusHolds > 0 || !std::exchange(focusPending, false)) return;
-  if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance()))
-    application->RouteFocus(QApplication::focusWidget());
-}
-
 void TApplication::RouteFocus(QWidget* now) {
-  if (focusHolds > 0) {
-    focusPending = true;  // the last hold to end routes where the focus is then
-    return;
-  }
   const QPointer<TControl> entered = TControl::Of(now);
   const QPointer<TControl> window = entered ? qobject_cast<TControl*>(entered->window()) : nullptr;
   if (!window || window->activeControl == entered) return;

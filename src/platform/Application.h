@@ -17,19 +17,8 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  friend class TFocusEventsHeld;
   void RouteFocus(QWidget* now);
   bool RouteWheel(QWidget& target, const QWheelEvent& event);
-};
-
-/// While one lives, the controls hear of a change of the focus (OnExit, OnEnter) only once the last one ends. Qt goes
-/// on using a widget after it has announced the widget's new focus, and those handlers may delete it.
-class TFocusEventsHeld {
- public:
-  TFocusEventsHeld();
-  ~TFocusEventsHeld();
-  TFocusEventsHeld(const TFocusEventsHeld&) = delete;
-  TFocusEventsHeld& operator=(const TFocusEventsHeld&) = delete;
 };
 
 /// Whether controls that have a themed look use it. Off by default.

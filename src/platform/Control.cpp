@@ -181,11 +181,10 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   }
   const QRect bounds(left, top, std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
   if (bounds == geometry()) return;
+  // A shown control hears of its new size from the resize event that Qt sends it; a hidden one only here.
   const QPointer<TControl> alive(this);
-  settingState = true;
   setGeometry(bounds);
-  settingState = false;
-  if (alive) NoteSize();  // raises OnResize
+  if (alive) NoteSize();
   if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
 
@@ -234,15 +233,11 @@ void TControl::SetAlign(TAlign value) {
   if (std::exchange(FAlign, value) != value && Parent()) Parent()->Realign();
 }
 
-// Hiding or disabling a control ends its capture, and the handler of OnCaptureLost may delete the control.
+// Hiding or disabling a control ends its capture, and a handler of what that raises may have deleted the control.
 void TControl::SetVisible(bool value) {
   if (std::exchange(FVisible, value) == value) return;
   const QPointer<TControl> alive(this);
-  settingState = true;
-  ChangeStateInQt([this, value] { setVisible(value); });
-  if (alive) settingState = false;
-  if (alive && !value) LoseCapturesWithin(*this);
-  if (alive) NoteSize();  // of a size that Qt held back while the control was hidden
+  setVisible(value);
   if (alive && FAlign != alNone && Parent()) Parent()->Realign();
 }
 
@@ -250,21 +245,16 @@ void TControl::SetEnabled(bool value) {
   if (std::exchange(FEnabled, value) == value) return;
   const QPointer<TControl> alive(this);
   // Qt would hand the focus to the next control, where a key meant for this one could change live audio.
-  if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus)) {
-    const TFocusEventsHeld held;  // OnExit runs once Qt has finished with the focus
+  if (QWidget* focus = window()->focusWidget(); !value && !isWindow() && focus && isAncestorOf(focus))
     focus->clearFocus();
-  }
   if (!alive) return;
-  ChangeStateInQt([this, value] {
-    if (ChildHost() != this) {
-      // Qt would disable the windows that this one owns too.
-      for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!part->isWindow()) part->setEnabled(value);
-    } else {
-      setEnabled(value);
-    }
-  });
-  if (alive && !value) LoseCapturesWithin(*this);
+  if (ChildHost() != this) {
+    // Qt would disable the windows that this one owns too.
+    for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!part->isWindow()) part->setEnabled(value);
+  } else {
+    setEnabled(value);
+  }
   if (alive) EnabledChanged();
 }
 
@@ -462,10 +452,7 @@ bool TControl::Focused() const { return hasFocus(); }
 
 bool TControl::CanFocus() const { return isEnabled() && isVisibleTo(window()); }
 
-void TControl::SetFocus() {
-  const TFocusEventsHeld held;
-  setFocus(Qt::OtherFocusReason);
-}
+void TControl::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 bool TControl::focusNextPrevChild(bool next) {
   auto* top = qobject_cast<TControl*>(window());
@@ -482,7 +469,6 @@ bool TControl::focusNextPrevChild(bool next) {
   if (const auto at = std::ranges::find(stops, current); at != stops.end()) std::ranges::rotate(stops, at + 1);
   for (TControl* stop : stops) {
     if (!stop->TabStop() || stop == current || (current && stop->focusProxy() && stop->hasFocus())) continue;
-    const TFocusEventsHeld held;
     stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
@@ -492,11 +478,6 @@ bool TControl::focusNextPrevChild(bool next) {
 bool TControl::IsAccelerator(QChar character, const QString& caption) {
   return QString(caption).remove("&&").contains(QString('&') + character, Qt::CaseInsensitive);
 }
-
-namespace {
-int stateChanges = 0;                         // setters in which Qt is changing the state of controls
-std::vector<QPointer<TControl>> changedByQt;  // controls that Qt hid, enabled or disabled meanwhile
-}  // namespace
 
 bool TControl::event(QEvent* event) {
   // What the control does with an event raises events of its own, whose handlers may delete it.
@@ -508,7 +489,7 @@ bool TControl::event(QEvent* event) {
       return true;
     }
     case QEvent::Resize:
-      if (!settingState) NoteSize();
+      NoteSize();
       break;
     case QEvent::ParentChange:
       InheritLook();
@@ -522,14 +503,6 @@ bool TControl::event(QEvent* event) {
       break;
     case QEvent::Hide:
     case QEvent::EnabledChange:
-      if (stateChanges > 0) {
-        if (std::find(changedByQt.begin(), changedByQt.end(), this) == changedByQt.end())
-          changedByQt.emplace_back(this);
-        break;
-      }
-      StateChangedByQt();
-      if (!alive) return true;  // a handler deleted the control
-      break;
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
       LoseCapture();
@@ -651,16 +624,6 @@ bool TControl::MouseActivates(const QMouseEvent& event, QPoint at) {
 void TControl::LoseCapture() {
   clickPending = false;
   if (std::exchange(captured, false)) CaptureLost();
-}
-
-void TControl::ChangeStateInQt(const std::function<void()>& change) {
-  ++stateChanges;
-  change();
-  if (--stateChanges > 0) return;  // the outermost setter runs them
-  // Their handlers may delete any control, this one too, and hide or disable more.
-  while (!changedByQt.empty())
-    if (const QPointer<TControl> control = changedByQt.front(); changedByQt.erase(changedByQt.begin()), control)
-      control->StateChangedByQt();
 }
 
 void TControl::LoseCapturesWithin(const QWidget& window) {

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +69,12 @@ void DestroyComponents(QObject& owner);
 ///
 /// Keys are Qt::Key values, with both Enter keys as Qt::Key_Return. Setting a key to 0 consumes it; an Enter or Esc
 /// that nobody consumes goes to the form's default or cancel control.
+///
+/// A handler deletes a control, its panel or form, or a sibling with deleteLater(), never with a plain delete: Qt goes
+/// on using a widget after its events. A deleteLater() runs in the event loop in which it was called, which may be a
+/// modal window's opened by a handler; so code that holds a control across a handler asks a QPointer afterwards
+/// whether it still lives, and a window or loop that holds a control across an event loop of its own watches it and
+/// ends when it goes. Events come as Qt gives them: nothing is held back, repeated or reordered for a plain delete.
 class TControl : public QWidget, public TStreamable {
   Q_OBJECT
   PUBLISHED_THEN(int, Tag, , 0)
@@ -298,10 +303,6 @@ class TControl : public QWidget, public TStreamable {
   /// Keyboard input began or stopped coming here, for whatever reason.
   virtual void FocusChanged(bool /*focused*/) { update(); }
   virtual void EnabledChanged() { update(); }
-  /// Qt hid or disabled the control, or enabled it: the base ends its capture. While a setter has Qt change the
-  /// state of a control, this runs once Qt has returned, for every control that Qt told, since its handlers may
-  /// delete the widgets that Qt is still walking.
-  virtual void StateChangedByQt() { LoseCapture(); }
   virtual void TextChanged() { update(); }
   virtual void FontChanged() { update(); }
   virtual void ColorChanged() { update(); }
@@ -345,8 +346,6 @@ class TControl : public QWidget, public TStreamable {
   /// Ends the captures of `window` and of the controls in it.
   static void LoseCapturesWithin(const QWidget& window);
   void NoteSize();
-  /// Has Qt change the state of this control and its descendants, and then runs their StateChangedByQt.
-  void ChangeStateInQt(const std::function<void()>& change);
   void HandleDialogKey(const QKeyEvent& event);
   void InheritLook();
   void ApplyLook(const TFont& font, TColor color);
@@ -379,6 +378,4 @@ class TControl : public QWidget, public TStreamable {
   bool touchApplied = false;  // the gestures that Touch asks for are grabbed
   bool clickPending = false;
   bool aligning = false;
-  bool settingState = false;  // while Qt moves, resizes, shows or hides the control for SetBounds and SetVisible:
-                              // the resize that raises comes after Qt has finished with the widget
 };

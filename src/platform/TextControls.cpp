@@ -75,39 +75,14 @@ class TEdit::Validator : public QValidator {
   mutable QString accepted;
 };
 
-/// The edit's line. A change of the text that it makes while it handles an event of its own, such as a key or a
-/// paste, is told once that event has been handled: Qt goes on using the line until then, and the handler of OnChange
-/// may delete the edit and the line with it.
-class TEdit::Line : public QLineEdit {
- public:
-  explicit Line(TEdit& edit) : QLineEdit(&edit) {
-    connect(this, &QLineEdit::textChanged, this, [this] { handling > 0 ? void(changed = true) : Changed(); });
-  }
-
-  bool event(QEvent* event) override {
-    ++handling;
-    const bool result = QLineEdit::event(event);
-    if (--handling == 0 && std::exchange(changed, false)) Changed();  // may delete this line
-    return result;
-  }
-
- private:
-  void Changed() {
-    auto& edit = static_cast<TEdit&>(*parent());
-    emit edit.OnChange(&edit);
-  }
-
-  int handling = 0;
-  bool changed = false;
-};
-
-TEdit::TEdit(QWidget* parent) : TControl(parent), line(new Line(*this)) {
+TEdit::TEdit(QWidget* parent) : TControl(parent), line(new QLineEdit(this)) {
   ClickEvents = false;
   FColor = clWindow;
   FTabStop = true;
   SetSize(121, 24);
   line->setValidator(new Validator(*this));
   Embed(line);
+  connect(line, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
 }
 
 QString TEdit::Text() const { return line->text(); }

@@ -37,7 +37,6 @@ class TEdit : public TControl {
 
  private:
   class Validator;
-  class Line;
   void Apply();
 
   QLineEdit* line;

@@ -146,9 +146,10 @@ TEST(Control, AClickThatMovesTheFocusLetsOnEnterAndOnExitDeleteEitherControl) {
     left.SetFocus();
     const QPointer<TControl> victim = row.Victim == TheClicked ? &clicked : &left;
     QObject::connect(row.Signal == &TControl::OnExit ? &left : &clicked, row.Signal, &form,
-                     [victim] { delete victim.data(); });
+                     [victim] { victim->deleteLater(); });
     const QPointer<TControl> alive(&clicked);
     MouseClick(clicked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(victim.isNull());
     if (alive) {
       EXPECT_TRUE(alive->Focused());

@@ -151,12 +151,6 @@ void TCustomComboBox::StoreText(const QString& text) {
   update();
 }
 
-void TCustomComboBox::ChangeEdit(const std::function<void(QLineEdit& line)>& change) {
-  ++changingEdit;
-  change(Edit());
-  if (--changingEdit == 0 && std::exchange(editChanged, false)) TextEdited();
-}
-
 void TCustomComboBox::TextEdited() {
   ShowText(edit->text());
   Change();
@@ -231,7 +225,7 @@ void TCustomComboBox::HandleKeyDown(int& key, TShiftState shift) {
     const bool isEditing =
         key == Qt::Key_Delete || currentKey->text().isEmpty() || (shift.Contains(ssCtrl) && !shift.Contains(ssAlt));
     if (!HasEdit() || !isEditing || key == Qt::Key_Backspace) return;
-    ChangeEdit([this](QLineEdit& line) { line.event(currentKey); });
+    Edit().event(currentKey);
     if (!currentKey->isAccepted()) return;
   }
   key = 0;
@@ -254,8 +248,7 @@ void TCustomComboBox::KeyPress(QChar& character) {
 }
 
 void TCustomComboBox::HandleCharacter(QChar character) {
-  if (HasEdit())
-    return ChangeEdit([character](QLineEdit& line) { character == '\b' ? line.backspace() : line.insert(character); });
+  if (HasEdit()) return character == '\b' ? Edit().backspace() : Edit().insert(character);
   // The next item with that initial.
   for (int step = 1; step <= Count(); ++step)
     if (const int index = (FItemIndex + step) % Count(); FItems[index].startsWith(character, Qt::CaseInsensitive))
@@ -287,12 +280,6 @@ void TCustomComboBox::Resized() {
   TControl::Resized();
 }
 
-void TCustomComboBox::StateChangedByQt() {
-  const QPointer<TControl> alive(this);
-  CloseUp(false);
-  if (alive) TControl::StateChangedByQt();  // a handler of the closing may have deleted the box
-}
-
 bool TCustomComboBox::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -302,10 +289,14 @@ bool TCustomComboBox::event(QEvent* event) {
     case QEvent::FocusOut:
     case QEvent::InputMethod:
       // The combo box keeps the focus, so the editor learns of it from here.
-      if (HasEdit()) ChangeEdit([event](QLineEdit& line) { line.event(event); });
+      if (HasEdit()) Edit().event(event);
       break;
     case QEvent::Show:
       if (FStyle == csSimple) ArrangeParts();
+      break;
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+      CloseUp(false);
       break;
     default:
       break;

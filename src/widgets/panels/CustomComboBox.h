@@ -98,9 +98,6 @@ class TCustomComboBox : public TControl {
   virtual void HandleCharacter(QChar character);
   /// The user has changed the editor's text.
   virtual void TextEdited();
-  /// Lets `change` edit the editor's text, and tells of the change once the editor has finished with it: the handler
-  /// of OnChange may delete the box, and the editor with it, which Qt goes on using until then.
-  void ChangeEdit(const std::function<void(QLineEdit& line)>& change);
   /// Code has changed the text.
   virtual void TextAssigned() {}
   /// An item is going with data: raises OnDeleteItem with it, then clears it.
@@ -118,7 +115,6 @@ class TCustomComboBox : public TControl {
   void FontChanged() override { ArrangeParts(); }
   void ColorChanged() override { ArrangeParts(); }
   bool event(QEvent* event) override;
-  void StateChangedByQt() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -146,9 +142,7 @@ class TCustomComboBox : public TControl {
   QListWidget* list = nullptr;
   QLineEdit* edit = nullptr;
   QKeyEvent* currentKey = nullptr;
-  int changingEdit = 0;
-  bool editChanged = false;  // by the user, while ChangeEdit runs
-  int loadedIndex = -1;      // a form may give ItemIndex before Items
+  int loadedIndex = -1;  // a form may give ItemIndex before Items
   bool droppedDown = false;
   bool mouseOver = false;
 };

@@ -102,7 +102,7 @@ QLineEdit& TCustomComboBox::Edit() {
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   edit->setAcceptDrops(false);
   edit->installEventFilter(this);
-  connect(edit, &QLineEdit::textEdited, this, [this] { changingEdit > 0 ? void(editChanged = true) : TextEdited(); });
+  connect(edit, &QLineEdit::textEdited, this, &TCustomComboBox::TextEdited);
   ArrangeParts();
   edit->show();
   return *edit;

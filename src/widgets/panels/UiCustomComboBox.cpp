@@ -247,7 +247,7 @@ void TUiCustomComboBox::CompleteCharacter(QChar character) {
   QLineEdit& line = Edit();
   const int at = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
   if (AutoCompleteText(QString(FText).replace(at, line.selectionLength(), character))) return;
-  FAllowEdit ? ChangeEdit([character](QLineEdit& edit) { edit.insert(character); }) : InvalidKeyBeep();
+  FAllowEdit ? line.insert(character) : InvalidKeyBeep();
 }
 
 void TUiCustomComboBox::CompleteBackspace() {
@@ -266,7 +266,7 @@ void TUiCustomComboBox::CompleteBackspace() {
     ShowText({});
     ClickAndChange();
   } else if (!AutoCompleteText(rest)) {
-    FAllowEdit ? ChangeEdit([](QLineEdit& edit) { edit.backspace(); }) : InvalidKeyBeep();
+    FAllowEdit ? line.backspace() : InvalidKeyBeep();
   }
 }
 

@@ -209,8 +209,9 @@ DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& paren
       }
       const QPointer<TControl> target = victim == Itself ? &control : victim == Owner ? panel : &other;
       bool ran = false;
+      // A widget goes from a handler as Qt's rule says: once the event loop runs again.
       ConnectToAny(control, signal, [&ran, target] {
-        if (!std::exchange(ran, true)) delete target.data();
+        if (!std::exchange(ran, true) && target) target->deleteLater();
       });
       const QPointer<TControl> alive(&control);
       for (const Poke& poke : pokes) {
@@ -220,8 +221,13 @@ DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& paren
         raisedBy = QString::fromLatin1(poke.Name);
         found.Raised.emplace_back(event, raisedBy);
       }
-      EXPECT_TRUE(target.isNull() || !ran) << event.toStdString() << " deleting " << kVictims[victim];
       if (!ran) break;  // no poke raises it, whatever the victim
+      // The loop deletes the victim, unless a filter or a control swallowed the deletion on its way; then what is left
+      // goes on: its timers and posted events run, and it paints.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(target.isNull()) << event.toStdString() << " deleting " << kVictims[victim]
+                                   << ": the victim outlived the event loop";
+      QCoreApplication::processEvents();
       if (alive) Render(*alive);
     }
     if (raisedBy.isEmpty()) found.NeverRaised << event;

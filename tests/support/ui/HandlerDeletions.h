@@ -29,9 +29,10 @@ struct DeletionSweep {
 
 /// For every published event of the control that `make` builds (apart from `skipped`), and for each victim (the
 /// control itself, the panel that holds it, another control of its kind beside it): builds both controls in a
-/// panel of a fresh form, lets the event's first raising delete the victim, and runs the pokes one after another on
-/// the control until the handler has run, and then paints what is left. A use of freed memory shows under the address
-/// sanitizer; the test fails where the victim outlives the handler.
+/// panel of a fresh form, lets the event's first raising delete the victim with deleteLater, and runs the pokes one
+/// after another on the control until the handler has run; then lets the event loop delete the victim, and runs and
+/// paints what is left. A use of freed memory shows under the address sanitizer; the test fails where the victim
+/// outlives the event loop.
 DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& parent)>& make,
                                     const std::vector<Poke>& pokes, const QStringList& skipped = {});
 

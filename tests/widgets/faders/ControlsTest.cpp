@@ -68,6 +68,53 @@ TEST(ValueBox, RaisesTheEventsOfItsEditAsItsOwn) {
   EXPECT_TRUE(a.Focused());
 }
 
+TEST(FocusEvents, OneClickGivesEachExitAndEnterOnceInTheOrderTheFocusMoves) {
+  TestForm form;
+  auto &start = form.Add<TEdit>({0, 0, 80, 24}), &clicked = form.Add<TEdit>({0, 40, 80, 64}),
+       &onward = form.Add<TEdit>({0, 80, 80, 104});
+  std::vector<std::string> events;
+  for (TControl* control : {&start, &clicked, &onward}) {
+    const std::string name = control == &start ? "start" : control == &clicked ? "clicked" : "onward";
+    QObject::connect(control, &TControl::OnExit, [&events, name] { events.push_back("exit " + name); });
+    QObject::connect(control, &TControl::OnEnter, [&events, name] { events.push_back("enter " + name); });
+  }
+  QObject::connect(&clicked, &TControl::OnEnter, [&onward] { onward.SetFocus(); });
+  start.SetFocus();
+  events.clear();
+  MouseClick(clicked);
+  std::cout << "one click:";
+  for (const std::string& event : events) std::cout << ' ' << event << ',';
+  std::cout << '\n';
+  EXPECT_THAT(events, ElementsAre("exit start", "enter clicked", "exit clicked", "enter onward"));
+  EXPECT_TRUE(onward.Focused());
+}
+
+TEST(ValueBox, ATextSetDuringTabIsReadBackAndItsChangeComesFirst) {
+  TestForm form;
+  auto &a = form.Add<TRoundedEdit>({0, 0, 56, 24}), &b = form.Add<TRoundedEdit>({0, 40, 56, 64});
+  a.SetTabStop(true);
+  b.SetTabStop(true);
+  std::vector<std::string> events;
+  const auto text = [&a] { return a.Text().toStdString(); };
+  QObject::connect(&a, &TRoundedEdit::OnChange, [&] { events.push_back("change " + text()); });
+  QObject::connect(&a, &TControl::OnExit, [&] {
+    events.push_back("exit " + text());
+    a.SetText("5.0dB");
+    events.push_back("exit after SetText " + text());
+  });
+  QObject::connect(&b, &TControl::OnEnter, [&] { events.push_back("enter b " + text()); });
+  a.SetFocus();
+  TypeText(a, "5");
+  KeyClick(a, Qt::Key_Tab);
+  events.push_back("after Tab " + text());
+  std::cout << "Tab:";
+  for (const std::string& event : events) std::cout << ' ' << event << ',';
+  std::cout << '\n';
+  EXPECT_THAT(events, ElementsAre("change 5", "exit 5", "change 5.0dB", "exit after SetText 5.0dB", "enter b 5.0dB",
+                                  "after Tab 5.0dB"));
+  EXPECT_TRUE(b.Focused());
+}
+
 TEST(ValueBox, NeedsNoEditWhileHiddenAndCannotBeFocusedThen) {
   TestForm form;
   auto& page = form.Add<TRoundedPanel>();
