@@ -182,13 +182,15 @@ std::vector<Poke> CommonPokes() {
 }
 
 DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& parent)>& make,
-                                    const std::vector<Poke>& pokes, const QStringList& skipped) {
+                                    const std::vector<Poke>& pokes, const QStringList& skipped,
+                                    const QStringList& more) {
   enum Victim { Itself, Owner, Sibling };
   DeletionSweep found;
   QStringList events;
   {
     TestForm form;
-    events = PublishedEvents(*make(*form.ChildHost()).metaObject());
+    events = PublishedEvents(*make(*form.ChildHost()).metaObject()) + more;
+    events.removeDuplicates();
   }
   for (const QString& event : events) {
     if (skipped.contains(event)) continue;
@@ -253,4 +255,14 @@ void SweepSubjects(std::span<const SweepSubject> subjects, const QStringList& sk
       std::cout << subject.Class << '.' << event.toStdString() << ": " << poke.toStdString() << '\n';
     EXPECT_EQ(sweep.NeverRaised, subject.NeverRaised);
   }
+}
+
+void SweepPath(const char* path, const std::function<TControl&(QWidget&)>& make, const Poke& poke,
+               const QStringList& raises) {
+  SCOPED_TRACE(path);
+  const DeletionSweep sweep = SweepHandlerDeletions(make, {poke}, kUndrivenEvents, raises);
+  QStringList raised;
+  for (const auto& [event, by] : sweep.Raised) raised << event;
+  std::cout << path << ": " << raised.join(", ").toStdString() << '\n';
+  for (const QString& event : raises) EXPECT_TRUE(raised.contains(event)) << event.toStdString() << " was not raised";
 }

@@ -32,9 +32,10 @@ struct DeletionSweep {
 /// panel of a fresh form, lets the event's first raising delete the victim with deleteLater, and runs the pokes one
 /// after another on the control until the handler has run; then lets the event loop delete the victim, and runs and
 /// paints what is left. A use of freed memory shows under the address sanitizer; the test fails where the victim
-/// outlives the event loop.
+/// outlives the event loop. `more` names events to sweep beyond the published ones.
 DeletionSweep SweepHandlerDeletions(const std::function<TControl&(QWidget& parent)>& make,
-                                    const std::vector<Poke>& pokes, const QStringList& skipped = {});
+                                    const std::vector<Poke>& pokes, const QStringList& skipped = {},
+                                    const QStringList& more = {});
 
 /// Builds a T in the parent, shown and a tab stop, for `setUp` to finish.
 template <class T>
@@ -70,3 +71,8 @@ struct SweepSubject {
 /// Sweeps each subject, prints which poke first raised each event, and fails where the events that no poke raised
 /// are not those that the subject names.
 void SweepSubjects(std::span<const SweepSubject> subjects, const QStringList& skipped);
+
+/// Sweeps one path through the control that `make` builds: each event that `poke` raises deletes each victim, as
+/// above. Fails unless the path raises every event of `raises`, which are swept whether published or not.
+void SweepPath(const char* path, const std::function<TControl&(QWidget&)>& make, const Poke& poke,
+               const QStringList& raises);

@@ -58,12 +58,13 @@ TEST_F(BmpButton, AClickHandlerMayDeleteItsButtonAndTheRestOfTheGroup) {
     before->stackUnder(clicked);  // one sibling before the button in the parent's list, one after
     before->SetDown(true);
     QObject::connect(clicked, &TControl::OnClick, [&] {
-      delete sibling.data();
-      delete before.data();
-      delete clicked.data();
+      sibling->deleteLater();
+      before->deleteLater();
+      clicked->deleteLater();
     });
     clicked->SetFocus();
     click(*clicked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(clicked || sibling || before) << name;
   }
 }

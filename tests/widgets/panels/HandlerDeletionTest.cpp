@@ -120,4 +120,81 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
   SweepSubjects(subjects, kNotSwept);
 }
 
+/// Shows the control's form again, after a path has hidden or closed it.
+void ShowFormAgain(TControl& control) {
+  if (TForm* form = control.ParentForm(); form && !form->isVisible()) {
+    form->Show();
+    QApplication::setActiveWindow(form);
+  }
+}
+
+// Paths on which Qt walks widgets, or the layout walks the children, while a handler deletes one of them.
+TEST(HandlerDeletions, PathsThroughQtsWalksAndTheLayoutDeleteTheirVictimsSafely) {
+  const Poke windowDeactivated = On<TControl>("a press, then another window becomes active", [](TControl& control) {
+    const QPointer<TControl> alive(&control);
+    MousePress(control, TPoint::From(control.rect().center()));
+    TForm other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    if (alive) QApplication::setActiveWindow(control.window());
+    if (alive) MouseRelease(control, TPoint::From(control.rect().center()));
+  });
+  const Poke formHidden = On<TControl>("a press, then the form is hidden", [](TControl& control) {
+    const QPointer<TControl> alive(&control);
+    MousePress(control, TPoint::From(control.rect().center()));
+    if (alive) control.ParentForm()->Hide();
+    if (alive) ShowFormAgain(control);
+    if (alive) MouseRelease(control, TPoint::From(control.rect().center()));
+  });
+  for (const auto& [name, make] : std::initializer_list<std::pair<const char*, std::function<TControl&(QWidget&)>>>{
+           {"TUiButton", MakeControl<TUiButton>()},
+           {"TUiBmpButton", MakeControl<TUiBmpButton>()},
+           {"TUiShapeButton", MakeControl<TUiShapeButton>()}}) {
+    SCOPED_TRACE(name);
+    SweepPath("window deactivation", make, windowDeactivated, {"OnCaptureLost"});
+    SweepPath("form hide", make, formHidden, {"OnCaptureLost"});
+  }
+
+  const auto combo = MakeControl<TUiComboBox>([](TUiComboBox& box) {
+    box.SetItems({"alpha", "beta", "gamma"});
+    box.SetItemIndex(0);
+  });
+  SweepPath("the form hidden and closed with the list dropped down", combo,
+            On<TControl>("drop down, hide the form, drop down, close it",
+                         [](TControl& control) {
+                           const QPointer<TUiComboBox> box = static_cast<TUiComboBox*>(&control);
+                           for (const bool closing : {false, true}) {
+                             if (box) box->DropDown();
+                             if (box) closing ? box->ParentForm()->Close() : box->ParentForm()->Hide();
+                             if (box) ShowFormAgain(*box);
+                           }
+                         }),
+            {"OnSelEndCancel", "OnCloseUp", "OnDropDown"});
+
+  // An AutoSize panel fits itself to a child from inside the child's SetBounds.
+  const auto autoSized = MakeControl<TUiPanel>([](TUiPanel& panel) {
+    panel.SetAutoSize(true);
+    (new TControl(&panel))->SetBounds(4, 4, 30, 20);
+  });
+  SweepPath("an AutoSize panel fits a child that moves", autoSized,
+            On<TControl>("a child grows",
+                         [](TControl& control) {
+                           TControl* const child = control.Controls().front();
+                           child->SetBounds(4, 4, child->Width() + 25, child->Height() + 9);
+                         }),
+            {"OnResize", "OnCanResize", "OnConstrainedResize"});
+
+  // The parent's resize anchors each child, and realigns those with an Align, through each child's SetBounds.
+  const Poke panelResized = On<TControl>("the panel grows", [](TControl& control) {
+    TControl& panel = *control.Parent();
+    panel.SetBounds(panel.Left(), panel.Top(), panel.Width() + 31, panel.Height() + 17);
+  });
+  SweepPath("anchoring the children", MakeControl<TUiPanel>([](TUiPanel& panel) {
+              panel.SetAnchors({akLeft, akTop, akRight, akBottom});
+            }),
+            panelResized, {"OnResize", "OnCanResize", "OnConstrainedResize"});
+  SweepPath("realigning the children", MakeControl<TUiPanel>([](TUiPanel& panel) { panel.SetAlign(alTop); }),
+            panelResized, {"OnResize", "OnCanResize", "OnConstrainedResize"});
+}
+
 }  // namespace
