@@ -266,3 +266,27 @@ void SweepPath(const char* path, const std::function<TControl&(QWidget&)>& make,
   std::cout << path << ": " << raised.join(", ").toStdString() << '\n';
   for (const QString& event : raises) EXPECT_TRUE(raised.contains(event)) << event.toStdString() << " was not raised";
 }
+
+void ShowFormAgain(TForm& form) {
+  if (form.isVisible()) return;
+  form.Show();
+  QApplication::setActiveWindow(&form);
+}
+
+std::vector<Poke> CapturesEndedByTheWindow() {
+  const auto center = [](const TControl& control) { return TPoint::From(control.rect().center()); };
+  return {Steps("a press, then another window becomes active",
+                {[center](TControl& control) { MousePress(control, center(control)); },
+                 [](TControl&) {
+                   TForm other;
+                   other.show();
+                   QApplication::setActiveWindow(&other);
+                 },
+                 [](TControl& control) { QApplication::setActiveWindow(control.window()); },
+                 [center](TControl& control) { MouseRelease(control, center(control)); }}),
+          Steps("a press, then the form is hidden",
+                {[center](TControl& control) { MousePress(control, center(control)); },
+                 [](TControl& control) { control.ParentForm()->Hide(); },
+                 [](TControl& control) { ShowFormAgain(*control.ParentForm()); },
+                 [center](TControl& control) { MouseRelease(control, center(control)); }})};
+}

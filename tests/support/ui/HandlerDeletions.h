@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Form.h"
 
 /// Something that may raise an event of a control: a user's input or a call from code. It is given the control and
 /// the form that holds it.
@@ -76,3 +77,9 @@ void SweepSubjects(std::span<const SweepSubject> subjects, const QStringList& sk
 /// above. Fails unless the path raises every event of `raises`, which are swept whether published or not.
 void SweepPath(const char* path, const std::function<TControl&(QWidget&)>& make, const Poke& poke,
                const QStringList& raises);
+
+/// Shows a form again, and makes it the active window, after a path has hidden or closed it.
+void ShowFormAgain(TForm& form);
+
+/// Presses that the window ends: another window becomes active, or the form is hidden and shown again.
+std::vector<Poke> CapturesEndedByTheWindow();

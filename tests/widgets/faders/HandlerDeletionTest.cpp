@@ -104,4 +104,15 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
   SweepSubjects(subjects, kNotSwept);
 }
 
+// A press that its window ends, while Qt walks the window's widgets to tell them.
+TEST(HandlerDeletions, APressThatTheWindowEndsLetsTheHandlerDeleteItsVictims) {
+  for (const auto& [name, make] : std::initializer_list<std::pair<const char*, std::function<TControl&(QWidget&)>>>{
+           {"TFader", MakeControl<TFader>([](TFader& fader) { fader.SetBounds(0, 0, 200, 40); })},
+           {"TLedToggleButton", MakeControl<TLedToggleButton>()},
+           {"TRoundedControlPanel", MakeControl<TRoundedControlPanel>()}}) {
+    SCOPED_TRACE(name);
+    for (const Poke& poke : CapturesEndedByTheWindow()) SweepPath(poke.Name, make, poke, {"OnCaptureLost"});
+  }
+}
+
 }  // namespace

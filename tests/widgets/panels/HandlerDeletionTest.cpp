@@ -120,39 +120,14 @@ TEST(HandlerDeletions, AControlTouchesNothingThatAHandlerOfItsEventsDeleted) {
   SweepSubjects(subjects, kNotSwept);
 }
 
-/// Shows the control's form again, after a path has hidden or closed it.
-void ShowFormAgain(TControl& control) {
-  if (TForm* form = control.ParentForm(); form && !form->isVisible()) {
-    form->Show();
-    QApplication::setActiveWindow(form);
-  }
-}
-
 // Paths on which Qt walks widgets, or the layout walks the children, while a handler deletes one of them.
 TEST(HandlerDeletions, PathsThroughQtsWalksAndTheLayoutDeleteTheirVictimsSafely) {
-  const Poke windowDeactivated = On<TControl>("a press, then another window becomes active", [](TControl& control) {
-    const QPointer<TControl> alive(&control);
-    MousePress(control, TPoint::From(control.rect().center()));
-    TForm other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    if (alive) QApplication::setActiveWindow(control.window());
-    if (alive) MouseRelease(control, TPoint::From(control.rect().center()));
-  });
-  const Poke formHidden = On<TControl>("a press, then the form is hidden", [](TControl& control) {
-    const QPointer<TControl> alive(&control);
-    MousePress(control, TPoint::From(control.rect().center()));
-    if (alive) control.ParentForm()->Hide();
-    if (alive) ShowFormAgain(control);
-    if (alive) MouseRelease(control, TPoint::From(control.rect().center()));
-  });
   for (const auto& [name, make] : std::initializer_list<std::pair<const char*, std::function<TControl&(QWidget&)>>>{
            {"TUiButton", MakeControl<TUiButton>()},
            {"TUiBmpButton", MakeControl<TUiBmpButton>()},
            {"TUiShapeButton", MakeControl<TUiShapeButton>()}}) {
     SCOPED_TRACE(name);
-    SweepPath("window deactivation", make, windowDeactivated, {"OnCaptureLost"});
-    SweepPath("form hide", make, formHidden, {"OnCaptureLost"});
+    for (const Poke& poke : CapturesEndedByTheWindow()) SweepPath(poke.Name, make, poke, {"OnCaptureLost"});
   }
 
   const auto combo = MakeControl<TUiComboBox>([](TUiComboBox& box) {
@@ -166,7 +141,7 @@ TEST(HandlerDeletions, PathsThroughQtsWalksAndTheLayoutDeleteTheirVictimsSafely)
                            for (const bool closing : {false, true}) {
                              if (box) box->DropDown();
                              if (box) closing ? box->ParentForm()->Close() : box->ParentForm()->Hide();
-                             if (box) ShowFormAgain(*box);
+                             if (box) ShowFormAgain(*box->ParentForm());
                            }
                          }),
             {"OnSelEndCancel", "OnCloseUp", "OnDropDown"});
