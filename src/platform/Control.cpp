@@ -15,7 +15,6 @@
 #include <map>
 #include <numbers>
 
-#include "platform/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Form.h"
 
