@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,4 +296,19 @@ QStringList SplitLines(QStringView text) {
   }
   if (start < text.size()) lines.append(text.sliced(start).toString());
   return lines;
+}
+
+bool RemoveLockFileUnlessHeld(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) {
+    if (errno == ENOENT) return true;
+    // A link, or a file that its user may not read, is no lock that QLockFile made; too few descriptors say nothing.
+    return (errno == ELOOP || errno == EACCES || errno == EPERM) && ::unlink(name.constData()) == 0;
+  }
+  // Removed while held here, so that a copy that starts at the same moment finds it held.
+  const bool free = ::flock(file, LOCK_EX | LOCK_NB) == 0;
+  if (free) ::unlink(name.constData());
+  ::close(file);
+  return free;
 }
