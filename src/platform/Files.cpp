@@ -21,6 +21,7 @@
 #include <cstring>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -236,7 +237,41 @@ void RequireReadableSettings(QSettings::Scope scope, const QString& organization
   }
 }
 
-void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
+namespace {
+
+/// The documents folder that the current folder stands in for until a file dialog opens, and that stand-in; empty
+/// while there is none.
+struct TAwaitedFolder {
+  QString Documents, StandIn;
+};
+
+TAwaitedFolder& Awaited() {
+  static TAwaitedFolder folder;
+  return folder;
+}
+
+/// A file made and removed again is the only sure test: a folder of the system (such as /proc) or a read-only mount
+/// refuses files whatever its permissions say.
+bool TakesFiles(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath("probe"));
+  return probe.open();
+}
+
+}  // namespace
+
+void ReturnToProgramFolder() {
+  const QString folder = FolderForFiles(QCoreApplication::applicationDirPath());
+  const bool missing = !QFileInfo(folder).isDir();
+  // Never left where the program happened to be started, also when the folder has gone since it was looked at.
+  if (!QDir::setCurrent(missing ? QFileInfo(folder).absolutePath() : folder)) QDir::setCurrent(QDir::tempPath());
+  Awaited() = missing ? TAwaitedFolder{folder, QDir::currentPath()} : TAwaitedFolder{};
+}
+
+void PrepareFolderForFiles() {
+  const TAwaitedFolder awaited = std::exchange(Awaited(), {});
+  if (awaited.Documents.isEmpty() || QDir::currentPath() != awaited.StandIn) return;
+  if (QDir().mkdir(awaited.Documents) || QFileInfo(awaited.Documents).isDir()) QDir::setCurrent(awaited.Documents);
+}
 
 namespace {
 
@@ -264,13 +299,14 @@ QString FolderForFiles(const QString& programFolder, const QStringList& installe
     const QString root = resolved(folder);
     return program == root || program.startsWith(root.endsWith('/') ? root : root + '/');
   });
-  // A file made and removed again is the only sure test of the rest: a folder of the system (such as /proc) or a
-  // read-only mount refuses files whatever its permissions say.
-  if (QTemporaryFile probe(QDir(program).filePath("probe")); !installed && probe.open()) return programFolder;
+  if (!installed && TakesFiles(program)) return programFolder;
+  const QString home = QDir::homePath();
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty()) documents = QDir::homePath();
-  QDir().mkpath(documents);
-  return documents;
+  if (documents.isEmpty()) documents = home;
+  // A missing documents folder stands only where it can be made in a folder that exists: a missing home is not made.
+  const QFileInfo named(documents);
+  if (named.isDir() ? TakesFiles(documents) : !named.exists() && TakesFiles(named.absolutePath())) return documents;
+  return TakesFiles(home) ? home : QDir::tempPath();
 }
 
 QStringList ReadLines(const QString& path) {
