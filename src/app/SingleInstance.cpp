@@ -32,7 +32,10 @@ bool SingleInstance::Claim() {
   } catch (const EFileError&) {
     return true;
   }
-  if (RemoveLockFileUnlessHeld(lock.fileName())) {
+  const TLockFileState left = RemoveLockFileUnlessHeld(lock.fileName());
+  // A lock that no process holds but that cannot be removed is no reason to refuse the start: no copy would answer.
+  if (left == TLockFileState::Kept) return true;
+  if (left == TLockFileState::Gone) {
     if (lock.tryLock()) {
       QLocalServer::removeServer(socketPath);
       server.listen(socketPath);

@@ -334,17 +334,17 @@ QStringList SplitLines(QStringView text) {
   return lines;
 }
 
-bool RemoveLockFileUnlessHeld(const QString& path) {
+TLockFileState RemoveLockFileUnlessHeld(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
+  const auto removed = [&] { return ::unlink(name.constData()) == 0 ? TLockFileState::Gone : TLockFileState::Kept; };
   const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) {
-    if (errno == ENOENT) return true;
+    if (errno == ENOENT) return TLockFileState::Gone;
     // A link, or a file that its user may not read, is no lock that QLockFile made; too few descriptors say nothing.
-    return (errno == ELOOP || errno == EACCES || errno == EPERM) && ::unlink(name.constData()) == 0;
+    return errno == ELOOP || errno == EACCES || errno == EPERM ? removed() : TLockFileState::Held;
   }
   // Removed while held here, so that a copy that starts at the same moment finds it held.
-  const bool free = ::flock(file, LOCK_EX | LOCK_NB) == 0;
-  if (free) ::unlink(name.constData());
+  const TLockFileState state = ::flock(file, LOCK_EX | LOCK_NB) == 0 ? removed() : TLockFileState::Held;
   ::close(file);
-  return free;
+  return state;
 }

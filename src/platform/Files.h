@@ -60,12 +60,13 @@ void SetInstalledProgramFolders(std::optional<QStringList> folders);
 /// would leave them behind.
 QString FolderForFiles(const QString& programFolder, const QStringList& installedFolders = InstalledProgramFolders());
 
+enum class TLockFileState { Gone, Held, Kept };
 /// Removes the lock file at `path` unless a process holds it with flock, as QLockFile's owner holds its file for as
 /// long as it runs. A file that no process holds was left by an owner that ended, or was never a lock (empty, garbage,
 /// another host's, of any size): QLockFile would read the whole first line of it, and take one that it cannot read for
-/// a live lock. The file is not read. True when the file is gone or was missing; false when it is held, or where the
-/// file system cannot tell.
-bool RemoveLockFileUnlessHeld(const QString& path);
+/// a live lock. The file is not read. Gone: it was missing or is removed. Held: a process holds it, or the file system
+/// cannot tell. Kept: no process holds it, but it cannot be removed.
+TLockFileState RemoveLockFileUnlessHeld(const QString& path);
 
 /// UTF-8 text. Reading accepts CR LF, LF and CR; writing ends every line with CR LF.
 QStringList ReadLines(const QString& path);
