@@ -225,19 +225,30 @@ TEST(SingleInstance, TheFilesOfACrashedCopyDoNotBlockTheStart) {
 }
 
 TEST(SingleInstance, ALockFileThatNoProcessHoldsIsTakenOverAtOnceAndNotRead) {
-  const std::pair<const char*, std::function<void(QFile&)>> kinds[] = {
-      {"empty", [](QFile&) {}},
-      {"garbage", [](QFile& file) { file.write("\x7F\x01 no lock\n\n"); }},
-      {"another host's", [](QFile& file) { file.write("1\nkorvex44-editor\nanother-host\n\n\n"); }},
-      {"large and sparse", [](QFile& file) { file.resize(kLargeLock); }},
+  const auto write = [](const QByteArray& bytes, qint64 size = -1) {
+    return [=](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+      if (size >= 0) {
+        ASSERT_TRUE(file.resize(size));
+      }
+    };
   };
-  for (const auto& [kind, fill] : kinds) {
+  const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
+      {"empty", write("")},
+      {"garbage", write("\x7F\x01 no lock\n\n")},
+      {"another host's", write("1\nkorvex44-editor\nanother-host\n\n\n")},
+      {"large and sparse", write("", kLargeLock)},
+      {"a link to a large file",
+       [&](const QString& path) {
+         write("", kLargeLock)(path + ".target");
+         ASSERT_TRUE(QFile::link(path + ".target", path));
+       }},
+  };
+  for (const auto& [kind, make] : kinds) {
     SCOPED_TRACE(kind);
     const QTemporaryDir folder;
-    QFile leftOver(folder.filePath("korvex44-editor.lock"));
-    ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
-    fill(leftOver);
-    leftOver.close();
+    make(folder.filePath("korvex44-editor.lock"));
     // Answers where a copy listens, but holds no lock: it is no copy, and a start that called it would end.
     QLocalServer stranger;
     ASSERT_TRUE(stranger.listen(folder.filePath("korvex44-editor.socket")));
