@@ -41,9 +41,11 @@ compress_for_package(${CMAKE_BINARY_DIR}/packaging/README.md package-readme)
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_BINARY_DIR}/README.md.gz
         DESTINATION ${doc_folder})
 
-# Every program in /usr/bin has its manual page, compressed in the same way.
-compress_for_package(packaging/korvex44-editor.1 package-manual)
-install(FILES ${CMAKE_BINARY_DIR}/korvex44-editor.1.gz DESTINATION share/man/man1)
+# Every program in /usr/bin has its manual page, compressed in the same way, and made as it is installed.
+install(CODE "set(source \"${PROJECT_SOURCE_DIR}/packaging/korvex44-editor.1.in\")
+              set(scratch \"${CMAKE_BINARY_DIR}/packaging\")
+              set(doc_folder ${doc_folder})
+              include(\"${PROJECT_SOURCE_DIR}/cmake/InstallManual.cmake\")")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -17,3 +17,8 @@ endif()
 set_property(SOURCE src/link/LinkEnvironment.cpp PROPERTY COMPILE_DEFINITIONS KORVEX_USB_PRODUCT_ID=0x${usb_product})
 configure_file(packaging/70-korvex44.rules.in ${KORVEX_UDEV_RULE} @ONLY)
 install(FILES ${KORVEX_UDEV_RULE} DESTINATION lib/udev/rules.d)
+# udev reads rules below /usr and /usr/local, and not below any other prefix.
+install(CODE "if(NOT CMAKE_INSTALL_PREFIX MATCHES \"^/usr(/local)?/*$\")
+                message(WARNING \"udev reads no rules from \${CMAKE_INSTALL_PREFIX}/lib/udev/rules.d: \"
+                                \"copy 70-korvex44.rules from there to /etc/udev/rules.d, then plug the device in again.\")
+              endif()")

@@ -2,6 +2,7 @@
 
 #include <QLocalServer>
 #include <QLockFile>
+#include <chrono>
 
 /// Keeps one copy of the program running for each user. The first copy holds a lock, which a crash releases, and
 /// listens on a local socket; a later copy connects to it, which asks it to come to the front.
@@ -9,18 +10,22 @@ class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  /// `folder` is private to the user.
-  explicit SingleInstance(const QString& folder);
+  /// `folder` is private to the user. A later copy waits at most `callTimeout` for the copy that holds the lock to
+  /// answer.
+  explicit SingleInstance(const QString& folder, std::chrono::milliseconds callTimeout = std::chrono::seconds(2));
 
-  /// False when another copy runs; it has then been asked to come to the front.
+  /// False only when another running copy has answered; it has then been asked to come to the front. A lock file
+  /// that no process holds is taken over without being read, whatever it holds.
   bool Claim();
 
  signals:
   void AnotherCopyStarted();
 
  private:
-  void CallFirstCopy() const;
+  /// Whether the copy that holds the lock answered.
+  bool CallFirstCopy() const;
 
+  std::chrono::milliseconds callTimeout;
   QString socketPath;
   QLockFile lock;
   QLocalServer server;

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -235,7 +237,41 @@ void RequireReadableSettings(QSettings::Scope scope, const QString& organization
   }
 }
 
-void ReturnToProgramFolder() { QDir::setCurrent(FolderForFiles(QCoreApplication::applicationDirPath())); }
+namespace {
+
+/// The documents folder that the current folder stands in for until a file dialog opens, and that stand-in; empty
+/// while there is none.
+struct TAwaitedFolder {
+  QString Documents, StandIn;
+};
+
+TAwaitedFolder& Awaited() {
+  static TAwaitedFolder folder;
+  return folder;
+}
+
+/// A file made and removed again is the only sure test: a folder of the system (such as /proc) or a read-only mount
+/// refuses files whatever its permissions say.
+bool TakesFiles(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath("probe"));
+  return probe.open();
+}
+
+}  // namespace
+
+void ReturnToProgramFolder() {
+  const QString folder = FolderForFiles(QCoreApplication::applicationDirPath());
+  const bool missing = !QFileInfo(folder).isDir();
+  // Never left where the program happened to be started, also when the folder has gone since it was looked at.
+  if (!QDir::setCurrent(missing ? QFileInfo(folder).absolutePath() : folder)) QDir::setCurrent(QDir::tempPath());
+  Awaited() = missing ? TAwaitedFolder{folder, QDir::currentPath()} : TAwaitedFolder{};
+}
+
+void PrepareFolderForFiles() {
+  const TAwaitedFolder awaited = std::exchange(Awaited(), {});
+  if (awaited.Documents.isEmpty() || QDir::currentPath() != awaited.StandIn) return;
+  if (QDir().mkdir(awaited.Documents) || QFileInfo(awaited.Documents).isDir()) QDir::setCurrent(awaited.Documents);
+}
 
 namespace {
 
@@ -263,13 +299,14 @@ QString FolderForFiles(const QString& programFolder, const QStringList& installe
     const QString root = resolved(folder);
     return program == root || program.startsWith(root.endsWith('/') ? root : root + '/');
   });
-  // A file made and removed again is the only sure test of the rest: a folder of the system (such as /proc) or a
-  // read-only mount refuses files whatever its permissions say.
-  if (QTemporaryFile probe(QDir(program).filePath("probe")); !installed && probe.open()) return programFolder;
+  if (!installed && TakesFiles(program)) return programFolder;
+  const QString home = QDir::homePath();
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty()) documents = QDir::homePath();
-  QDir().mkpath(documents);
-  return documents;
+  if (documents.isEmpty()) documents = home;
+  // A missing documents folder stands only where it can be made in a folder that exists: a missing home is not made.
+  const QFileInfo named(documents);
+  if (named.isDir() ? TakesFiles(documents) : !named.exists() && TakesFiles(named.absolutePath())) return documents;
+  return TakesFiles(home) ? home : QDir::tempPath();
 }
 
 QStringList ReadLines(const QString& path) {
@@ -295,4 +332,19 @@ QStringList SplitLines(QStringView text) {
   }
   if (start < text.size()) lines.append(text.sliced(start).toString());
   return lines;
+}
+
+TLockFileState RemoveLockFileUnlessHeld(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const auto removed = [&] { return ::unlink(name.constData()) == 0 ? TLockFileState::Gone : TLockFileState::Kept; };
+  const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) {
+    if (errno == ENOENT) return TLockFileState::Gone;
+    // A link, or a file that its user may not read, is no lock that QLockFile made; too few descriptors say nothing.
+    return errno == ELOOP || errno == EACCES || errno == EPERM ? removed() : TLockFileState::Held;
+  }
+  // Removed while held here, so that a copy that starts at the same moment finds it held.
+  const TLockFileState state = ::flock(file, LOCK_EX | LOCK_NB) == 0 ? removed() : TLockFileState::Held;
+  ::close(file);
+  return state;
 }

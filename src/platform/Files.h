@@ -41,18 +41,32 @@ void ReadSettingsFile(const QString& path, const std::function<void(QSettings&)>
 /// Throws EFileError unless each file that QSettings(scope, organization, application) reads is missing or regular.
 void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application);
 
-/// Makes the folder of the program's own file the current folder again, so that the file dialogs start there. Never
-/// throws.
+/// Makes the folder for files of the program's own folder (FolderForFiles) the current folder again, so that the file
+/// dialogs start there. Makes no folder: a documents folder that does not exist yet has its parent stand in for it
+/// until a file dialog opens (PrepareFolderForFiles). Never throws.
 void ReturnToProgramFolder();
+/// For a file dialog that is about to open: makes the missing documents folder that the current folder stands in for,
+/// and makes it the current folder, unless the current folder has been moved since. Never throws.
+void PrepareFolderForFiles();
 /// The folders in which installed programs live: those of the system and the one that this build installs into.
 QStringList InstalledProgramFolders();
 /// Puts `folders` in their place, or the system's back with none: for a test that runs as an installed program.
 void SetInstalledProgramFolders(std::optional<QStringList> folders);
 /// The folder that stands for `programFolder` as the place for files: that folder itself where a file can be made in
-/// it and it is none of `installedFolders` nor inside one, otherwise the user's documents folder, made if it is
-/// missing. An installed program's folder is no place for files even for the administrator, who may write there: the
-/// files would lie among the programs, and removing the package would leave them behind.
+/// it and it is none of `installedFolders` nor inside one; otherwise the user's documents folder where files can be
+/// made in it, or it is missing and can be made in a folder that exists; otherwise the home folder where files can be
+/// made in it, and the temporary folder where not. Makes nothing. An installed program's folder is no place for files
+/// even for the administrator, who may write there: the files would lie among the programs, and removing the package
+/// would leave them behind.
 QString FolderForFiles(const QString& programFolder, const QStringList& installedFolders = InstalledProgramFolders());
+
+enum class TLockFileState { Gone, Held, Kept };
+/// Removes the lock file at `path` unless a process holds it with flock, as QLockFile's owner holds its file for as
+/// long as it runs. A file that no process holds was left by an owner that ended, or was never a lock (empty, garbage,
+/// another host's, of any size): QLockFile would read the whole first line of it, and take one that it cannot read for
+/// a live lock. The file is not read. Gone: it was missing or is removed. Held: a process holds it, or the file system
+/// cannot tell. Kept: no process holds it, but it cannot be removed.
+TLockFileState RemoveLockFileUnlessHeld(const QString& path);
 
 /// UTF-8 text. Reading accepts CR LF, LF and CR; writing ends every line with CR LF.
 QStringList ReadLines(const QString& path);

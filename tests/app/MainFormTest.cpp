@@ -1,3 +1,4 @@
+#include <QLocalServer>
 #include <QTemporaryDir>
 
 #include "app/SingleInstance.h"
@@ -8,6 +9,23 @@
 #include "widgets/panels/UiBmpButton.h"
 
 using testing::IsEmpty;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// What this process has read through the system so far, in bytes.
+qint64 BytesReadSoFar() {
+  QFile counts("/proc/self/io");
+  EXPECT_TRUE(counts.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QByteArray first = counts.readLine();
+  EXPECT_TRUE(first.startsWith("rchar: ")) << first.toStdString();
+  return first.mid(7).trimmed().toLongLong();
+}
+
+constexpr qint64 kLargeLock = qint64{1} << 30;
+constexpr qint64 kMostReadOfALock = 1 << 16;
+
+}  // namespace
 
 TEST(StartUp, WithoutADeviceTheScanEndsInDemoOnTheGainPage) {
   Editor editor;
@@ -204,6 +222,68 @@ TEST(SingleInstance, TheFilesOfACrashedCopyDoNotBlockTheStart) {
   const SignalCounter calls(instance, &SingleInstance::AnotherCopyStarted);
   EXPECT_FALSE(SingleInstance(folder.path()).Claim());
   EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+}
+
+TEST(SingleInstance, ALockFileThatNoProcessHoldsIsTakenOverAtOnceAndNotRead) {
+  const auto write = [](const QByteArray& bytes, qint64 size = -1) {
+    return [=](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+      if (size >= 0) {
+        ASSERT_TRUE(file.resize(size));
+      }
+    };
+  };
+  const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
+      {"empty", write("")},
+      {"garbage", write("\x7F\x01 no lock\n\n")},
+      {"another host's", write("1\nkorvex44-editor\nanother-host\n\n\n")},
+      {"large and sparse", write("", kLargeLock)},
+      {"a link to a large file",
+       [&](const QString& path) {
+         write("", kLargeLock)(path + ".target");
+         ASSERT_TRUE(QFile::link(path + ".target", path));
+       }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
+    const QTemporaryDir folder;
+    make(folder.filePath("korvex44-editor.lock"));
+    // Answers where a copy listens, but holds no lock: it is no copy, and a start that called it would end.
+    QLocalServer stranger;
+    ASSERT_TRUE(stranger.listen(folder.filePath("korvex44-editor.socket")));
+    const SignalCounter strangerCalls(stranger, &QLocalServer::newConnection);
+
+    SingleInstance instance(folder.path());
+    const qint64 before = BytesReadSoFar();
+    EXPECT_TRUE(instance.Claim());
+    EXPECT_LT(BytesReadSoFar() - before, kMostReadOfALock);
+    const SignalCounter calls(instance, &SingleInstance::AnotherCopyStarted);
+    EXPECT_FALSE(SingleInstance(folder.path()).Claim()) << "the lock is taken";
+    EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+    EXPECT_EQ(strangerCalls.Count, 0);
+  }
+}
+
+TEST(SingleInstance, OnlyACopyThatAnswersStopsTheStartAndItsLockIsNotRead) {
+  const QTemporaryDir folder;
+  SingleInstance first(folder.path());
+  ASSERT_TRUE(first.Claim());
+  // Whatever the running copy's lock file has come to hold, here a gigabyte without a line end.
+  QFile held(folder.filePath("korvex44-editor.lock"));
+  ASSERT_TRUE(held.open(QIODevice::WriteOnly | QIODevice::Truncate) && held.resize(kLargeLock));
+  const SignalCounter calls(first, &SingleInstance::AnotherCopyStarted);
+  const qint64 before = BytesReadSoFar();
+  EXPECT_FALSE(SingleInstance(folder.path(), 1min).Claim());
+  EXPECT_LT(BytesReadSoFar() - before, kMostReadOfALock);
+  EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+
+  // A process that holds the lock but never answers, as a copy that hangs before it listens.
+  const QTemporaryDir hung;
+  QLockFile hungLock(hung.filePath("korvex44-editor.lock"));
+  ASSERT_TRUE(hungLock.tryLock());
+  EXPECT_TRUE(SingleInstance(hung.path(), 10ms).Claim());
+  EXPECT_TRUE(QFile::exists(hungLock.fileName())) << "a held lock stays";
 }
 
 TEST(SingleInstance, APipeInPlaceOfTheLockDoesNotHoldUpTheStart) {

@@ -68,30 +68,45 @@ TEST(Menu, TheWorkingStatusIsCheckedStoredAndSentEveryTime) {
     EXPECT_EQ(editor.Find<TMenuItem>(item).Checked(), item == "U01");
 }
 
-TEST(Menu, TheFirstFileDialogStartsInTheFolderForFilesWhereverTheProgramWasStarted) {
-  const QTemporaryDir home, startedIn;  // the second stands for /usr/bin, where an administrator may start it
+TEST(Menu, TheFirstFileDialogStartsInAFolderForFilesWhereverTheProgramWasStartedAndOnlyItMakesOne) {
+  const QTemporaryDir homes, startedIn;  // the second stands for /usr/bin, where an administrator may start it
   const QByteArray ownHome = qgetenv("HOME");
-  qputenv("HOME", home.path().toUtf8());
-  const QString started = QDir::currentPath(),
-                documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString started = QDir::currentPath();
   const auto restore = qScopeGuard([&] {
     SetInstalledProgramFolders(std::nullopt);
     QDir::setCurrent(started);
     qputenv("HOME", ownHome);
   });
   const QString program = QCoreApplication::applicationDirPath();  // where the tests were built
-  for (const bool installed : {false, true}) {
-    SCOPED_TRACE(installed ? "installed" : "where it was built");
+  const QString missing = homes.filePath("missing"), temporary = QDir::tempPath();
+  struct Case {
+    const char* what;
+    bool installed;
+    QString home, shown;  // `shown` empty: the home's documents folder
+  };
+  const Case cases[] = {
+      {"where it was built", false, homes.filePath("built"), program},
+      {"installed", true, homes.filePath("installed"), ""},
+      {"installed, a home that takes no file", true, "/proc", temporary},
+      {"installed, a home that is missing", true, missing, temporary},  // as the administrator's may be
+  };
+  for (const auto& [what, installed, home, expected] : cases) {
+    SCOPED_TRACE(what);
+    if (home != missing) QDir().mkpath(home);
+    qputenv("HOME", home.toUtf8());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     SetInstalledProgramFolders(installed ? std::optional(QStringList{program}) : std::nullopt);
     QDir::setCurrent(startedIn.path());
     Editor editor;
     editor.StartDemo();
+    EXPECT_FALSE(QFileInfo::exists(documents)) << "a start that opens no file dialog makes no folder";
+    EXPECT_EQ(QFileInfo::exists(home), home != missing);
     for (const char* item : {"Open", "Save"}) {
       QString shown;
       const auto chooser = NoteFileDialogFolder(shown);
       editor.Click(item);
       ASSERT_TRUE(WaitFor([&] { return !shown.isEmpty(); })) << item;
-      EXPECT_EQ(shown, installed ? documents : program) << item;
+      EXPECT_EQ(shown, expected.isEmpty() ? documents : expected) << item;
     }
   }
 }

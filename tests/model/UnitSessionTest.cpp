@@ -261,8 +261,8 @@ TEST_F(Session, AFailedSaveNamesTheFileAndTheReasonInTheChosenLanguage) {
   EXPECT_FALSE(QFile::exists("/proc/live.prs") || QFile::exists("/proc/unit.unt"));
 }
 
-TEST_F(Session, TheDialogsStartInTheDocumentsFolderForAnInstalledProgramOrOneWhoseFolderTakesNoFile) {
-  // A home of the test's own, so that its documents folder is made there.
+TEST_F(Session, TheFolderForFilesIsTheDocumentsFolderForAnInstalledProgramOrOneWhoseFolderTakesNoFile) {
+  // A home of the test's own, so that its documents folder lies there.
   const QByteArray home = qgetenv("HOME");
   qputenv("HOME", folder.path().toUtf8());
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -282,17 +282,9 @@ TEST_F(Session, TheDialogsStartInTheDocumentsFolderForAnInstalledProgramOrOneWho
   };
   for (const auto& [program, expected] : cases)
     EXPECT_EQ(FolderForFiles(program, {programs}), expected) << program.toStdString();
-  EXPECT_TRUE(QFileInfo(documents).isDir()) << "a missing documents folder is made";
   for (const char* system : {"/usr/bin", "/usr/local/bin", "/opt/korvex44/bin", "/bin"})
     EXPECT_EQ(FolderForFiles(system), documents) << system;
-
-  const QString started = QDir::currentPath();
-  QDir::setCurrent(FolderForFiles("/proc"));
-  QString shown;
-  const auto chooser = NoteFileDialogFolder(shown);
-  session.SaveClick();
-  EXPECT_EQ(shown, documents);
-  QDir::setCurrent(started);
+  EXPECT_FALSE(QFileInfo::exists(documents)) << "a missing documents folder is named, not made";
   qputenv("HOME", home);
 }
 

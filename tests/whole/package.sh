@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the .deb from a build and checks what a Debian package holds beside the program: each dependency named once,
 # the copyright file, the compressed changelog of the version and the compressed README in its documentation folder,
-# and the program's compressed manual page, which points to that README. The README must serve someone who has only the
-# package: everything it links to is in the package, it sends the reader to nothing of the source tree, and it lists
-# what the program does not do as the source tree's README does. The program is built with Debian's hardening.
+# and the program's compressed manual page, which points to that README, as it does where `cmake --install` puts them.
+# The README must serve someone who has only the package: everything it links to is in the package, it sends the
+# reader to nothing of the source tree, and it lists what the program does not do as the source tree's README does.
+# The program is built with Debian's hardening.
 #   tests/whole/package.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -58,4 +59,12 @@ grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$(readelf -d "$program")" || fail "the pr
 grep -q GNU_RELRO <<<"$(readelf -l "$program")" || fail "the program's relocations are not made read-only"
 grep -q 'DYN ' <<<"$(readelf -h "$program")" || fail "the program is not position-independent"
 grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms -W "$program")" || fail "the program has no stack protection"
+
+# The other route, `cmake --install` with a prefix of its own: the manual page names the README where that put it.
+DESTDIR=$scratch/local cmake --install "$build" --prefix /usr/local >"$scratch/install.log" ||
+  { cat "$scratch/install.log"; fail "cmake --install"; }
+readme=/usr/local/share/doc/korvex44-editor/README.md.gz
+[[ -f $scratch/local$readme ]] || fail "cmake --install put no README at $readme"
+zcat "$scratch/local/usr/local/share/man/man1/korvex44-editor.1.gz" | grep -qF "$readme" ||
+  fail "the manual page that cmake --install put in place does not point to $readme"
 echo "The package names $(tr ',' '\n' <<<"$depends" | wc -l) dependencies once each and holds its documents"

@@ -29,6 +29,7 @@ QString InLanguage(const QString& reason) {
 }  // namespace
 
 std::optional<QByteArray> AskAndReadFile(const UnitContext& context, const QString& extension, qint64 limit) {
+  PrepareFolderForFiles();
   const std::optional<QString> path = AskOpenFileName(&context.Window, OptionsFor(extension));
   if (!path) return std::nullopt;
   try {
@@ -39,6 +40,7 @@ std::optional<QByteArray> AskAndReadFile(const UnitContext& context, const QStri
 }
 
 bool AskAndSaveFile(const UnitContext& context, const QString& extension, const QByteArray& bytes) {
+  PrepareFolderForFiles();
   const std::optional<QString> path = AskSaveFileName(&context.Window, OptionsFor(extension));
   if (!path) return false;
   try {
