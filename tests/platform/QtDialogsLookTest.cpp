@@ -1,10 +1,17 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -18,6 +25,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/TextControls.h"
 #include "support/ui/Input.h"
+#include "support/ui/UnwrittenPipe.h"
 
 namespace {
 
@@ -144,6 +152,95 @@ TEST(QtDialogs, AFileDialogLeavesNothingInTheUsersSettingsAndTheirPlaceAsItWas) 
       << "the dialogs wrote their settings where other programs read them";
   EXPECT_TRUE(QSettings(QSettings::UserScope, "korvex44", "check").fileName().startsWith(home.path()))
       << "the user's settings are elsewhere after a dialog";
+}
+
+/// The names of the files in `folder` that something opened while this lives.
+class TOpensSeen {
+ public:
+  explicit TOpensSeen(const QString& folder) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_OPEN);
+  }
+  ~TOpensSeen() { close(watch); }
+  TOpensSeen(const TOpensSeen&) = delete;
+  TOpensSeen& operator=(const TOpensSeen&) = delete;
+
+  QStringList Files() {
+    alignas(inotify_event) char events[1 << 14];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+      for (const char* at = events; at < events + size;) {
+        const auto& event = *reinterpret_cast<const inotify_event*>(at);
+        if (event.len > 0) seen << QFile::decodeName(event.name);  // not the folder itself, which a listing opens
+        at += sizeof(inotify_event) + event.len;
+      }
+    return seen;
+  }
+
+ private:
+  int watch;
+  QStringList seen;
+};
+
+TEST(QtDialogs, AFileTypedIntoTheDialogIsNamedAndPicturedByItsEndingAndKindAndNeverOpened) {
+  const QTemporaryDir folder;
+  // Text, which a look into the files would take them for.
+  for (const char* name : {"live.prs", "show.unt", "picture.png"}) SaveFile(folder.filePath(name), "plain text\n");
+  const TUnwrittenPipe pipe(folder.filePath("live.fifo.prs"));
+  TOpensSeen opens(folder.path());
+  const QMimeDatabase names;
+  const std::pair<QString, QString> typed[] = {
+      {"live.prs", names.mimeTypeForName("application/octet-stream").comment()},
+      {"show.unt", names.mimeTypeForName("application/octet-stream").comment()},
+      {"picture.png", names.mimeTypeForName("image/png").comment()},
+  };
+  for (const auto& [name, type] : typed) {
+    SCOPED_TRACE(name.toStdString());
+    const auto look = When(Shown<QFileDialog>, [&, name = name, type = type] {
+      QFileDialog& dialog = *Shown<QFileDialog>();
+      dialog.setViewMode(QFileDialog::Detail);
+      auto& edit = *dialog.findChild<QLineEdit*>("fileNameEdit");
+      edit.clear();
+      QTest::keyClicks(&edit, name.left(3));
+      // The completion lists the typed file with its icon, and the list of files gives its type.
+      QCompleter& completion = *edit.completer();
+      ASSERT_TRUE(WaitFor([&] { return completion.popup()->isVisible() && completion.completionCount() > 0; }));
+      for (int row = 0; row < completion.completionCount(); ++row) {
+        completion.setCurrentRow(row);
+        (void)completion.currentIndex().data(Qt::DecorationRole);
+      }
+      const QTreeView& details = *dialog.findChild<QTreeView*>("treeView");
+      const QAbstractItemModel& rows = *details.model();
+      const auto row = [&] {
+        return rows.match(rows.index(0, 0, details.rootIndex()), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+      };
+      ASSERT_TRUE(WaitFor([&] { return row().isValid() && !row().siblingAtColumn(2).data().toString().isEmpty(); }));
+      EXPECT_EQ(row().siblingAtColumn(2).data().toString(), type);
+      (void)row().data(Qt::DecorationRole);
+      dialog.reject();
+    });
+    EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("none.prs")}), std::nullopt);
+  }
+  EXPECT_EQ(opens.Files(), QStringList()) << "the dialog looked into the files";
+  EXPECT_FALSE(pipe.Waited());
+}
+
+TEST(QtDialogs, AFileDialogWaitsOnNoSettingsFileOfTheSystemAndLeavesTheirPlaceAsItWas) {
+  const QTemporaryDir folder;
+  const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
+  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath("first") + ':' + folder.filePath("second")));
+  const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
+  if (SettingsFolders(QSettings::SystemScope).value(0) != folder.filePath("first"))
+    GTEST_SKIP() << "an earlier test in this process told Qt where the system's settings lie";
+  for (const char* place : {"first", "second"}) QDir(folder.path()).mkdir(place);
+  for (const QString file : {"first/QtProject.conf", "second/QtProject.conf"}) {
+    SCOPED_TRACE(file.toStdString());
+    const TUnwrittenPipe pipe(folder.filePath(file), std::chrono::seconds(5));
+    {
+      const auto closing = When(Shown<QFileDialog>, [] { Shown<QFileDialog>()->reject(); });
+      EXPECT_EQ(AskOpenFileName(nullptr, {}), std::nullopt);
+    }
+    EXPECT_FALSE(pipe.Waited()) << "the dialog waited for someone to write to the pipe";
+  }
+  EXPECT_EQ(SettingsFolders(QSettings::SystemScope).value(0), folder.filePath("first"));
 }
 
 TEST(QtDialogs, TheFileDialogNamesTheKindOfAFolderInTheLanguageAndFitsItsColumnsAtItsFirstSize) {

@@ -1,5 +1,10 @@
 // What the typed accesses to a plot's objects promise about the class of what they answer.
+#include <QColorDialog>
+#include <QTemporaryDir>
+
 #include "PlotFixture.h"
+#include "platform/Files.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
 
@@ -80,6 +85,23 @@ TEST(PlotDialogClasses, AColourOrFontDialogNeedsAWindowAmongItsOwners) {
   TPlotFontDialog font(&owner);
   EXPECT_THROW(color.Execute(), EInvalidCast);
   EXPECT_THROW(font.Execute(), EInvalidCast);
+}
+
+TEST(PlotDialogClasses, TheColourDialogWaitsOnNoSettingsFileOfTheSystem) {
+  const QTemporaryDir folder;
+  const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
+  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath("first") + ':' + folder.filePath("second")));
+  const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
+  if (SettingsFolders(QSettings::SystemScope).value(0) != folder.filePath("first"))
+    GTEST_SKIP() << "an earlier test in this process told Qt where the system's settings lie";
+  QDir(folder.path()).mkdir("second");
+  const TUnwrittenPipe pipe(folder.filePath("second/QtProject.conf"), std::chrono::seconds(5));
+  TestForm window;
+  TPlotColorDialog color(&window);
+  const auto shown = [] { return qobject_cast<QColorDialog*>(QApplication::activeModalWidget()); };
+  const auto closing = When(shown, [&] { shown()->reject(); });
+  EXPECT_FALSE(color.Execute());
+  EXPECT_FALSE(pipe.Waited()) << "the dialog waited for someone to write to the pipe";
 }
 
 }  // namespace
