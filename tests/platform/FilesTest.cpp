@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "support/ui/FileSizeLimit.h"
 #include "support/ui/Input.h"
+#include "support/ui/SettingsPlaces.h"
 #include "support/ui/UnwrittenPipe.h"
 #include "support/ui/WaitingFile.h"
 
@@ -225,21 +226,16 @@ TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
 }
 
 TEST(RequireReadableSettings, LooksInEveryFolderOfTheSystemsListAsQtReadsThem) {
-  const QTemporaryDir folder;
-  const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
-  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath("first") + ':' + folder.filePath("second")));
-  const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
-  if (SettingsFolders(QSettings::SystemScope).value(0) != folder.filePath("first"))
-    GTEST_SKIP() << "an earlier test in this process told Qt where the system's settings lie";
-  EXPECT_EQ(SettingsFolders(QSettings::SystemScope),
-            QStringList({folder.filePath("first"), folder.filePath("second")}));
-  QDir(folder.path()).mkpath("second/Store");
-  SaveLines(folder.filePath("second/Store.conf"), {"[General]", "Kept=yes"});
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  EXPECT_EQ(SettingsFolders(QSettings::SystemScope), QStringList({places.First(), places.Second()}));
+  QDir().mkpath(places.Second() + "/Store");
+  SaveLines(places.Second() + "/Store.conf", {"[General]", "Kept=yes"});
   EXPECT_EQ(QSettings(QSettings::UserScope, "Store", "Key").value("Kept"), "yes") << "Qt reads the second folder";
-  QFile::remove(folder.filePath("second/Store.conf"));
-  for (const QString file : {"second/Store.conf", "second/Store/Key.conf"}) {
+  QFile::remove(places.Second() + "/Store.conf");
+  for (const QString file : {"/Store.conf", "/Store/Key.conf"}) {
     SCOPED_TRACE(file.toStdString());
-    const TUnwrittenPipe pipe(folder.filePath(file));
+    const TUnwrittenPipe pipe(places.Second() + file);
     for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
       EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError);
     EXPECT_FALSE(pipe.Waited());

@@ -25,6 +25,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/TextControls.h"
 #include "support/ui/Input.h"
+#include "support/ui/SettingsPlaces.h"
 #include "support/ui/UnwrittenPipe.h"
 
 namespace {
@@ -224,23 +225,18 @@ TEST(QtDialogs, AFileTypedIntoTheDialogIsNamedAndPicturedByItsEndingAndKindAndNe
 }
 
 TEST(QtDialogs, AFileDialogWaitsOnNoSettingsFileOfTheSystemAndLeavesTheirPlaceAsItWas) {
-  const QTemporaryDir folder;
-  const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
-  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath("first") + ':' + folder.filePath("second")));
-  const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
-  if (SettingsFolders(QSettings::SystemScope).value(0) != folder.filePath("first"))
-    GTEST_SKIP() << "an earlier test in this process told Qt where the system's settings lie";
-  for (const char* place : {"first", "second"}) QDir(folder.path()).mkdir(place);
-  for (const QString file : {"first/QtProject.conf", "second/QtProject.conf"}) {
-    SCOPED_TRACE(file.toStdString());
-    const TUnwrittenPipe pipe(folder.filePath(file), std::chrono::seconds(5));
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  for (const QString& folder : {places.First(), places.Second()}) {
+    SCOPED_TRACE(folder.toStdString());
+    const TUnwrittenPipe pipe(folder + "/QtProject.conf", std::chrono::seconds(5));
     {
       const auto closing = When(Shown<QFileDialog>, [] { Shown<QFileDialog>()->reject(); });
       EXPECT_EQ(AskOpenFileName(nullptr, {}), std::nullopt);
     }
     EXPECT_FALSE(pipe.Waited()) << "the dialog waited for someone to write to the pipe";
   }
-  EXPECT_EQ(SettingsFolders(QSettings::SystemScope).value(0), folder.filePath("first"));
+  EXPECT_EQ(SettingsFolders(QSettings::SystemScope).value(0), places.First());
 }
 
 TEST(QtDialogs, TheFileDialogNamesTheKindOfAFolderInTheLanguageAndFitsItsColumnsAtItsFirstSize) {

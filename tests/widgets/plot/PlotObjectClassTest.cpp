@@ -1,9 +1,8 @@
 // What the typed accesses to a plot's objects promise about the class of what they answer.
 #include <QColorDialog>
-#include <QTemporaryDir>
 
 #include "PlotFixture.h"
-#include "platform/Files.h"
+#include "support/ui/SettingsPlaces.h"
 #include "support/ui/UnwrittenPipe.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
@@ -88,14 +87,9 @@ TEST(PlotDialogClasses, AColourOrFontDialogNeedsAWindowAmongItsOwners) {
 }
 
 TEST(PlotDialogClasses, TheColourDialogWaitsOnNoSettingsFileOfTheSystem) {
-  const QTemporaryDir folder;
-  const QByteArray before = qgetenv("XDG_CONFIG_DIRS");
-  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder.filePath("first") + ':' + folder.filePath("second")));
-  const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_DIRS", before); });
-  if (SettingsFolders(QSettings::SystemScope).value(0) != folder.filePath("first"))
-    GTEST_SKIP() << "an earlier test in this process told Qt where the system's settings lie";
-  QDir(folder.path()).mkdir("second");
-  const TUnwrittenPipe pipe(folder.filePath("second/QtProject.conf"), std::chrono::seconds(5));
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  const TUnwrittenPipe pipe(places.Second() + "/QtProject.conf", std::chrono::seconds(5));
   TestForm window;
   TPlotColorDialog color(&window);
   const auto shown = [] { return qobject_cast<QColorDialog*>(QApplication::activeModalWidget()); };
