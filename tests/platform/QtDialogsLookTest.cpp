@@ -227,7 +227,8 @@ TEST(QtDialogs, AFileTypedIntoTheDialogIsNamedAndPicturedByItsEndingAndKindAndNe
 TEST(QtDialogs, AFileDialogWaitsOnNoSettingsFileOfTheSystemAndLeavesTheirPlaceAsItWas) {
   const TSettingsPlaces places;
   if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
-  for (const QString& folder : {places.First(), places.Second()}) {
+  // The second first: once a file that cannot be read has been met, Qt is told the first folder alone.
+  for (const QString& folder : {places.Second(), places.First()}) {
     SCOPED_TRACE(folder.toStdString());
     const TUnwrittenPipe pipe(folder + "/QtProject.conf", std::chrono::seconds(5));
     {
