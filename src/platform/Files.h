@@ -30,7 +30,7 @@ class TFileOpening {
   /// Called with each descriptor that has been opened and checked, before anything is read from it.
   virtual void Opened(int descriptor);
 };
-/// Puts `opening` in place of the system's while it lives, and the system's back with nullptr.
+/// Puts `opening` in place of the system's until the system's is put back with nullptr.
 void SetFileOpening(TFileOpening* opening);
 /// Throws unless `path` is missing or a regular file, for a reader that opens the path itself, such as QSettings.
 void RequireMissingOrRegularFile(const QString& path);
