@@ -1,9 +1,4 @@
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -25,6 +20,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/TextControls.h"
 #include "support/ui/Input.h"
+#include "support/ui/OpensSeen.h"
 #include "support/ui/SettingsPlaces.h"
 #include "support/ui/UnwrittenPipe.h"
 
@@ -155,32 +151,6 @@ TEST(QtDialogs, AFileDialogLeavesNothingInTheUsersSettingsAndTheirPlaceAsItWas) 
       << "the user's settings are elsewhere after a dialog";
 }
 
-/// The names of the files in `folder` that something opened while this lives.
-class TOpensSeen {
- public:
-  explicit TOpensSeen(const QString& folder) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_OPEN);
-  }
-  ~TOpensSeen() { close(watch); }
-  TOpensSeen(const TOpensSeen&) = delete;
-  TOpensSeen& operator=(const TOpensSeen&) = delete;
-
-  QStringList Files() {
-    alignas(inotify_event) char events[1 << 14];
-    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
-      for (const char* at = events; at < events + size;) {
-        const auto& event = *reinterpret_cast<const inotify_event*>(at);
-        if (event.len > 0) seen << QFile::decodeName(event.name);  // not the folder itself, which a listing opens
-        at += sizeof(inotify_event) + event.len;
-      }
-    return seen;
-  }
-
- private:
-  int watch;
-  QStringList seen;
-};
-
 TEST(QtDialogs, AFileTypedIntoTheDialogIsNamedAndPicturedByItsEndingAndKindAndNeverOpened) {
   const QTemporaryDir folder;
   // Text, which a look into the files would take them for.
@@ -196,27 +166,8 @@ TEST(QtDialogs, AFileTypedIntoTheDialogIsNamedAndPicturedByItsEndingAndKindAndNe
   for (const auto& [name, type] : typed) {
     SCOPED_TRACE(name.toStdString());
     const auto look = When(Shown<QFileDialog>, [&, name = name, type = type] {
-      QFileDialog& dialog = *Shown<QFileDialog>();
-      dialog.setViewMode(QFileDialog::Detail);
-      auto& edit = *dialog.findChild<QLineEdit*>("fileNameEdit");
-      edit.clear();
-      QTest::keyClicks(&edit, name.left(3));
-      // The completion lists the typed file with its icon, and the list of files gives its type.
-      QCompleter& completion = *edit.completer();
-      ASSERT_TRUE(WaitFor([&] { return completion.popup()->isVisible() && completion.completionCount() > 0; }));
-      for (int row = 0; row < completion.completionCount(); ++row) {
-        completion.setCurrentRow(row);
-        (void)completion.currentIndex().data(Qt::DecorationRole);
-      }
-      const QTreeView& details = *dialog.findChild<QTreeView*>("treeView");
-      const QAbstractItemModel& rows = *details.model();
-      const auto row = [&] {
-        return rows.match(rows.index(0, 0, details.rootIndex()), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
-      };
-      ASSERT_TRUE(WaitFor([&] { return row().isValid() && !row().siblingAtColumn(2).data().toString().isEmpty(); }));
-      EXPECT_EQ(row().siblingAtColumn(2).data().toString(), type);
-      (void)row().data(Qt::DecorationRole);
-      dialog.reject();
+      EXPECT_EQ(TypeOfTypedFile(*Shown<QFileDialog>(), name), type);
+      Shown<QFileDialog>()->reject();
     });
     EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("none.prs")}), std::nullopt);
   }
