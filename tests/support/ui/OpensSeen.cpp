@@ -31,21 +31,23 @@ QStringList TOpensSeen::Files() {
 
 QString TypeOfTypedFile(QFileDialog& dialog, const QString& name) {
   dialog.setViewMode(QFileDialog::Detail);
-  auto& edit = *dialog.findChild<QLineEdit*>("fileNameEdit");
-  edit.clear();
-  QTest::keyClicks(&edit, name.left(3));
-  QCompleter& completion = *edit.completer();
-  EXPECT_TRUE(WaitFor([&] { return completion.popup()->isVisible() && completion.completionCount() > 0; }));
-  for (int row = 0; row < completion.completionCount(); ++row) {
-    completion.setCurrentRow(row);
-    (void)completion.currentIndex().data(Qt::DecorationRole);
-  }
   const QTreeView& details = *dialog.findChild<QTreeView*>("treeView");
   const QAbstractItemModel& rows = *details.model();
   const auto row = [&] {
     return rows.match(rows.index(0, 0, details.rootIndex()), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
   };
-  EXPECT_TRUE(WaitFor([&] { return row().isValid() && !row().siblingAtColumn(2).data().toString().isEmpty(); }));
+  // The completion offers only what the dialog has listed by the time a letter comes.
+  EXPECT_TRUE(WaitFor([&] { return row().isValid(); }));
+  auto& edit = *dialog.findChild<QLineEdit*>("fileNameEdit");
+  QCompleter& completion = *edit.completer();
+  edit.clear();
+  QTest::keyClicks(&edit, name.left(3));
+  EXPECT_TRUE(WaitFor([&] { return completion.popup()->isVisible() && completion.completionCount() > 0; }));
+  for (int at = 0; at < completion.completionCount(); ++at) {
+    completion.setCurrentRow(at);
+    (void)completion.currentIndex().data(Qt::DecorationRole);
+  }
+  EXPECT_TRUE(WaitFor([&] { return !row().siblingAtColumn(2).data().toString().isEmpty(); }));
   (void)row().data(Qt::DecorationRole);
   return row().siblingAtColumn(2).data().toString();
 }
