@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
@@ -15,6 +17,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeView>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -87,8 +92,28 @@ class TColumnsFit : public QObject {
   int lastColumnWidth;
 };
 
+/// Looks at a file's name and kind only, never into it. A folder's icon and type come from its kind.
+class TFileTypesByName : public QFileIconProvider {
+ public:
+  TFileTypesByName() { setOptions(DontUseCustomDirectoryIcons); }
+
+  QIcon icon(const QFileInfo& info) const override {
+    return info.isDir() ? QFileIconProvider::icon(info) : QFileIconProvider::icon(File);
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QFileIconProvider::type(info);
+    const QMimeType mime = names.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  QMimeDatabase names;
+};
+
 void Prepare(QFileDialog& dialog, const TFileDialogOptions& options) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
+  UseFileTypesByName(dialog);
   // The current folder, and not the one that the last dialog showed, which Qt would otherwise take.
   dialog.setDirectory(QDir::currentPath());
   dialog.setProxyModel(new TLocalDates(&dialog));
@@ -155,15 +180,28 @@ bool MayOverwrite(QWidget* parent, const QString& path) {
                        QMessageBox::No) == QMessageBox::Yes;
 }
 
+void UseFileTypesByName(QFileDialog& dialog) {
+  // Shared by every dialog, and never destroyed, since the dialogs do not own it.
+  static auto* const types = new TFileTypesByName;
+  dialog.setIconProvider(types);
+}
+
 TSettingsOfThisRun::TSettingsOfThisRun() {
   static const QTemporaryDir folder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  try {
+    RequireReadableSettings(QSettings::SystemScope, "QtProject", {});
+  } catch (const EFileError&) {
+    systemFolder = SettingsFolders(QSettings::SystemScope).value(0);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, QDir(folder.path()).filePath("system"));
+  }
 }
 
 TSettingsOfThisRun::~TSettingsOfThisRun() {
   // Where Qt keeps the user's settings unless told otherwise.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  if (systemFolder) QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, *systemFolder);
 }
 
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 enum class TMessageKind { Plain, Information, Warning, Error };
@@ -31,13 +32,27 @@ struct TFileDialogOptions {
 /// shares, and this program stores no settings. While one of these lives, those settings lie in a folder that lasts
 /// for this run only, so that a later dialog of the same run still finds them. Make it before the dialog and let it
 /// end after the dialog, which writes them as it goes.
+///
+/// Qt reads the system's settings as fallbacks of the user's. Where one of those files cannot be read at once (a pipe,
+/// a file of the system whose read waits), the system's settings lie in this run's folder too while this lives;
+/// afterwards they lie in the first of the system's folders, where QSettings writes them, because Qt can be told one
+/// folder only.
 class TSettingsOfThisRun {
  public:
   TSettingsOfThisRun();
   ~TSettingsOfThisRun();
   TSettingsOfThisRun(const TSettingsOfThisRun&) = delete;
   TSettingsOfThisRun& operator=(const TSettingsOfThisRun&) = delete;
+
+ private:
+  /// Where the system's settings go back to, when they were moved.
+  std::optional<QString> systemFolder;
 };
+
+/// Gives `dialog` icons and types of files by their names and kinds alone. Qt's own would guess the type of a file
+/// with an ending that it does not know from the file's content, on the window's thread, as soon as a name is typed,
+/// and a pipe or a file of the system whose read waits would hold the window up.
+void UseFileTypesByName(QFileDialog& dialog);
 
 /// Nothing when the user cancels.
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options);

@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <numeric>
@@ -51,6 +52,16 @@ std::optional<QString> Unreadable(const struct stat& status) {
 
 bool IsResource(const QString& path) { return path.startsWith(':'); }
 
+TFileOpening& SystemOpening() {
+  static TFileOpening system;
+  return system;
+}
+
+std::atomic<TFileOpening*>& Opening() {
+  static std::atomic<TFileOpening*> opening = &SystemOpening();
+  return opening;
+}
+
 /// Opens a regular file with `flags`, refusing any other kind of file before anything can wait on it.
 std::unique_ptr<QFile> OpenRegular(const QString& path, int flags, QIODevice::OpenMode mode) {
   auto file = std::make_unique<QFile>(path);
@@ -63,17 +74,19 @@ std::unique_ptr<QFile> OpenRegular(const QString& path, int flags, QIODevice::Op
   struct stat looked {};
   if (::stat(name.constData(), &looked) != 0) Fail("open", path, SystemReason(errno));
   if (const auto reason = Unreadable(looked)) Fail("open", path, *reason);
-  // Without waiting, even if a pipe took the file's place since it was looked at.
-  const int descriptor = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // Without waiting, even if a pipe took the file's place since it was looked at. The descriptor stays so: some
+  // regular files of the system (a trace pipe, the kernel's log) wait in a read until there is more to give, and
+  // a read that the user starts takes what is there or is refused at once.
+  TFileOpening& opening = *Opening();
+  const int descriptor = opening.Open(name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) Fail("open", path, SystemReason(errno));
   struct stat opened {};
-  const bool same = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == looked.st_dev &&
-                    opened.st_ino == looked.st_ino;
-  if (!same || ::fcntl(descriptor, F_SETFL, flags & O_APPEND) != 0) {
-    const QString reason = same ? SystemReason(errno) : QString("The file changed while it was opened");
+  if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != looked.st_dev ||
+      opened.st_ino != looked.st_ino) {
     ::close(descriptor);
-    Fail("open", path, reason);
+    Fail("open", path, "The file changed while it was opened");
   }
+  opening.Opened(descriptor);
   if (!file->open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
     const QString reason = file->errorString();
     ::close(descriptor);
@@ -83,6 +96,12 @@ std::unique_ptr<QFile> OpenRegular(const QString& path, int flags, QIODevice::Op
 }
 
 }  // namespace
+
+int TFileOpening::Open(const QByteArray& name, int flags) { return ::open(name.constData(), flags); }
+
+void TFileOpening::Opened(int) {}
+
+void SetFileOpening(TFileOpening* opening) { Opening() = opening ? opening : &SystemOpening(); }
 
 std::unique_ptr<QFile> OpenFileForReading(const QString& path) {
   return OpenRegular(path, O_RDONLY, QIODevice::ReadOnly);
@@ -101,15 +120,20 @@ void RequireMissingOrRegularFile(const QString& path) {
 QByteArray ReadFile(const QString& path, qint64 limit) {
   const std::unique_ptr<QFile> file = OpenFileForReading(path);
   if (file->size() > limit) Fail("read", path, "The file is too large");
-  // Read to the end, whatever the size said: a file of the system's, such as those of /sys, tells no true size.
+  // Read to the end, whatever the size said: a file of the system's, such as those of /sys, tells no true size. The
+  // descriptor is read itself, so that a read that would wait is told from the end of the file.
   QByteArray bytes;
   char piece[1 << 14];
-  while (const qint64 count = file->read(piece, sizeof piece)) {
-    if (count < 0) Fail("read", path, file->errorString());
+  for (;;) {
+    const ssize_t count =
+        IsResource(path) ? file->read(piece, sizeof piece) : ::read(file->handle(), piece, sizeof piece);
+    if (count == 0) return bytes;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) Fail("read", path, "Reading the file would wait");
+    if (count < 0) Fail("read", path, IsResource(path) ? file->errorString() : SystemReason(errno));
     bytes.append(piece, count);
     if (bytes.size() > limit) Fail("read", path, "The file is too large");
   }
-  return bytes;
 }
 
 void SaveFile(const QString& path, const QByteArray& bytes) {
@@ -220,20 +244,37 @@ void ReadSettingsFile(const QString& path, const std::function<void(QSettings&)>
   read(settings);
 }
 
-void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application) {
-  // QSettings does not say where a scope's files lie, so a store that no one makes shows the folder. QSettings reads
-  // a store's files as it is made, so the store's name is new each time: a pipe at a known name would hold it up.
+QStringList SettingsFolders(QSettings::Scope scope) {
+  // QSettings does not say where a scope's files lie, so a store that no one makes shows the first folder. QSettings
+  // reads a store's files as it is made, so the store's name is new each time: a pipe at a known name would hold it up.
   const auto folderOf = [](QSettings::Scope asked) {
     const QString name = ".korvex-settings-probe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString probe = QSettings(asked, name, "probe").fileName();
     return QFileInfo(QFileInfo(probe).absolutePath()).absolutePath();
   };
+  if (scope == QSettings::UserScope) return QStringList{folderOf(scope)} + SettingsFolders(QSettings::SystemScope);
   QStringList folders{folderOf(scope)};
-  if (scope == QSettings::UserScope) folders << folderOf(QSettings::SystemScope);  // read as fallbacks
-  for (const QString& folder : folders) {
-    if (!application.isEmpty())
-      RequireMissingOrRegularFile(QDir(folder).filePath(organization + '/' + application + ".conf"));
-    RequireMissingOrRegularFile(QDir(folder).filePath(organization + ".conf"));
+  // The system's configuration folders come after the user's own. Unless a path was set for the system's scope, its
+  // store lies in the first of them and QSettings reads the others too.
+  const QStringList system = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
+  const auto same = [](const QString& a, const QString& b) {
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+  };
+  if (!system.isEmpty() && same(system.first(), folders.first())) folders << system.mid(1);
+  return folders;
+}
+
+void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application) {
+  QStringList files;
+  for (const QString& folder : SettingsFolders(scope)) {
+    if (!application.isEmpty()) files << QDir(folder).filePath(organization + '/' + application + ".conf");
+    files << QDir(folder).filePath(organization + ".conf");
+  }
+  // Read to the end here, without waiting, because QSettings would wait on a pipe or on a file of the system whose
+  // read waits for more.
+  for (const QString& file : files) {
+    struct stat looked {};
+    if (::stat(QFile::encodeName(file).constData(), &looked) == 0) ReadFile(file);
   }
 }
 

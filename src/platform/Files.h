@@ -14,10 +14,24 @@ class QFileDevice;
 /// Opens `path` for reading without waiting. Only a regular file (or a resource of the program) is opened: a pipe, a
 /// socket or a device could keep the caller waiting until something writes to it, or give bytes without end, and a
 /// folder has no bytes to read. The path is looked at before it is opened, and what was opened is checked to be what
-/// was looked at, so a path swapped in between is refused too.
+/// was looked at, so a path swapped in between is refused too. What is opened does not wait either: a read of a
+/// regular file of the system that waits for more (a trace pipe, the kernel's log) fails at once instead.
 std::unique_ptr<QFile> OpenFileForReading(const QString& path);
 /// The same for appending to a file that exists; a pipe would keep the writer waiting for a reader.
 std::unique_ptr<QFile> OpenFileForAppending(const QString& path);
+/// The system's side of how the two functions above open a path that they have looked at, where a test may stand in
+/// for it: to swap the path between the look and the open, or to put behind a checked descriptor a file whose read
+/// waits, which the system offers only with privileges (a trace pipe, the kernel's log).
+class TFileOpening {
+ public:
+  virtual ~TFileOpening() = default;
+  /// The system's `open`.
+  virtual int Open(const QByteArray& name, int flags);
+  /// Called with each descriptor that has been opened and checked, before anything is read from it.
+  virtual void Opened(int descriptor);
+};
+/// Puts `opening` in place of the system's until the system's is put back with nullptr.
+void SetFileOpening(TFileOpening* opening);
 /// Throws unless `path` is missing or a regular file, for a reader that opens the path itself, such as QSettings.
 void RequireMissingOrRegularFile(const QString& path);
 
@@ -38,7 +52,12 @@ void ChangeSettingsFile(const QString& path, const std::function<void(QSettings&
 /// Hands `read` the INI file at `path`, read through ReadFile into a private copy, because QSettings would open a
 /// pipe itself and wait on it. A file that is missing or cannot be read reads as empty, as QSettings has it.
 void ReadSettingsFile(const QString& path, const std::function<void(QSettings&)>& read);
-/// Throws EFileError unless each file that QSettings(scope, organization, application) reads is missing or regular.
+/// The folders in which QSettings looks for the files of a scope, in its order: the user's scope reads the system's
+/// as fallbacks, and the system's scope reads every folder of the system's list of configuration folders unless a
+/// path has been set for it.
+QStringList SettingsFolders(QSettings::Scope scope);
+/// Throws EFileError unless each file that QSettings(scope, organization, application) reads is missing, or a regular
+/// file that ReadFile reads to its end. An empty `application` stands for a store of the organization only.
 void RequireReadableSettings(QSettings::Scope scope, const QString& organization, const QString& application);
 
 /// Makes the folder for files of the program's own folder (FolderForFiles) the current folder again, so that the file

@@ -519,6 +519,20 @@ TEST_F(Session, AnUploadedUnitIsRestoredIntoAWipedDevice) {
   EXPECT_TRUE(window.Enabled() && !progress.isVisible());
 }
 
+TEST_F(Session, TheUploadSavesWhatTheReadingEndedWithWhateverTheModelHoldsWhenTheSaveFollows) {
+  StockDevice();
+  Connect();
+  const QString path = folder.filePath("unit.unt");
+  const QByteArray read = Upload();
+  QFile::remove(path);
+  const auto chooser = AnswerFileDialog(folder.filePath("unit"));
+  session.UploadClick();
+  // What a new connection or a second upload would do in the moment before the save.
+  model.SetEepromInfo(ByteVector(std::tuple_size_v<EepromInfo>, 0));
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(path); }));
+  EXPECT_EQ(ReadFile(path), read);
+}
+
 TEST_F(Session, TheUploadStepsOncePerPresetAndReturnsToTheProgramFolder) {
   StockDevice();
   Connect();

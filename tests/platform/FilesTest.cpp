@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 #include <set>
 
 #include "platform/Files.h"
 #include "support/ui/FileSizeLimit.h"
 #include "support/ui/Input.h"
+#include "support/ui/SettingsPlaces.h"
 #include "support/ui/UnwrittenPipe.h"
+#include "support/ui/WaitingFile.h"
 
 namespace {
 
@@ -104,6 +107,77 @@ TEST(ReadFile, TakesARegularFileAndRefusesAnyOtherKindAtOnceWithoutWaitingOnIt) 
   EXPECT_THROW(ReadFile(file, 6), EFileError);
 }
 
+TEST(ReadFile, ARegularFileWhoseReadWaitsIsRefusedAtOnce) {
+  const QTemporaryDir folder;
+  const TWaitingRegularFile file(folder.filePath("trace_pipe.prs"));
+  try {
+    ReadFile(file.Path);
+    ADD_FAILURE() << "read";
+  } catch (const EFileError& error) {
+    EXPECT_EQ(error.Message(), QString("Cannot read file \"%1\". Reading the file would wait").arg(file.Path));
+  }
+  // A reader of its own, such as the plot's look at a log's head, does not wait either.
+  EXPECT_LE(OpenFileForReading(file.Path)->read(64).size(), 0);
+  EXPECT_EQ(file.Opens(), 2) << "the file stood in for a file of the system";
+  EXPECT_FALSE(file.Waited()) << "the read waited for more";
+}
+
+TEST(ReadFile, TheKernelsTracePipeIsRefusedAtOnceWhereItCanBeRead) {
+  // Read as tracing leaves it: with nothing traced, a read waits for the first event.
+  for (const QString path : {"/sys/kernel/tracing/trace_pipe", "/sys/kernel/debug/tracing/trace_pipe"}) {
+    if (access(QFile::encodeName(path).constData(), R_OK) != 0) continue;
+    EXPECT_THROW(ReadFile(path), EFileError);
+    return;
+  }
+  GTEST_SKIP() << "no trace pipe can be read here";
+}
+
+/// Swaps the path for what `swap` makes in the moment between the look at the path and its open.
+class TSwapBeforeOpen : public TFileOpening {
+ public:
+  explicit TSwapBeforeOpen(std::function<void()> swap) : swap(std::move(swap)) { SetFileOpening(this); }
+  ~TSwapBeforeOpen() override { SetFileOpening(nullptr); }
+
+ private:
+  int Open(const QByteArray& name, int flags) override {
+    std::exchange(swap, nullptr)();
+    return TFileOpening::Open(name, flags);
+  }
+  std::function<void()> swap;
+};
+
+TEST(ReadFile, RefusesWhatTookThePlaceOfTheFileBetweenTheLookAndTheOpen) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("live.prs"), aside = folder.filePath("aside");
+  std::shared_ptr<void> held;
+  std::optional<TUnwrittenPipe> unwritten;
+  const std::pair<const char*, std::function<void()>> swaps[] = {
+      {"a pipe that holds a whole file", [&] { held = PipeHolding(aside, "preset"); }},
+      {"a pipe that nothing writes to", [&] { unwritten.emplace(aside); }},
+      {"another regular file", [&] { SaveFile(aside, "other"); }},
+  };
+  for (const auto& [kind, make] : swaps) {
+    SCOPED_TRACE(kind);
+    SaveFile(path, "chosen");
+    const TSwapBeforeOpen swap([&] {
+      make();
+      QFile::remove(path);
+      QFile::rename(aside, path);
+    });
+    try {
+      ADD_FAILURE() << "read " << ReadFile(path).toStdString();
+    } catch (const EFileError& error) {
+      EXPECT_EQ(error.Message(), QString("Cannot open file \"%1\". The file changed while it was opened").arg(path));
+    }
+    if (unwritten) {
+      EXPECT_FALSE(unwritten->Waited());
+    }
+    held.reset();
+    unwritten.reset();
+    QFile::remove(path);
+  }
+}
+
 TEST(ReadSettingsFile, ReadsAFileAndTakesAPipeAsEmptyWithoutWaitingOnIt) {
   const QTemporaryDir folder;
   const TUnwrittenPipe pipe(folder.filePath("fill.ini"));
@@ -140,8 +214,30 @@ TEST(RequireReadableSettings, RefusesAStoreWhoseFileIsAPipeInEitherScope) {
     }
   for (const auto& [file, scope] : pipes) {
     SCOPED_TRACE(file.toStdString());
-    const TUnwrittenPipe pipe(folder.filePath(file));
-    EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError);
+    {
+      const TUnwrittenPipe pipe(folder.filePath(file));
+      EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError);
+      EXPECT_FALSE(pipe.Waited());
+    }
+    const TWaitingRegularFile waiting(folder.filePath(file));
+    EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError) << "a file whose read waits";
+    EXPECT_FALSE(waiting.Waited());
+  }
+}
+
+TEST(RequireReadableSettings, LooksInEveryFolderOfTheSystemsListAsQtReadsThem) {
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  EXPECT_EQ(SettingsFolders(QSettings::SystemScope), QStringList({places.First(), places.Second()}));
+  QDir().mkpath(places.Second() + "/Store");
+  SaveLines(places.Second() + "/Store.conf", {"[General]", "Kept=yes"});
+  EXPECT_EQ(QSettings(QSettings::UserScope, "Store", "Key").value("Kept"), "yes") << "Qt reads the second folder";
+  QFile::remove(places.Second() + "/Store.conf");
+  for (const QString file : {"/Store.conf", "/Store/Key.conf"}) {
+    SCOPED_TRACE(file.toStdString());
+    const TUnwrittenPipe pipe(places.Second() + file);
+    for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+      EXPECT_THROW(RequireReadableSettings(scope, "Store", "Key"), EFileError);
     EXPECT_FALSE(pipe.Waited());
   }
 }

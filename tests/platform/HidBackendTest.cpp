@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/hid/SystemHidBackend.h"
 #include "support/ui/Input.h"
+#include "support/ui/WaitingFile.h"
 
 namespace {
 
@@ -145,6 +146,25 @@ TEST_F(SystemHid, AddsReportIdZeroToReadsAndNeverOpensANodeThatChangedHands) {
 
   Plug("hidraw0", "0002");
   EXPECT_FALSE(backend.Open(info, false));
+}
+
+TEST_F(SystemHid, AnAttributeWhoseReadWaitsReadsAsMissingAtOnce) {
+  ASSERT_TRUE(backend.Start([] {}));
+  const QString device = kUsb + "1-2:1.0/0003:FFF0:FFF1.0001/";
+  for (const QString& attribute : {device + "uevent", device + "report_descriptor", kUsb + "manufacturer"}) {
+    SCOPED_TRACE(attribute.toStdString());
+    Plug("hidraw0", "0001");
+    SaveFile(root.filePath(kUsb + "manufacturer"), "Maker\n");
+    QFile::remove(root.filePath(attribute));
+    const TWaitingRegularFile waiting(root.filePath(attribute));
+    const std::vector<THidPnPInfo> present = backend.PresentInterfaces();
+    ASSERT_EQ(present.size(), 1);
+    EXPECT_EQ(present[0].Attributes.has_value(), !attribute.endsWith("uevent"));
+    EXPECT_EQ(present[0].ReportDescriptor.empty(), attribute.endsWith("report_descriptor"));
+    EXPECT_EQ(present[0].Mfg.isEmpty(), attribute.endsWith("manufacturer"));
+    EXPECT_GT(waiting.Opens(), 0);
+    EXPECT_FALSE(waiting.Waited()) << "the enumeration waited for the attribute to give more";
+  }
 }
 
 TEST_F(SystemHid, TheEnumeratorWorksUntilItsLastUserLeaves) {

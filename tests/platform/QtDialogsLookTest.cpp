@@ -3,8 +3,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -18,6 +20,9 @@
 #include "platform/QtTranslations.h"
 #include "platform/TextControls.h"
 #include "support/ui/Input.h"
+#include "support/ui/OpensSeen.h"
+#include "support/ui/SettingsPlaces.h"
+#include "support/ui/UnwrittenPipe.h"
 
 namespace {
 
@@ -144,6 +149,46 @@ TEST(QtDialogs, AFileDialogLeavesNothingInTheUsersSettingsAndTheirPlaceAsItWas) 
       << "the dialogs wrote their settings where other programs read them";
   EXPECT_TRUE(QSettings(QSettings::UserScope, "korvex44", "check").fileName().startsWith(home.path()))
       << "the user's settings are elsewhere after a dialog";
+}
+
+TEST(QtDialogs, AFileTypedIntoTheDialogIsNamedAndPicturedByItsEndingAndKindAndNeverOpened) {
+  const QTemporaryDir folder;
+  // Text, which a look into the files would take them for.
+  for (const char* name : {"live.prs", "show.unt", "picture.png"}) SaveFile(folder.filePath(name), "plain text\n");
+  const TUnwrittenPipe pipe(folder.filePath("live.fifo.prs"));
+  TOpensSeen opens(folder.path());
+  const QMimeDatabase names;
+  const std::pair<QString, QString> typed[] = {
+      {"live.prs", names.mimeTypeForName("application/octet-stream").comment()},
+      {"show.unt", names.mimeTypeForName("application/octet-stream").comment()},
+      {"picture.png", names.mimeTypeForName("image/png").comment()},
+  };
+  for (const auto& [name, type] : typed) {
+    SCOPED_TRACE(name.toStdString());
+    const auto look = When(Shown<QFileDialog>, [&, name = name, type = type] {
+      EXPECT_EQ(TypeOfTypedFile(*Shown<QFileDialog>(), name), type);
+      Shown<QFileDialog>()->reject();
+    });
+    EXPECT_EQ(AskOpenFileName(nullptr, {.FileName = folder.filePath("none.prs")}), std::nullopt);
+  }
+  EXPECT_EQ(opens.Files(), QStringList()) << "the dialog looked into the files";
+  EXPECT_FALSE(pipe.Waited());
+}
+
+TEST(QtDialogs, AFileDialogWaitsOnNoSettingsFileOfTheSystemAndLeavesTheirPlaceAsItWas) {
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  // The second first: once a file that cannot be read has been met, Qt is told the first folder alone.
+  for (const QString& folder : {places.Second(), places.First()}) {
+    SCOPED_TRACE(folder.toStdString());
+    const TUnwrittenPipe pipe(folder + "/QtProject.conf", std::chrono::seconds(5));
+    {
+      const auto closing = When(Shown<QFileDialog>, [] { Shown<QFileDialog>()->reject(); });
+      EXPECT_EQ(AskOpenFileName(nullptr, {}), std::nullopt);
+    }
+    EXPECT_FALSE(pipe.Waited()) << "the dialog waited for someone to write to the pipe";
+  }
+  EXPECT_EQ(SettingsFolders(QSettings::SystemScope).value(0), places.First());
 }
 
 TEST(QtDialogs, TheFileDialogNamesTheKindOfAFolderInTheLanguageAndFitsItsColumnsAtItsFirstSize) {

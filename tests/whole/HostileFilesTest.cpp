@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 #include "Rig.h"
 #include "Shown.h"
@@ -13,6 +15,7 @@
 #include "platform/Files.h"
 #include "support/ui/FileSizeLimit.h"
 #include "support/ui/UnwrittenPipe.h"
+#include "support/ui/WaitingFile.h"
 
 namespace {
 
@@ -230,15 +233,44 @@ TEST_F(HostileFiles, ACodeBeyondItsRangeRefusesTheFileAndCodesAtTheEdgesAreTaken
 
 TEST_F(HostileFiles, APipeChosenAsAFileIsRefusedAtOnceWithTheOpenErrorOfItsKind) {
   const QTemporaryDir folder;
+  const std::tuple<QString, QString, QByteArray> commands[] = {
+      {"Open", "Open File Error !!", Rig::PresetFileOf(dice.SoundSetting())},
+      {"Download", "Download File Error !!", rig.UnitFileOfDevice()}};
+  for (const auto& [command, error, whole] : commands) {
+    const QString path = folder.filePath(command == "Open" ? "live.prs" : "show.unt");
+    // One that nothing writes to, which a reader would wait on, and one that holds a whole file and has ended, which a
+    // reader that did not look at its kind would take: the same message follows a file that is no preset.
+    for (const bool holdsAWholeFile : {false, true}) {
+      SCOPED_TRACE(command.toStdString() + (holdsAWholeFile ? ", a pipe that holds a whole file" : ""));
+      std::optional<TUnwrittenPipe> unwritten;
+      std::shared_ptr<void> holding;
+      holdsAWholeFile ? void(holding = PipeHolding(path, whole)) : void(unwritten.emplace(path));
+      const ParameterImage before = rig.Model().Image();
+      const QString message =
+          MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command); }), path); });
+      if (unwritten) {
+        EXPECT_FALSE(unwritten->Waited()) << "the window waited for someone to write to the pipe";
+      }
+      EXPECT_EQ(message, error);
+      EXPECT_EQ(rig.Model().Image(), before);
+      EXPECT_THAT(rig.Sent(), testing::IsEmpty());
+      EXPECT_TRUE(rig.IsUnblocked());
+    }
+  }
+}
+
+TEST_F(HostileFiles, AFileOfTheSystemWhoseReadWaitsIsRefusedAtOnceWithTheReadErrorOfItsKind) {
+  const QTemporaryDir folder;
   const std::pair<QString, QString> commands[] = {{"Open", "Open File Error !!"},
                                                   {"Download", "Download File Error !!"}};
   for (const auto& [command, error] : commands) {
     SCOPED_TRACE(command.toStdString());
-    const TUnwrittenPipe pipe(folder.filePath(command == "Open" ? "live.prs" : "show.unt"));
+    const TWaitingRegularFile file(folder.filePath(command == "Open" ? "trace_pipe.prs" : "trace_pipe.unt"));
     const ParameterImage before = rig.Model().Image();
     const QString message =
-        MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command); }), pipe.Path); });
-    EXPECT_FALSE(pipe.Waited()) << "the window waited for someone to write to the pipe";
+        MessageOf(rig, [&](Script& script) { Rig::ChooseFile(script.Do([&] { rig.Click(command); }), file.Path); });
+    EXPECT_EQ(file.Opens(), 1);
+    EXPECT_FALSE(file.Waited()) << "the window waited for the file to give more";
     EXPECT_EQ(message, error);
     EXPECT_EQ(rig.Model().Image(), before);
     EXPECT_THAT(rig.Sent(), testing::IsEmpty());

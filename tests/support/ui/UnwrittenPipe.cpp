@@ -35,3 +35,18 @@ void TUnwrittenPipe::Watch(std::chrono::milliseconds patience) {
   } while (!wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return ending; }));
   if (reader >= 0) close(reader);
 }
+
+std::shared_ptr<void> PipeHolding(const QString& path, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  if (mkfifo(name.constData(), 0600) != 0) throw std::runtime_error("cannot make the pipe");
+  // A read end held here keeps the bytes in the pipe once its writer has gone.
+  const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (reader < 0 || writer < 0 || write(writer, bytes.constData(), bytes.size()) != bytes.size())
+    throw std::runtime_error("cannot fill the pipe");
+  close(writer);
+  return {nullptr, [=](void*) {
+            close(reader);
+            QFile::remove(path);
+          }};
+}

@@ -1,10 +1,12 @@
 // A named pipe that nothing writes to, for tests that a file is never waited on.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -34,3 +36,7 @@ class TUnwrittenPipe {
   int reader = -1;
   std::thread watcher;
 };
+
+/// A named pipe made at `path` that holds `bytes` and has no writer left, so that a reader reads them and then the end,
+/// waiting or not: as a whole file reads, if its kind is not looked at. Removed when the result ends.
+std::shared_ptr<void> PipeHolding(const QString& path, const QByteArray& bytes);

@@ -2,7 +2,12 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <QDir>
+#include <QSettings>
+
 #include "support/ui/Input.h"
+#include "support/ui/SettingsPlaces.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/panels/UiBitmaps.h"
 #include "widgets/panels/UiBorder.h"
 #include "widgets/panels/UiColors.h"
@@ -276,6 +281,23 @@ TEST(Frames, ARectangleAsLargeAsIntAllowsIsFramedAndFilledWithinInt) {
     TileTransparentBitmap(canvas, tile, huge, clNone);
     DrawCenteredText(canvas, "Text", huge);
     PaintThemedButton(canvas, huge, TUiThemeState{});
+  }
+}
+
+TEST(ColourScheme, IsReadFromItsStoreAndIsTheDefaultWhereTheStoreCannotBeReadAtOnce) {
+  const TSettingsPlaces places;
+  const auto restore = qScopeGuard([] { ReloadXPColorScheme(); });
+  const QString store = places.User() + "/Microsoft/Windows.conf";
+  QDir().mkpath(places.User() + "/Microsoft");
+  QSettings(store, QSettings::IniFormat).setValue("CurrentVersion/ThemeManager/ColorName", "Metallic");
+  EXPECT_EQ(ReadXPColorScheme(), 2);
+  QFile::remove(store);
+  for (const QString& file : {store, places.User() + "/Microsoft.conf", places.Second() + "/Microsoft.conf"}) {
+    SCOPED_TRACE(file.toStdString());
+    if (file.startsWith(places.Second()) && !places.SystemFollowsTheList()) continue;
+    const TUnwrittenPipe pipe(file, std::chrono::seconds(5));
+    EXPECT_EQ(ReadXPColorScheme(), 0);
+    EXPECT_FALSE(pipe.Waited()) << "the scheme's store waited for someone to write to the pipe";
   }
 }
 

@@ -2,9 +2,12 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 
+#include <QMimeDatabase>
+
 #include "PlotEditorFixture.h"
 #include "platform/Files.h"
 #include "platform/Streaming.h"
+#include "support/ui/OpensSeen.h"
 #include "widgets/plot/editor/controls/EditorLayout.h"
 #include "widgets/plot/editor/controls/EditorPickers.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
@@ -260,6 +263,27 @@ TEST(PlotDialogs, FiltersAndChosenNamesTakeTheFormsThatTheDialogsUse) {
   EXPECT_EQ(dialog.FilterPatterns(), (QStringList{"*.txt", "*.dat;*.log", "*.*"}));
   EXPECT_EQ(TPlotOpenDialog::SplitMultiSelect("/data", {"a.dat", "/x/b.dat"}),
             (QStringList{"/data/a.dat", "/x/b.dat"}));
+}
+
+TEST_F(EditorControls, TheOpenAndSaveDialogsNameTheirFilesWithoutLookingIntoThem) {
+  const QTemporaryDir folder;
+  SaveFile(folder.filePath("log.dat"), "1 2\n");  // text, which a look into it would find
+  TOpensSeen opens(folder.path());
+  const QString unknown = QMimeDatabase().mimeTypeForName("application/octet-stream").comment();
+  const auto shown = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+  TPlotOpenDialog open(&form);
+  TPlotSaveDialog save(&form);
+  open.SetDefaultDir(folder.path());
+  save.SetDefaultDir(folder.path());
+  for (const auto& execute :
+       std::initializer_list<std::function<bool()>>{[&] { return open.Execute(); }, [&] { return save.Execute(); }}) {
+    const auto answer = When(shown, [&] {
+      EXPECT_EQ(TypeOfTypedFile(*shown(), "log.dat"), unknown);
+      shown()->reject();
+    });
+    EXPECT_FALSE(execute());
+  }
+  EXPECT_EQ(opens.Files(), QStringList()) << "the dialogs looked into the file";
 }
 
 struct ValueConverter : testing::Test {

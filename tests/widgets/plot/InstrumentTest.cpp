@@ -7,6 +7,8 @@
 
 #include "platform/Files.h"
 #include "support/ui/Input.h"
+#include "support/ui/SettingsPlaces.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/plot/core/PlotClasses.h"
 #include "widgets/plot/core/PlotDrawing.h"
 #include "widgets/plot/core/PlotXmlStream.h"
@@ -474,6 +476,24 @@ TEST_F(InstrumentTest, TheUsersThemeFoldersOverrideTheMachines) {
   user.setValue("User Defined Theme Path", "/mine/");
   EXPECT_EQ(GetThemePaths().Preset, "/presets/");
   EXPECT_EQ(GetThemePaths().User, "/mine/");
+}
+
+TEST(PlotThemePaths, AStoreThatCannotBeReadAtOnceIsPassedOver) {
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  QDir().mkpath(places.First() + "/korvex44");
+  QSettings(places.First() + "/korvex44/themes.conf", QSettings::IniFormat).setValue("Preset Theme Path", "/machine");
+  const std::pair<QString, QString> pipes[] = {{places.User() + "/korvex44/themes.conf", "/machine/"},
+                                               {places.User() + "/korvex44.conf", "/machine/"},
+                                               {places.First() + "/korvex44.conf", ""},
+                                               {places.Second() + "/korvex44/themes.conf", ""}};
+  for (const auto& [file, preset] : pipes) {
+    SCOPED_TRACE(file.toStdString());
+    QDir().mkpath(QFileInfo(file).path());
+    const TUnwrittenPipe pipe(file, std::chrono::seconds(5));
+    EXPECT_EQ(GetThemePaths().Preset, preset);
+    EXPECT_FALSE(pipe.Waited()) << "the themes' store waited for someone to write to the pipe";
+  }
 }
 
 }  // namespace

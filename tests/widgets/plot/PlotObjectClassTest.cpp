@@ -1,5 +1,9 @@
 // What the typed accesses to a plot's objects promise about the class of what they answer.
+#include <QColorDialog>
+
 #include "PlotFixture.h"
+#include "support/ui/SettingsPlaces.h"
+#include "support/ui/UnwrittenPipe.h"
 #include "widgets/plot/TimePlot.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
 
@@ -80,6 +84,18 @@ TEST(PlotDialogClasses, AColourOrFontDialogNeedsAWindowAmongItsOwners) {
   TPlotFontDialog font(&owner);
   EXPECT_THROW(color.Execute(), EInvalidCast);
   EXPECT_THROW(font.Execute(), EInvalidCast);
+}
+
+TEST(PlotDialogClasses, TheColourDialogWaitsOnNoSettingsFileOfTheSystem) {
+  const TSettingsPlaces places;
+  if (!places.SystemFollowsTheList()) GTEST_SKIP() << "Qt was told one folder for the system's settings";
+  const TUnwrittenPipe pipe(places.Second() + "/QtProject.conf", std::chrono::seconds(5));
+  TestForm window;
+  TPlotColorDialog color(&window);
+  const auto shown = [] { return qobject_cast<QColorDialog*>(QApplication::activeModalWidget()); };
+  const auto closing = When(shown, [&] { shown()->reject(); });
+  EXPECT_FALSE(color.Execute());
+  EXPECT_FALSE(pipe.Waited()) << "the dialog waited for someone to write to the pipe";
 }
 
 }  // namespace

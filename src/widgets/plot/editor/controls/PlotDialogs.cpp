@@ -27,6 +27,7 @@ QStringList PatternsOf(const QString& filter) { return filter.split('|').filter(
 
 void Prepare(QFileDialog& dialog, const TPlotFileDialog& settings) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);  // keeps the program's palette
+  UseFileTypesByName(dialog);
   dialog.setNameFilters(settings.MakeDialogFilter());
   dialog.setDirectory(settings.DefaultDir().isEmpty() ? QDir::currentPath() : settings.DefaultDir());
   if (!settings.FileName().isEmpty()) dialog.selectFile(settings.FileName());
@@ -59,6 +60,8 @@ QStringList TPlotFileDialog::MakeDialogFilter() const {
 
 bool TPlotColorDialog::Execute() {
   QWidget* const window = OwnerWindow(*this);
+  // The colour dialog reads its custom colours from Qt's shared settings when they are first asked for.
+  const TSettingsOfThisRun settings;
   for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
   const QColor start = ToQColor(FColor).rgb();
   const QColor chosen = QColorDialog::getColor(start, window, {}, QColorDialog::DontUseNativeDialog);
