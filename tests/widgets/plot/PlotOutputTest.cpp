@@ -267,6 +267,19 @@ TEST_F(PlotPrinting, ACancelledDialogPrintsNothing) {
   EXPECT_FALSE(QFile::exists(file));
 }
 
+TEST_F(PlotPrinting, ThePrintDialogEndsWhenThePlotGoes) {
+  plot.SetPrintShowDialog(true);
+  const QPointer<TXYPlot> alive(&plot);
+  const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };
+  const auto remove = When(dialog, [&] {
+    plot.deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  plot.PrintChart();
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST(PlotPreviewPage, FitsTheSheetIntoTheBox) {
   const TPlotPreviewPage page({820, 468}, {8.5, 11}, {1, 1, 1, 1});
   EXPECT_EQ(page.Sheet, (TRect{232, 5, 578, 453}));
@@ -367,6 +380,50 @@ TEST_F(PlotPreview, SurvivesNoRoomAFailureAndNoToolBar) {
     plot.RemoveAllToolBars();
     EXPECT_EQ(Extent(Page(preview), clWhite).Width(), 578);
   });
+}
+
+}  // namespace
+
+namespace {
+
+/// Paints an open preview while its plot lives; closes one that stays open once the plot has gone, so that the test
+/// ends.
+struct LeftOpen {
+  explicit LeftOpen(const QPointer<TXYPlot>& plot) {
+    QObject::connect(&timer, &QTimer::timeout, [this, plot] {
+      auto* preview = qobject_cast<TPlotPreviewForm*>(QApplication::activeModalWidget());
+      if (!preview) return;
+      if (plot) return preview->repaint();
+      found = true;
+      preview->Hide();
+    });
+    timer.start(50);
+  }
+  QTimer timer;
+  bool found = false;
+};
+
+TEST_F(PlotPreview, EndsWhenItsPaintDeletesThePlot) {
+  const QPointer<TXYPlot> alive(&plot);
+  const LeftOpen watch(alive);
+  On(&TPlotEvents::OnBeforePrint, [&] { plot.deleteLater(); });
+  // The toolbar's click goes on no further once the plot has gone.
+  plot.GetToolBar(0).DoButtonClick(iptbbtPreview);
+  EXPECT_TRUE(WaitFor([&] { return !alive; }));
+  EXPECT_FALSE(watch.found) << "the preview ended with its plot";
+}
+
+TEST_F(PlotPreview, EndsWhenThePlotGoesWhileItsSettingsAreOpen) {
+  const QPointer<TXYPlot> alive(&plot);
+  const LeftOpen watch(alive);
+  InPreview([&](TForm& preview) {
+    InSettings(preview, "OkButton", [&](TForm&) {
+      plot.deleteLater();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+  });
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(watch.found) << "the preview ended with its plot";
 }
 
 }  // namespace

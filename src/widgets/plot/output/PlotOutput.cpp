@@ -93,9 +93,12 @@ const TPlotSnapShot& TPlotComponent::GetSnapShotPicture() {
 }
 
 void TPlotComponent::PreviewChart() {
-  TPlotPreviewForm preview(*this);
-  preview.DoTranslation();
-  preview.ShowModal();
+  // On the heap, because a handler may delete the plot's window, and the preview with it, inside the preview's loop.
+  // Once the loop has run, this plot may be gone too.
+  const QPointer<TPlotPreviewForm> preview = new TPlotPreviewForm(*this);
+  preview->DoTranslation();
+  preview->ShowModal();
+  delete preview.data();
 }
 
 void TPlotComponent::PrintSizeToFillPage() {

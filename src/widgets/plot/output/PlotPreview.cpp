@@ -63,7 +63,7 @@ TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot)
       PrintMarginBottom(plot.PrintMarginBottom()),
       PrintOrientation(plot.PrintOrientation()),
       PrintDocumentName(plot.PrintDocumentName()),
-      plot(plot) {
+      plot(&plot) {
   THandlers handlers;
   ADD_HANDLER(handlers, PreviewPaint);
   ADD_HANDLER(handlers, PrintButtonClick);
@@ -72,9 +72,13 @@ TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot)
   setMinimumSize(kLeastFormSize);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   ShowDocumentName();
+  // A handler may delete the plot with deleteLater, which this form's own loop then runs: the preview ends with it.
+  connect(&plot, &QObject::destroyed, this, [this] { Hide(); });
 }
 
-void TPlotPreviewForm::DoTranslation() { plot.TranslateForm(*this); }
+void TPlotPreviewForm::DoTranslation() {
+  if (plot) plot->TranslateForm(*this);
+}
 
 void TPlotPreviewForm::ShowDocumentName() { SetCaption(PrintDocumentName + " (Preview)"); }
 
@@ -87,49 +91,52 @@ QSizeF TPlotPreviewForm::PaperInches() const {
 
 void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
   canvas.FillRect(box.ClientRect(), clBtnFace);
+  if (!plot) return;
   try {
     {
-      const TPlotOutputScope output(plot);
-      emit plot.OnBeforePrint(this);
+      const TPlotOutputScope output(*plot);
+      emit plot->OnBeforePrint(this);
       const TPlotPreviewPage page(
           box.size(), PaperInches(),
-          {plot.PrintMarginLeft(), plot.PrintMarginTop(), plot.PrintMarginRight(), plot.PrintMarginBottom()});
+          {plot->PrintMarginLeft(), plot->PrintMarginTop(), plot->PrintMarginRight(), plot->PrintMarginBottom()});
       canvas.FillRect(page.Sheet.Offset(kShadowShift, kShadowShift), clBlack);
       canvas.Pen = {clBlack};
       canvas.Brush = {clWhite};
       canvas.Rectangle(page.Sheet);
       DrawPlot(canvas, page.Printable.Intersected(page.Sheet));
     }
-    emit plot.OnAfterPrint(this);
-  } catch (const EException& error) {
-    // A message box would be painted over, and fail, again and again.
+    emit plot->OnAfterPrint(this);
+  } catch (const std::exception& error) {
+    // A message box would be painted over, and fail, again and again. A handler's own exception is shown alike.
     canvas.FillRect(box.ClientRect(), clBtnFace);
-    canvas.DrawText(error.Message(), box.ClientRect().Inflated(-kSheetBorder, -kSheetBorder), dtWordBreak | dtNoPrefix);
+    canvas.DrawText(QString::fromUtf8(error.what()), box.ClientRect().Inflated(-kSheetBorder, -kSheetBorder),
+                    dtWordBreak | dtNoPrefix);
   }
 }
 
 /// As large as fits, in the area's top left corner.
 void TPlotPreviewForm::DrawPlot(TCanvas& canvas, const TRect& area) {
-  if (area.IsEmpty() || plot.ClientRect().IsEmpty()) return;
-  const QPicture& picture = plot.GetSnapShotPicture().Picture;
+  if (area.IsEmpty() || plot->ClientRect().IsEmpty()) return;
+  const QPicture& picture = plot->GetSnapShotPicture().Picture;
   const QSize size = picture.boundingRect().size().scaled(area.Width(), area.Height(), Qt::KeepAspectRatio);
   if (size.isEmpty()) return;
   canvas.Painter().drawImage(QRect(area.TopLeft().ToQt(), size), Rasterize(picture, size * devicePixelRatio()));
 }
 
 void TPlotPreviewForm::PrintButtonClick() {
-  plot.PrintChart();
+  if (plot) plot->PrintChart();
   Invalidate();
 }
 
 void TPlotPreviewForm::SettingsButtonClick() {
-  if (!TPlotPreviewSettingsForm(this).Execute(*this)) return;
-  plot.SetPrintMarginLeft(PrintMarginLeft);
-  plot.SetPrintMarginTop(PrintMarginTop);
-  plot.SetPrintMarginRight(PrintMarginRight);
-  plot.SetPrintMarginBottom(PrintMarginBottom);
-  plot.SetPrintOrientation(PrintOrientation);
-  plot.SetPrintDocumentName(PrintDocumentName);
+  // The plot may go while the settings are open.
+  if (!TPlotPreviewSettingsForm(this).Execute(*this) || !plot) return;
+  plot->SetPrintMarginLeft(PrintMarginLeft);
+  plot->SetPrintMarginTop(PrintMarginTop);
+  plot->SetPrintMarginRight(PrintMarginRight);
+  plot->SetPrintMarginBottom(PrintMarginBottom);
+  plot->SetPrintOrientation(PrintOrientation);
+  plot->SetPrintDocumentName(PrintDocumentName);
   ShowDocumentName();
   Invalidate();
 }
