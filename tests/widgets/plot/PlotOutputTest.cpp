@@ -259,6 +259,21 @@ TEST_F(PlotPrinting, ReportsFailuresAndLeavesThePlotAsItWas) {
   EXPECT_FALSE(plot.UpdateActive() || plot.Printer().paintingActive());
 }
 
+TEST_F(PlotPrinting, AHandlersOwnExceptionWhileTheRangeIsRestoredEndsNothing) {
+  const auto before = State();
+  bool printed = false;
+  On(&TPlotEvents::OnBeforePrint, [&] {
+    plot.PrintXStop = 25;
+    plot.SetHeight(250);
+  });
+  On(&TPlotEvents::OnAfterPrint, [&] { printed = true; });
+  On(&TPlotEvents::OnXAxisMinChange, [&] {
+    if (printed) throw std::runtime_error("Foreign");
+  });
+  EXPECT_EQ(ErrorOf([&] { plot.PrintChart(); }), "(no exception)");
+  EXPECT_EQ(State(), before) << "each part of the layout is restored";
+}
+
 TEST_F(PlotPrinting, ACancelledDialogPrintsNothing) {
   plot.SetPrintShowDialog(true);
   const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };

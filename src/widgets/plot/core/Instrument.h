@@ -208,7 +208,7 @@ class TInstrument : public TControl {
 /// The picture in a file format such as "bmp" or "png", which `setUp` may tune; a failure throws EException.
 QByteArray EncodeImage(const TBitmap& picture, const char* format,
                        const std::function<void(QImageWriter&)>& setUp = {});
-/// Runs `action` and drops an EException from it, where there is nobody to tell.
+/// Runs `action` and drops any std::exception from it, ours or a handler's, where there is nobody to tell.
 void IgnoringErrors(const std::function<void()>& action);
 /// Runs `action` and puts `prefix` before the message of an EException from it.
 void PrefixingErrors(const QString& prefix, const std::function<void()>& action);
