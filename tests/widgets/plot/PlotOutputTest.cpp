@@ -111,6 +111,20 @@ TEST_F(PlotOutput, TheSaveDialogStartsInTheDefaultFolderAndMayBeCancelled) {
   EXPECT_TRUE(ReadFile(folder.filePath("Untitled.png")).startsWith("\x89PNG"));
 }
 
+TEST_F(PlotOutput, NothingIsSavedWhenThePlotGoesWhileTheSaveDialogIsOpen) {
+  plot.SetDefaultSaveImageDirectory(folder.path());
+  const QPointer<TXYPlot> alive(&plot);
+  const auto dialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+  const auto answer = When(dialog, [&] {
+    plot.deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<QDialog*>(dialog())->accept();
+  });
+  plot.Save();
+  EXPECT_FALSE(alive);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
 TEST_F(PlotOutput, CopiesWithoutToolBarsAndGivesEachItsOwnVisibilityBack) {
   TPlotToolBar& hidden = plot.GetToolBar(plot.AddToolBar());
   plot.Master().ShowToolBars(false);

@@ -40,7 +40,7 @@ QByteArray EncodeImage(const TBitmap& picture, const char* format, const std::fu
 }
 
 TBitmap TInstrument::CreateBitmap() {
-  const std::scoped_lock lock(dataLock);
+  const TDataLockHeld lock(*this);
   TBitmap picture(Width(), Height());
   {
     TCanvas canvas(picture);
