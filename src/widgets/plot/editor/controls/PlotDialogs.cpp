@@ -78,10 +78,14 @@ QStringList TPlotFileDialog::MakeDialogFilter() const {
 }
 
 bool TPlotColorDialog::Execute() {
+  const QPointer<QObject> self(this);
   QWidget* const window = OwnerWindow(*this);
   for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
-  const QColor start = ToQColor(FColor).rgb();
-  const QColor chosen = QColorDialog::getColor(start, window, {}, QColorDialog::DontUseNativeDialog);
+  const THeldDialog<QColorDialog> dialog(window);
+  dialog->setOptions(QColorDialog::DontUseNativeDialog);
+  dialog->setCurrentColor(ToQColor(FColor).rgb());
+  if (!dialog.Confirmed(self)) return false;
+  const QColor chosen = dialog->selectedColor();
   if (chosen.isValid()) FColor = FromQColor(chosen);
   return chosen.isValid();
 }
