@@ -442,6 +442,24 @@ TEST_F(PlotPreview, EndsWhenItsPaintDeletesThePlot) {
   EXPECT_FALSE(watch.found) << "the preview ended with its plot";
 }
 
+TEST_F(PlotPreview, EndsWhenAHandlerDeletesItWhileItsSettingsAreOpen) {
+  QPointer<TPlotPreviewForm> preview;
+  const auto inSettings =
+      When([] { return qobject_cast<TPlotPreviewSettingsForm*>(QApplication::activeModalWidget()); },
+           [&] {
+             preview->deleteLater();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+           });
+  const auto inPreview = When([] { return qobject_cast<TPlotPreviewForm*>(QApplication::activeModalWidget()); },
+                              [&] {
+                                preview = qobject_cast<TPlotPreviewForm*>(QApplication::activeModalWidget());
+                                preview->Find<TEditorButton>("SettingsButton").Click();
+                              });
+  plot.PreviewChart();
+  EXPECT_FALSE(preview);
+  EXPECT_EQ(plot.PrintMarginLeft(), 1) << "the settings were not taken";
+}
+
 TEST_F(PlotPreview, EndsWhenThePlotGoesWhileItsSettingsAreOpen) {
   const QPointer<TXYPlot> alive(&plot);
   const LeftOpen watch(alive);

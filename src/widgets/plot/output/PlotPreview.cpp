@@ -124,13 +124,21 @@ void TPlotPreviewForm::DrawPlot(TCanvas& canvas, const TRect& area) {
 }
 
 void TPlotPreviewForm::PrintButtonClick() {
+  // The print dialog's loop may take this form, as a handler's deleteLater runs there.
+  const QPointer<TPlotPreviewForm> self(this);
   if (plot) plot->PrintChart();
-  Invalidate();
+  if (self) Invalidate();
 }
 
 void TPlotPreviewForm::SettingsButtonClick() {
-  // The plot may go while the settings are open.
-  if (!TPlotPreviewSettingsForm(this).Execute(*this) || !plot) return;
+  // A handler may delete the plot, this form or its window while the settings are open, as their loop runs its
+  // deleteLater. The settings form is this one's child, so it goes with it.
+  const QPointer<TPlotPreviewForm> self(this);
+  const QPointer<TPlotPreviewSettingsForm> settings = new TPlotPreviewSettingsForm(this);
+  const bool confirmed = settings->Execute(*this);
+  if (!self) return;
+  delete settings.data();
+  if (!confirmed || !plot) return;
   plot->SetPrintMarginLeft(PrintMarginLeft);
   plot->SetPrintMarginTop(PrintMarginTop);
   plot->SetPrintMarginRight(PrintMarginRight);
@@ -154,7 +162,9 @@ bool TPlotPreviewSettingsForm::Execute(TPlotPreviewForm& preview) {
   documentName.SetAsString(preview.PrintDocumentName);
   paperSize.SetAsInteger(preview.PrintSize);
   static_cast<TPlotComponent&>(preview.Instrument).TranslateForm(*this);
-  if (ShowModal() != mrOk) return false;
+  // This form is the preview's child: once the preview has gone, so has this form.
+  const QPointer<TPlotPreviewForm> alive(&preview);
+  if (ShowModal() != mrOk || !alive) return false;
 
   for (const MarginEdit& margin : kMarginEdits) preview.*margin.Field = Find<TEditorEdit>(margin.Name).AsFloat();
   preview.PrintOrientation = orientation.AsInteger() == poLandscape ? poLandscape : poPortrait;
