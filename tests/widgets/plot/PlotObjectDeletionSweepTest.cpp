@@ -338,6 +338,28 @@ const Case kCases[] = {
      true},
     {"the plot's annotations loaded", kAnnotation, AnyEvent(),
      Reloaded(&TPlotComponent::SaveAnnotationsToFile, &TPlotComponent::LoadAnnotationsFromFile), true},
+    {"the plot's annotations loaded, at an annotation's coordinates",
+     {kAnnotation.Prepare,
+      [](TXYPlot& plot) {
+        if (plot.AnnotationCount() > 0) plot.DeleteAnnotation(plot.AnnotationCount() - 1);
+      },
+      [](TXYPlot& plot) {
+        if (plot.AnnotationCount() > 1) plot.DeleteAnnotation(0);
+      }},
+     On(&TPlotEvents::OnAnnotationCoordinatesChange),
+     Reloaded(&TPlotComponent::SaveAnnotationsToFile, &TPlotComponent::LoadAnnotationsFromFile),
+     true},
+    {"the plot's properties loaded, at an axis's range",
+     {},
+     On(&TPlotEvents::OnXAxisMinChange),
+     [](TXYPlot& plot) {
+       {
+         const QSignalBlocker quiet(plot);
+         plot.GetXAxis(0).SetMin(30);
+       }
+       Reloaded(&TPlotComponent::SavePropertiesToFile, &TPlotComponent::LoadPropertiesFromFile)(plot);
+     },
+     true},
     {"the toolbar's cursor button from code, asked first", kToolBar, On(&TPlotEvents::OnBeforeToolBarButtonClick),
      [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickCursor(); }, true},
     {"the toolbar's cursor button from code, selecting the cursor", kToolBar, On(&TPlotEvents::OnGotFocusDataCursor),
