@@ -10,7 +10,9 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -27,12 +29,16 @@ constexpr int kLeastMessageWidth = 340;
 
 int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
-  QMessageBox box(icon, title, text, buttons, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(preferred);
+  // On the heap, because a handler may delete the parent inside the box's loop, and the box with it; that answers
+  // as a cancel would.
+  const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+  const auto free = qScopeGuard([&] { delete box.data(); });
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(preferred);
   // A short message would make the box too narrow for its own title.
-  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(kLeastMessageWidth);
-  return box.exec();
+  if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(kLeastMessageWidth);
+  const int answer = box->exec();
+  return box ? answer : QMessageBox::Cancel;
 }
 
 /// The file dialog's model writes its dates in the system's locale; this one writes them in the default locale, which
@@ -206,22 +212,26 @@ TSettingsOfThisRun::~TSettingsOfThisRun() {
 
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {
   const TSettingsOfThisRun settings;
-  QFileDialog dialog(parent);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  Prepare(dialog, options);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.selectedFiles().value(0);
+  // On the heap, because a handler may delete the parent inside the dialog's loop, and the dialog with it.
+  const QPointer<QFileDialog> dialog = new QFileDialog(parent);
+  const auto free = qScopeGuard([&] { delete dialog.data(); });
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  Prepare(*dialog, options);
+  if (dialog->exec() != QDialog::Accepted || !dialog) return std::nullopt;
+  return dialog->selectedFiles().value(0);
 }
 
 std::optional<QString> AskSaveFileName(QWidget* parent, const TFileDialogOptions& options) {
   const TSettingsOfThisRun settings;
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  Prepare(dialog, options);
-  while (dialog.exec() == QDialog::Accepted) {
-    const QString path = WithEnding(dialog.selectedFiles().value(0), dialog.selectedNameFilter(), options);
-    if (MayOverwrite(parent, path)) return path;
+  // As above; the overwrite question may take the parent too.
+  const QPointer<QFileDialog> dialog = new QFileDialog(parent);
+  const auto free = qScopeGuard([&] { delete dialog.data(); });
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  Prepare(*dialog, options);
+  while (dialog && dialog->exec() == QDialog::Accepted && dialog) {
+    const QString path = WithEnding(dialog->selectedFiles().value(0), dialog->selectedNameFilter(), options);
+    if (MayOverwrite(parent, path)) return dialog ? std::optional(path) : std::nullopt;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
@@ -560,13 +561,15 @@ bool TProperty::ResetToDefault() const {
 
 namespace {
 
+/// Stops once `alive` is null: a setter's handler may delete the object, and a modal loop of its own free it.
 void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefix, const QSet<QString>& named,
-                  bool textKindsOnly) {
+                  bool textKindsOnly, const QPointer<QObject>& alive) {
   for (const TProperty& property : properties) {
+    if (!alive) return;
     const QString path = prefix + property.Name();
     if (!property.IsStored() || property.Kind() == Other || named.contains(path.toLower())) continue;
     if (property.Kind() == Record || property.Kind() == Object)
-      ResetLeftOut(property.Members(), path + '.', named, textKindsOnly);
+      ResetLeftOut(property.Members(), path + '.', named, textKindsOnly, alive);
     else if (property.IsWritable() && (!textKindsOnly || property.IsOrdinal() || property.Kind() == Variant))
       property.ResetToDefault();
   }
@@ -575,7 +578,7 @@ void ResetLeftOut(const std::vector<TProperty>& properties, const QString& prefi
 }  // namespace
 
 void ResetPropertiesLeftOut(QObject& object, const QSet<QString>& named, bool textKindsOnly) {
-  ResetLeftOut(TProperty::Of(object), {}, named, textKindsOnly);
+  ResetLeftOut(TProperty::Of(object), {}, named, textKindsOnly, &object);
 }
 
 void ReadPropertiesInFull(QObject& object, const TPropertyList& entries) {

@@ -246,3 +246,29 @@ TEST(ListView, HeadsItsColumnsOnTheCardWithTitlesClearOfTheEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler may delete a dialog's parent window with deleteLater while the dialog is open, from a timer say; the
+// dialog's loop runs that, and the dialog goes with its parent. Each ends as if cancelled, and frees nothing twice.
+TEST(DialogsOfAParentThatGoes, EndAsIfCancelled) {
+  const std::pair<const char*, std::function<bool(QWidget*)>> dialogs[] = {
+      {"a question", [](QWidget* parent) { return MayOverwrite(parent, QCoreApplication::applicationFilePath()); }},
+      {"a file to open", [](QWidget* parent) { return AskOpenFileName(parent, {}).has_value(); }},
+      {"a file to save", [](QWidget* parent) { return AskSaveFileName(parent, {}).has_value(); }},
+  };
+  for (const auto& [name, ask] : dialogs) {
+    SCOPED_TRACE(name);
+    const QPointer<QWidget> parent = new QWidget;
+    parent->show();
+    const auto remove = When([] { return QApplication::activeModalWidget() != nullptr; },
+                             [&] {
+                               parent->deleteLater();
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                             });
+    EXPECT_FALSE(ask(parent));
+    EXPECT_FALSE(parent);
+  }
+}
+
+}  // namespace

@@ -119,8 +119,8 @@ struct SweepCase {
   Operation Run;
   /// The plot is in its select mode, in which the mouse reaches a channel's points.
   bool Selecting = false;
-  /// Driven by the plot's own window events (mouse, keys, wheel). A handler there deletes the plot with deleteLater,
-  /// as Qt asks for a widget whose event is running; operations called from code see a plain delete.
+  /// Driven by the plot's own window events (mouse, keys, wheel). A handler deletes the plot with deleteLater either
+  /// way; for an operation called from code it then runs a modal loop, which frees the plot before the handler returns.
   bool ByInput = false;
 };
 
@@ -506,7 +506,7 @@ TEST(PlotDeletionSweep, AHandlerMayDeleteWhatRaisedItsEventOrItsNeighboursAtAnyE
           else if (sweep.ByInput)
             swept.plot.deleteLater();
           else
-            delete &swept.plot;
+            DeleteLaterInAModalLoop(swept.plot);
         });
         EXPECT_EQ(ErrorOf([&] { sweep.Run(swept, guarded); }), "(no exception)");
         CloseMenus();

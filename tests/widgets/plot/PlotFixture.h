@@ -55,3 +55,13 @@ inline int CountPixels(const TBitmap& picture, TColor color, const TRect& area) 
 }
 
 inline int CountPixels(const TBitmap& picture, TColor color) { return CountPixels(picture, color, picture.Rect()); }
+
+/// Deletes a widget from a handler as the rule for handlers says, with deleteLater, and then runs a modal loop of the
+/// handler's own, as a message box would. Where the operation was started from code, outside any event, that loop
+/// runs the deletion at once, so the operation finds the widget gone when the handler returns.
+inline void DeleteLaterInAModalLoop(QObject& widget) {
+  widget.deleteLater();
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::DialogExec);
+}

@@ -2,8 +2,10 @@
 // Each case runs an operation or a user input once for every victim; it passes when nothing touches freed memory,
 // which the address sanitizer checks.
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include "PlotFixture.h"
+#include "support/ui/HandlerDeletions.h"
 #include "widgets/plot/leds/Led.h"
 
 namespace {
@@ -17,6 +19,21 @@ Arm On(void (TPlotEvents::*event)(QObject*, Parameters...)) {
   return [event](TXYPlot& plot, const std::function<void()>& handler) {
     QObject::connect(&plot, event, &plot, [handler] { handler(); });
   };
+}
+
+/// Connects the handler to every event of the plot: the first that comes deletes the victim.
+Arm AnyEvent() {
+  return [](TXYPlot& plot, const std::function<void()>& handler) {
+    const QMetaObject& events = TPlotEvents::staticMetaObject;
+    for (int i = events.methodOffset(); i < events.methodCount(); ++i)
+      if (events.method(i).methodType() == QMetaMethod::Signal) ConnectToAny(plot, events.method(i), handler);
+  };
+}
+
+/// A path in a folder that lasts as long as the test program.
+QString FileNamed(const QString& name) {
+  static const QTemporaryDir folder;
+  return folder.filePath(name);
 }
 
 /// Input that goes on only while the plot lives, as the window system's would.
@@ -104,10 +121,35 @@ struct Case {
   Kind Objects;
   Arm Event;
   Action Operation;
-  /// Whether the operation runs from code or a timer, outside the plot's own window events. Inside them a handler
-  /// deletes the plot with deleteLater, as Qt asks for a widget whose event is running.
+  /// Whether the operation runs from code or a timer, outside the plot's own window events. A handler deletes the plot
+  /// with deleteLater either way; from code it then runs a modal loop, which frees the plot before the handler returns.
   bool FromCode = false;
 };
+
+Action CopyAs(TPlotExportFormat format) {
+  return [format](TXYPlot& plot) {
+    plot.SetCopyToClipBoardFormat(format);
+    plot.CopyToClipBoard();
+  };
+}
+
+void PaintIntoAnotherSurface(TXYPlot& plot) {
+  QImage surface(500, 300, QImage::Format_RGB32);
+  QPainter painter(&surface);
+  plot.iPaintToDC(0, 0, painter, false);
+}
+
+/// Saves what `save` writes of the plot quietly, then lets `load` read it back with the handler armed.
+Action Reloaded(void (TPlotComponent::*save)(const QString&), void (TPlotComponent::*load)(const QString&)) {
+  return [save, load](TXYPlot& plot) {
+    const QString file = FileNamed("reloaded");
+    {
+      const QSignalBlocker quiet(plot);
+      (plot.*save)(file);
+    }
+    (plot.*load)(file);
+  };
+}
 
 void ShowPlot(TXYPlot& plot) {
   plot.DisableAllTracking();
@@ -244,6 +286,87 @@ const Case kCases[] = {
      On(&TPlotEvents::OnBeforeDataCursorUpdate),
      [](TXYPlot& plot) { plot.CreateBitmap(); },
      true},
+    // The plot's pictures, its files and its toolbar's cursor button, from code.
+    {"the plot's picture for a preview",
+     {},
+     On(&TPlotEvents::OnAfterPaint),
+     [](TXYPlot& plot) { plot.GetSnapShotPicture(); },
+     true},
+    {"the plot's paint into another surface", {}, On(&TPlotEvents::OnAfterPaint), PaintIntoAnotherSurface, true},
+    {"the plot copied as a bitmap", {}, On(&TPlotEvents::OnAfterPaint), CopyAs(ipefBitmap), true},
+    {"the plot copied as a JPEG image", {}, On(&TPlotEvents::OnAfterPaint), CopyAs(ipefJPEG), true},
+    {"the plot copied as a metafile", {}, On(&TPlotEvents::OnAfterPaint), CopyAs(ipefMetaFile), true},
+    {"the plot copied while a legend is selected, which loses it",
+     {[](TXYPlot& plot) {
+        kLegend.Prepare(plot);
+        plot.ReCalcLayout();
+        MouseClick(plot, InLegend(plot));
+      },
+      kLegend.Itself, kLegend.Other},
+     On(&TPlotEvents::OnLostFocusLegend),
+     CopyAs(ipefBitmap),
+     true},
+    {"the plot saved as a bitmap",
+     {},
+     On(&TPlotEvents::OnAfterPaint),
+     [](TXYPlot& plot) { plot.SaveImageToBitmap(FileNamed("plot.bmp")); },
+     true},
+    {"the plot saved as a metafile",
+     {},
+     On(&TPlotEvents::OnAfterPaint),
+     [](TXYPlot& plot) { plot.SaveImageToMetaFile(FileNamed("plot.emf")); },
+     true},
+    {"the plot saved as a JPEG image",
+     {},
+     On(&TPlotEvents::OnAfterPaint),
+     [](TXYPlot& plot) { plot.SaveImageToJPEG(FileNamed("plot.jpg"), 90, false); },
+     true},
+    {"the plot saved as a PNG image",
+     {},
+     On(&TPlotEvents::OnAfterPaint),
+     [](TXYPlot& plot) { plot.SaveImageToPNG(FileNamed("plot.png"), 5); },
+     true},
+    {"the plot's properties loaded, at their first event",
+     {},
+     AnyEvent(),
+     Reloaded(&TPlotComponent::SavePropertiesToFile, &TPlotComponent::LoadPropertiesFromFile),
+     true},
+    {"the plot's properties loaded, at their last event",
+     {},
+     On(&TPlotEvents::OnAfterLoadProperties),
+     Reloaded(&TPlotComponent::SavePropertiesToFile, &TPlotComponent::LoadPropertiesFromFile),
+     true},
+    {"the plot's annotations loaded", kAnnotation, AnyEvent(),
+     Reloaded(&TPlotComponent::SaveAnnotationsToFile, &TPlotComponent::LoadAnnotationsFromFile), true},
+    {"the plot's annotations loaded, at an annotation's coordinates",
+     {kAnnotation.Prepare,
+      [](TXYPlot& plot) {
+        if (plot.AnnotationCount() > 0) plot.DeleteAnnotation(plot.AnnotationCount() - 1);
+      },
+      [](TXYPlot& plot) {
+        if (plot.AnnotationCount() > 1) plot.DeleteAnnotation(0);
+      }},
+     On(&TPlotEvents::OnAnnotationCoordinatesChange),
+     Reloaded(&TPlotComponent::SaveAnnotationsToFile, &TPlotComponent::LoadAnnotationsFromFile),
+     true},
+    {"the plot's properties loaded, at an axis's range",
+     {},
+     On(&TPlotEvents::OnXAxisMinChange),
+     [](TXYPlot& plot) {
+       {
+         const QSignalBlocker quiet(plot);
+         plot.GetXAxis(0).SetMin(30);
+       }
+       Reloaded(&TPlotComponent::SavePropertiesToFile, &TPlotComponent::LoadPropertiesFromFile)(plot);
+     },
+     true},
+    {"the toolbar's cursor button from code, asked first", kToolBar, On(&TPlotEvents::OnBeforeToolBarButtonClick),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickCursor(); }, true},
+    {"the toolbar's cursor button from code, selecting the cursor", kToolBar, On(&TPlotEvents::OnGotFocusDataCursor),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickCursor(); }, true},
+    {"the toolbar's cursor button from code, clicked", kToolBar, On(&TPlotEvents::OnToolBarButtonClick),
+     [](TXYPlot& plot) { plot.GetToolBar(0).DoButtonClickCursor(); }, true},
+
     {"the plot's hint timer",
      {[](TXYPlot& plot) {
         plot.SetHintsShow(true);
@@ -278,7 +401,7 @@ TEST(PlotHandlerDeletion, NothingThatAHandlerDeletesIsUsedAfterIt) {
     if (each.Objects.Other) deletions.emplace_back("another of its kind", each.Objects.Other);
     for (auto [victim, remove] : deletions) {
       if (!remove) {
-        remove = each.FromCode ? Action([](TXYPlot& plot) { delete &plot; })
+        remove = each.FromCode ? Action([](TXYPlot& plot) { DeleteLaterInAModalLoop(plot); })
                                : Action([](TXYPlot& plot) { plot.deleteLater(); });
       }
       SCOPED_TRACE(QString("%1 deletes %2").arg(each.Name, victim).toStdString());

@@ -111,6 +111,20 @@ TEST_F(PlotOutput, TheSaveDialogStartsInTheDefaultFolderAndMayBeCancelled) {
   EXPECT_TRUE(ReadFile(folder.filePath("Untitled.png")).startsWith("\x89PNG"));
 }
 
+TEST_F(PlotOutput, NothingIsSavedWhenThePlotGoesWhileTheSaveDialogIsOpen) {
+  plot.SetDefaultSaveImageDirectory(folder.path());
+  const QPointer<TXYPlot> alive(&plot);
+  const auto dialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+  const auto answer = When(dialog, [&] {
+    plot.deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<QDialog*>(dialog())->accept();
+  });
+  plot.Save();
+  EXPECT_FALSE(alive);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
 TEST_F(PlotOutput, CopiesWithoutToolBarsAndGivesEachItsOwnVisibilityBack) {
   TPlotToolBar& hidden = plot.GetToolBar(plot.AddToolBar());
   plot.Master().ShowToolBars(false);
@@ -259,11 +273,39 @@ TEST_F(PlotPrinting, ReportsFailuresAndLeavesThePlotAsItWas) {
   EXPECT_FALSE(plot.UpdateActive() || plot.Printer().paintingActive());
 }
 
+TEST_F(PlotPrinting, AHandlersOwnExceptionWhileTheRangeIsRestoredEndsNothing) {
+  const auto before = State();
+  bool printed = false;
+  On(&TPlotEvents::OnBeforePrint, [&] {
+    plot.PrintXStop = 25;
+    plot.SetHeight(250);
+  });
+  On(&TPlotEvents::OnAfterPrint, [&] { printed = true; });
+  On(&TPlotEvents::OnXAxisMinChange, [&] {
+    if (printed) throw std::runtime_error("Foreign");
+  });
+  EXPECT_EQ(ErrorOf([&] { plot.PrintChart(); }), "(no exception)");
+  EXPECT_EQ(State(), before) << "each part of the layout is restored";
+}
+
 TEST_F(PlotPrinting, ACancelledDialogPrintsNothing) {
   plot.SetPrintShowDialog(true);
   const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };
   const auto cancel = When(dialog, [&] { dialog()->reject(); });
   plot.PrintChart();
+  EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PlotPrinting, ThePrintDialogEndsWhenThePlotGoes) {
+  plot.SetPrintShowDialog(true);
+  const QPointer<TXYPlot> alive(&plot);
+  const auto dialog = [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); };
+  const auto remove = When(dialog, [&] {
+    plot.deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  plot.PrintChart();
+  EXPECT_FALSE(alive);
   EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -367,6 +409,68 @@ TEST_F(PlotPreview, SurvivesNoRoomAFailureAndNoToolBar) {
     plot.RemoveAllToolBars();
     EXPECT_EQ(Extent(Page(preview), clWhite).Width(), 578);
   });
+}
+
+}  // namespace
+
+namespace {
+
+/// Paints an open preview while its plot lives; closes one that stays open once the plot has gone, so that the test
+/// ends.
+struct LeftOpen {
+  explicit LeftOpen(const QPointer<TXYPlot>& plot) {
+    QObject::connect(&timer, &QTimer::timeout, [this, plot] {
+      auto* preview = qobject_cast<TPlotPreviewForm*>(QApplication::activeModalWidget());
+      if (!preview) return;
+      if (plot) return preview->repaint();
+      found = true;
+      preview->Hide();
+    });
+    timer.start(50);
+  }
+  QTimer timer;
+  bool found = false;
+};
+
+TEST_F(PlotPreview, EndsWhenItsPaintDeletesThePlot) {
+  const QPointer<TXYPlot> alive(&plot);
+  const LeftOpen watch(alive);
+  On(&TPlotEvents::OnBeforePrint, [&] { plot.deleteLater(); });
+  // The toolbar's click goes on no further once the plot has gone.
+  plot.GetToolBar(0).DoButtonClick(iptbbtPreview);
+  EXPECT_TRUE(WaitFor([&] { return !alive; }));
+  EXPECT_FALSE(watch.found) << "the preview ended with its plot";
+}
+
+TEST_F(PlotPreview, EndsWhenAHandlerDeletesItWhileItsSettingsAreOpen) {
+  QPointer<TPlotPreviewForm> preview;
+  const auto inSettings =
+      When([] { return qobject_cast<TPlotPreviewSettingsForm*>(QApplication::activeModalWidget()); },
+           [&] {
+             preview->deleteLater();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+           });
+  const auto inPreview = When([] { return qobject_cast<TPlotPreviewForm*>(QApplication::activeModalWidget()); },
+                              [&] {
+                                preview = qobject_cast<TPlotPreviewForm*>(QApplication::activeModalWidget());
+                                preview->Find<TEditorButton>("SettingsButton").Click();
+                              });
+  plot.PreviewChart();
+  EXPECT_FALSE(preview);
+  EXPECT_EQ(plot.PrintMarginLeft(), 1) << "the settings were not taken";
+}
+
+TEST_F(PlotPreview, EndsWhenThePlotGoesWhileItsSettingsAreOpen) {
+  const QPointer<TXYPlot> alive(&plot);
+  const LeftOpen watch(alive);
+  InPreview([&](TForm& preview) {
+    InSettings(preview, "OkButton", [&](TForm&) {
+      plot.deleteLater();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+  });
+  EXPECT_FALSE(alive);
+  EXPECT_FALSE(watch.found) << "the preview ended with its plot";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 void IgnoringErrors(const std::function<void()>& action) {
   try {
     action();
-  } catch (const EException&) {
+  } catch (const std::exception&) {
+    // Also a handler's own kind: the callers are destructors and paints, which must go on.
   }
 }
 
@@ -39,7 +40,7 @@ QByteArray EncodeImage(const TBitmap& picture, const char* format, const std::fu
 }
 
 TBitmap TInstrument::CreateBitmap() {
-  const std::scoped_lock lock(dataLock);
+  const TDataLockHeld lock(*this);
   TBitmap picture(Width(), Height());
   {
     TCanvas canvas(picture);
@@ -166,8 +167,9 @@ void TInstrument::DoPaint(TCanvas& canvas) {
   const std::scoped_lock lock(dataLock);
   try {
     errorActive ? PaintError(canvas) : DrawToCanvas(canvas);
-  } catch (const EException& error) {
-    PaintFailure(canvas, error.Message());
+  } catch (const std::exception& error) {
+    // Also a handler's own kind: a message box would come back with every paint.
+    PaintFailure(canvas, QString::fromUtf8(error.what()));
   }
   IgnoringErrors([&] { emit OnPaint(this, canvas); });
 }

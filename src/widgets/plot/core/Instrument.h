@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include <QPointer>
+
 #include "platform/Control.h"
 
 class QImageWriter;
@@ -135,6 +137,19 @@ class TInstrument : public TControl {
   /// True from a BackGroundChange until the background is painted.
   bool BackGroundChanged() const { return backGroundChanged; }
   std::recursive_mutex& DataLock() { return dataLock; }
+  /// Holds the data lock for a scope, and lets it go only while the control lives: a handler may delete the control
+  /// with deleteLater, and a modal loop run that before the scope ends, with the lock inside.
+  class TDataLockHeld {
+   public:
+    explicit TDataLockHeld(TInstrument& control) : control(&control) { control.dataLock.lock(); }
+    TDataLockHeld(const TDataLockHeld&) = delete;
+    ~TDataLockHeld() {
+      if (control) control->dataLock.unlock();
+    }
+
+   private:
+    QPointer<TInstrument> control;
+  };
 
   // The input hooks. An EException from a key, button or focus hook goes no further. Losing the focus or the mouse
   // capture calls iMouseUp, so that no drag outlives it.
@@ -208,7 +223,7 @@ class TInstrument : public TControl {
 /// The picture in a file format such as "bmp" or "png", which `setUp` may tune; a failure throws EException.
 QByteArray EncodeImage(const TBitmap& picture, const char* format,
                        const std::function<void(QImageWriter&)>& setUp = {});
-/// Runs `action` and drops an EException from it, where there is nobody to tell.
+/// Runs `action` and drops any std::exception from it, ours or a handler's, where there is nobody to tell.
 void IgnoringErrors(const std::function<void()>& action);
 /// Runs `action` and puts `prefix` before the message of an EException from it.
 void PrefixingErrors(const QString& prefix, const std::function<void()>& action);

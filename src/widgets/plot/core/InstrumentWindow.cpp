@@ -50,10 +50,15 @@ void TInstrumentWindow::PaintBackGround(TCanvas& canvas, TColor color) {
 }
 
 void TInstrumentWindow::iPaintToDC(int x, int y, QPainter& painter, bool transparent) {
-  const std::scoped_lock lock(DataLock());
-  const QScopedValueRollback restore(paintingTransparently, transparent);
-  // Somebody else's surface gets the background drawn, not a picture of it.
-  const auto restoreCache = qScopeGuard([this, cached = CachedDrawing()] { SetCachedDrawing(cached); });
+  const TDataLockHeld lock(*this);
+  // Somebody else's surface gets the background drawn, not a picture of it. A handler may delete the control with
+  // deleteLater and a modal loop run that, so the old state comes back only to a control that lives.
+  const auto restore = qScopeGuard([this, alive = QPointer(this), cached = CachedDrawing(),
+                                    wasTransparent = std::exchange(paintingTransparently, transparent)] {
+    if (!alive) return;
+    paintingTransparently = wasTransparent;
+    SetCachedDrawing(cached);
+  });
   SetCachedDrawing(false);
   TCanvas canvas(painter);
   const TCanvas::Clip clip(canvas, ClientRect().Offset(x, y));

@@ -1,5 +1,7 @@
 #include "widgets/plot/core/PropertyText.h"
 
+#include <QPointer>
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -115,7 +117,9 @@ void TPropertyTextValues::Restore() const {
 }
 
 void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStringList& lines) {
-  for (; !lines.isEmpty(); lines.removeFirst()) {
+  // A setter's handler may delete the object, and a modal loop of its own free it: then the rest is not read.
+  const QPointer<QObject> alive(&instance);
+  for (; alive && !lines.isEmpty(); lines.removeFirst()) {
     QString name, value, head;
     iSplitNameValue(lines.first(), "=", name, value);
     iStripPropertyPrefix(prefix, name, head);
@@ -127,7 +131,9 @@ void iLoadPropertiesFromStrings(QObject& instance, const QString& prefix, QStrin
 void iLoadPropertiesInFull(QObject& instance, const QString& prefix, QStringList& lines, const QStringList& exclude) {
   const qsizetype before = lines.size();
   const QStringList all = lines;
+  const QPointer<QObject> alive(&instance);
   iLoadPropertiesFromStrings(instance, prefix, lines);
+  if (!alive) return;
   QSet<QString> named;
   for (const QString& name : exclude) named.insert(name.toLower());
   for (const QString& line : all.first(before - lines.size())) {

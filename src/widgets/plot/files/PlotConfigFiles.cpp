@@ -68,14 +68,18 @@ TPlotObject& AddObject(TPlotObjectOwnedManager& manager, const QString& prefix, 
   TPlotObject& object = *created;
   ApplyOnly(object, prefix, {"Name"}, own);
   const bool named = !object.Name().isEmpty();
+  // A handler may delete the plot, and a modal loop of its own free it with the object; the caller asks.
+  const QPointer<TPlotObject> alive(&object);
   manager.Insert(std::move(created));
-  if (named) object.ApplyKindDefaults();
+  if (named && alive) object.ApplyKindDefaults();
   return object;
 }
 
 void LoadSection(TPlotComponent& plot, const TSection& section, std::int64_t count, QStringList& lines) {
+  // A handler may delete the plot, and a modal loop of its own free it: the load then ends.
+  const QPointer<TPlotComponent> alive(&plot);
   TPlotObjectOwnedManager& manager = ManagerOf(plot, section);
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && alive; ++i) {
     const QString prefix = section.Word + QString::number(i);
     QStringList own = TakeObjectLines(prefix, lines);
     // The toolbars are the plot's own: a file neither adds nor removes them, and one toolbar's settings never go to
@@ -83,6 +87,7 @@ void LoadSection(TPlotComponent& plot, const TSection& section, std::int64_t cou
     if (section.ObjectKind == Kind::ToolBar && i >= manager.Count()) continue;
     // The toolbars and the title are still there.
     TPlotObject& object = i < manager.Count() ? manager.ObjectAt(i) : AddObject(manager, prefix, own);
+    if (!alive) return;
     // A file that skips defaults says nothing of a value at its declared default, such as a red channel: neither the
     // kind's defaults that a new object gets, nor the plot's annotation defaults, may stand in for it.
     iLoadPropertiesInFull(object, prefix, own);
@@ -90,32 +95,34 @@ void LoadSection(TPlotComponent& plot, const TSection& section, std::int64_t cou
 }
 
 void RemoveObjects(TPlotComponent& plot) {
-  plot.RemoveAllLegends();
-  plot.RemoveAllTables();
-  plot.RemoveAllLabels();
-  plot.RemoveAllLimits();
-  plot.RemoveAllXAxes();
-  plot.RemoveAllYAxes();
-  plot.RemoveAllDataViews();
-  plot.RemoveAllChannels();
-  plot.RemoveAllAnnotations();
-  plot.RemoveAllDataCursors();
+  const QPointer<TPlotComponent> alive(&plot);
+  for (void (TPlotComponent::*remove)() :
+       {&TPlotComponent::RemoveAllLegends, &TPlotComponent::RemoveAllTables, &TPlotComponent::RemoveAllLabels,
+        &TPlotComponent::RemoveAllLimits, &TPlotComponent::RemoveAllXAxes, &TPlotComponent::RemoveAllYAxes,
+        &TPlotComponent::RemoveAllDataViews, &TPlotComponent::RemoveAllChannels, &TPlotComponent::RemoveAllAnnotations,
+        &TPlotComponent::RemoveAllDataCursors})
+    if (alive) (plot.*remove)();
 }
 
 void ApplyProperties(TPlotComponent& plot, QStringList lines) {
+  // The handlers of the objects' events may delete the plot, and a modal loop of their own free it: the load then
+  // ends.
+  const QPointer<TPlotComponent> alive(&plot);
   plot.DisableLayoutManager();
-  const auto enableLayout = qScopeGuard([&plot] { plot.EnableLayoutManager(); });
+  const auto enableLayout = qScopeGuard([&plot, &alive] {
+    if (alive) plot.EnableLayoutManager();
+  });
   std::vector<std::int64_t> counts;
   for (const TSection& section : kPropertySections) counts.push_back(TakeCount(section, lines));
   for (const char* name : {"DataViewZHorz", "DataViewZVert"})
-    if (QString value; iExtractPropertyValue(name, value, lines)) iLoadPropertyValue(plot, name, value);
-  RemoveObjects(plot);
+    if (QString value; alive && iExtractPropertyValue(name, value, lines)) iLoadPropertyValue(plot, name, value);
+  if (alive) RemoveObjects(plot);
   // The file's axes lie as its own XYAxesReverse says, which it may skip when that is false.
-  plot.SetXYAxesReverse(false);
-  for (std::size_t i = 0; i < counts.size(); ++i) LoadSection(plot, kPropertySections[i], counts[i], lines);
+  if (alive) plot.SetXYAxesReverse(false);
+  for (std::size_t i = 0; i < counts.size() && alive; ++i) LoadSection(plot, kPropertySections[i], counts[i], lines);
   // Likewise the plot's own lines: its current values must not stand in for those left out. Its place stays unless the
   // file gives it.
-  iLoadPropertiesInFull(plot, {}, lines, TInstrument::PlacementProperties());
+  if (alive) iLoadPropertiesInFull(plot, {}, lines, TInstrument::PlacementProperties());
 }
 
 /// Fails as the setters would when the file would change what logging holds fixed. A line left out stands for the
@@ -134,8 +141,9 @@ void RefuseLoggingChanges(TPlotComponent& plot, const QStringList& lines) {
 
 void ApplyAnnotations(TPlotComponent& plot, QStringList lines) {
   const std::int64_t count = TakeCount(kAnnotationSection, lines);
+  const QPointer<TPlotComponent> alive(&plot);
   plot.RemoveAllAnnotations();
-  LoadSection(plot, kAnnotationSection, count, lines);
+  if (alive) LoadSection(plot, kAnnotationSection, count, lines);
 }
 
 void ApplyIfSound(TPlotComponent& plot, void (*apply)(TPlotComponent&, QStringList), const QStringList& lines) {
@@ -149,7 +157,9 @@ void ApplyIfSound(TPlotComponent& plot, void (*apply)(TPlotComponent&, QStringLi
 
   const TPlotMasterManager::Delivery delivery(plot.Master());
   plot.BeginUpdate();
-  const auto endUpdate = qScopeGuard([&plot] { plot.EndUpdate(); });
+  const auto endUpdate = qScopeGuard([&plot, alive = QPointer(&plot)] {
+    if (alive) plot.EndUpdate();
+  });
   apply(plot, lines);
 }
 
@@ -169,12 +179,16 @@ void TPlotComponent::SavePropertiesToFile(const QString& fileName) {
 }
 
 void TPlotComponent::LoadPropertiesFromFile(const QString& fileName) {
+  // A handler may delete the plot with deleteLater, and a modal loop of its own run that: the load then ends.
+  const QPointer<TPlotComponent> alive(this);
   RaiseOwn(&TPlotEvents::OnBeforeLoadProperties);
+  if (!alive) return;
   PrefixingErrors("Error Loading Properties - ", [&] {
     const QStringList lines = ReadPropertyLines(fileName, kFileType, "Incompatible Plot Configuration File Type");
     if (LoggingActive()) RefuseLoggingChanges(*this, lines);
     ApplyIfSound(*this, ApplyProperties, lines);
   });
+  if (!alive) return;
   lastPropertiesFileName = fileName;
   RaiseOwn(&TPlotEvents::OnAfterLoadProperties);
 }

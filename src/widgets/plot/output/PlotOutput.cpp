@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScopeGuard>
 
 #include "platform/Files.h"
 #include "platform/Metafile.h"
@@ -46,29 +47,38 @@ TBitmap LoadPicture(const QString& folder, const QString& name) {
 }  // namespace
 
 void TPlotComponent::Save() {
-  TPlotSaveDialog dialog(this);
-  dialog.SetDefaultDir(FDefaultSaveImageDirectory);
-  dialog.SetFilter("Bitmap (*.bmp)|*.bmp|Enhanced Metafile (*.emf)|*.emf|JPEG File (*.jpg)|*.jpg|PNG (*.png)|*.png");
-  dialog.SetFileName("Untitled");
-  dialog.SetFilterIndex(FDefaultSaveImageFormat + 1);
-  if (!dialog.Execute()) return;
+  // On the heap and watched, because a handler may delete the plot, and the dialog with it, inside the dialog's loop.
+  const QPointer<TPlotComponent> alive(this);
+  const QPointer<TPlotSaveDialog> dialog = new TPlotSaveDialog(this);
+  const auto free = qScopeGuard([&] { delete dialog.data(); });
+  dialog->SetDefaultDir(FDefaultSaveImageDirectory);
+  dialog->SetFilter("Bitmap (*.bmp)|*.bmp|Enhanced Metafile (*.emf)|*.emf|JPEG File (*.jpg)|*.jpg|PNG (*.png)|*.png");
+  dialog->SetFileName("Untitled");
+  dialog->SetFilterIndex(FDefaultSaveImageFormat + 1);
+  if (!dialog->Execute() || !alive) return;
+  const QString fileName = dialog->FileName();
+  const auto format = static_cast<TPlotImageFormatStyle>(dialog->FilterIndex() - 1);
   master.DeSelectAll();
+  if (!alive) return;
   // The dialog has seen to it that the name ends as the chosen filter does.
-  switch (static_cast<TPlotImageFormatStyle>(dialog.FilterIndex() - 1)) {
+  switch (format) {
     case ipifBitmap:
-      return SaveImageToBitmap(dialog.FileName());
+      return SaveImageToBitmap(fileName);
     case ipifEnhancedMetaFile:
-      return SaveImageToMetaFile(dialog.FileName());
+      return SaveImageToMetaFile(fileName);
     case ipifJPEG:
-      return SaveImageToJPEG(dialog.FileName(), kBestJpegQuality, true);
+      return SaveImageToJPEG(fileName, kBestJpegQuality, true);
     case ipifPNG:
-      return SaveImageToPNG(dialog.FileName(), kBestPngCompression);
+      return SaveImageToPNG(fileName, kBestPngCompression);
   }
 }
 
 void TPlotComponent::CopyToClipBoard() {
+  // A handler may delete the plot with deleteLater, and a modal loop run that; then nothing is copied.
+  const QPointer<TPlotComponent> alive(this);
   const TPlotOutputScope output(*this);
   master.DeSelectAll();
+  if (!alive) return;
   auto data = std::make_unique<QMimeData>();
   if (FCopyToClipBoardFormat == ipefBitmap) {
     data->setImageData(CreateBitmap().Image());
@@ -78,24 +88,32 @@ void TPlotComponent::CopyToClipBoard() {
     const auto draw = [this](TCanvas& canvas) { DrawToCanvas(canvas); };
     data->setData("image/emf", RecordMetafile(Width(), Height(), "Strip Chart", draw, kMetafileTitle));
   }
-  QGuiApplication::clipboard()->setMimeData(data.release());
+  if (alive) QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 const TPlotSnapShot& TPlotComponent::GetSnapShotPicture() {
+  const QPointer<TPlotComponent> alive(this);
+  const QRect bounds = rect();
   QPicture picture;
   {
     TCanvas canvas(&picture);
     const TCanvas::Clip clip(canvas, ClientRect());
     DrawToCanvas(canvas);
   }
-  picture.setBoundingRect(rect());
+  // A handler may delete the plot with deleteLater, and a modal loop run that; then the picture is of nothing.
+  static const TPlotSnapShot nothing;
+  if (!alive) return nothing;
+  picture.setBoundingRect(bounds);
   return snapShot = {picture, "TimePlot", kMetafileTitle};
 }
 
 void TPlotComponent::PreviewChart() {
-  TPlotPreviewForm preview(*this);
-  preview.DoTranslation();
-  preview.ShowModal();
+  // On the heap, because a handler may delete the plot's window, and the preview with it, inside the preview's loop.
+  // Once the loop has run, this plot may be gone too.
+  const QPointer<TPlotPreviewForm> preview = new TPlotPreviewForm(*this);
+  preview->DoTranslation();
+  preview->ShowModal();
+  delete preview.data();
 }
 
 void TPlotComponent::PrintSizeToFillPage() {

@@ -2,7 +2,7 @@
 
 #include "widgets/plot/control/PlotComponent.h"
 
-TPlotOutputScope::TPlotOutputScope(TPlotComponent& plot) : plot(plot), wasUpdating(plot.UpdateActive()) {
+TPlotOutputScope::TPlotOutputScope(TPlotComponent& plot) : plot(&plot), wasUpdating(plot.UpdateActive()) {
   plot.BeginUpdate();
   for (TPlotToolBar* toolBar : plot.ToolBars()) visibilities.emplace_back(toolBar, toolBar->Visible());
   plot.Master().ShowToolBars(false);
@@ -11,5 +11,5 @@ TPlotOutputScope::TPlotOutputScope(TPlotComponent& plot) : plot(plot), wasUpdati
 TPlotOutputScope::~TPlotOutputScope() {
   for (const auto& [toolBar, visible] : visibilities)
     if (toolBar) toolBar->SetVisible(visible);
-  if (!wasUpdating) plot.EndUpdate();
+  if (plot && !wasUpdating) plot->EndUpdate();
 }

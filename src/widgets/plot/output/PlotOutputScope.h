@@ -15,7 +15,7 @@ class TPlotOutputScope {
   ~TPlotOutputScope();
 
  private:
-  TPlotComponent& plot;
+  QPointer<TPlotComponent> plot;  // a handler may delete it, and a modal loop run that
   bool wasUpdating;
   std::vector<std::pair<QPointer<TPlotToolBar>, bool>> visibilities;
 };

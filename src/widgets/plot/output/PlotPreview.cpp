@@ -63,7 +63,7 @@ TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot)
       PrintMarginBottom(plot.PrintMarginBottom()),
       PrintOrientation(plot.PrintOrientation()),
       PrintDocumentName(plot.PrintDocumentName()),
-      plot(plot) {
+      plot(&plot) {
   THandlers handlers;
   ADD_HANDLER(handlers, PreviewPaint);
   ADD_HANDLER(handlers, PrintButtonClick);
@@ -72,9 +72,13 @@ TPlotPreviewForm::TPlotPreviewForm(TPlotComponent& plot)
   setMinimumSize(kLeastFormSize);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   ShowDocumentName();
+  // A handler may delete the plot with deleteLater, which this form's own loop then runs: the preview ends with it.
+  connect(&plot, &QObject::destroyed, this, [this] { Hide(); });
 }
 
-void TPlotPreviewForm::DoTranslation() { plot.TranslateForm(*this); }
+void TPlotPreviewForm::DoTranslation() {
+  if (plot) plot->TranslateForm(*this);
+}
 
 void TPlotPreviewForm::ShowDocumentName() { SetCaption(PrintDocumentName + " (Preview)"); }
 
@@ -87,49 +91,60 @@ QSizeF TPlotPreviewForm::PaperInches() const {
 
 void TPlotPreviewForm::PreviewPaint(TPlotPaintBox& box, TCanvas& canvas) {
   canvas.FillRect(box.ClientRect(), clBtnFace);
+  if (!plot) return;
   try {
     {
-      const TPlotOutputScope output(plot);
-      emit plot.OnBeforePrint(this);
+      const TPlotOutputScope output(*plot);
+      emit plot->OnBeforePrint(this);
       const TPlotPreviewPage page(
           box.size(), PaperInches(),
-          {plot.PrintMarginLeft(), plot.PrintMarginTop(), plot.PrintMarginRight(), plot.PrintMarginBottom()});
+          {plot->PrintMarginLeft(), plot->PrintMarginTop(), plot->PrintMarginRight(), plot->PrintMarginBottom()});
       canvas.FillRect(page.Sheet.Offset(kShadowShift, kShadowShift), clBlack);
       canvas.Pen = {clBlack};
       canvas.Brush = {clWhite};
       canvas.Rectangle(page.Sheet);
       DrawPlot(canvas, page.Printable.Intersected(page.Sheet));
     }
-    emit plot.OnAfterPrint(this);
-  } catch (const EException& error) {
-    // A message box would be painted over, and fail, again and again.
+    emit plot->OnAfterPrint(this);
+  } catch (const std::exception& error) {
+    // A message box would be painted over, and fail, again and again. A handler's own exception is shown alike.
     canvas.FillRect(box.ClientRect(), clBtnFace);
-    canvas.DrawText(error.Message(), box.ClientRect().Inflated(-kSheetBorder, -kSheetBorder), dtWordBreak | dtNoPrefix);
+    canvas.DrawText(QString::fromUtf8(error.what()), box.ClientRect().Inflated(-kSheetBorder, -kSheetBorder),
+                    dtWordBreak | dtNoPrefix);
   }
 }
 
 /// As large as fits, in the area's top left corner.
 void TPlotPreviewForm::DrawPlot(TCanvas& canvas, const TRect& area) {
-  if (area.IsEmpty() || plot.ClientRect().IsEmpty()) return;
-  const QPicture& picture = plot.GetSnapShotPicture().Picture;
+  if (area.IsEmpty() || plot->ClientRect().IsEmpty()) return;
+  const QPicture& picture = plot->GetSnapShotPicture().Picture;
   const QSize size = picture.boundingRect().size().scaled(area.Width(), area.Height(), Qt::KeepAspectRatio);
   if (size.isEmpty()) return;
   canvas.Painter().drawImage(QRect(area.TopLeft().ToQt(), size), Rasterize(picture, size * devicePixelRatio()));
 }
 
 void TPlotPreviewForm::PrintButtonClick() {
-  plot.PrintChart();
-  Invalidate();
+  // The print dialog's loop may take this form, as a handler's deleteLater runs there.
+  const QPointer<TPlotPreviewForm> self(this);
+  if (plot) plot->PrintChart();
+  if (self) Invalidate();
 }
 
 void TPlotPreviewForm::SettingsButtonClick() {
-  if (!TPlotPreviewSettingsForm(this).Execute(*this)) return;
-  plot.SetPrintMarginLeft(PrintMarginLeft);
-  plot.SetPrintMarginTop(PrintMarginTop);
-  plot.SetPrintMarginRight(PrintMarginRight);
-  plot.SetPrintMarginBottom(PrintMarginBottom);
-  plot.SetPrintOrientation(PrintOrientation);
-  plot.SetPrintDocumentName(PrintDocumentName);
+  // A handler may delete the plot, this form or its window while the settings are open, as their loop runs its
+  // deleteLater. The settings form is this one's child, so it goes with it.
+  const QPointer<TPlotPreviewForm> self(this);
+  const QPointer<TPlotPreviewSettingsForm> settings = new TPlotPreviewSettingsForm(this);
+  const bool confirmed = settings->Execute(*this);
+  if (!self) return;
+  delete settings.data();
+  if (!confirmed || !plot) return;
+  plot->SetPrintMarginLeft(PrintMarginLeft);
+  plot->SetPrintMarginTop(PrintMarginTop);
+  plot->SetPrintMarginRight(PrintMarginRight);
+  plot->SetPrintMarginBottom(PrintMarginBottom);
+  plot->SetPrintOrientation(PrintOrientation);
+  plot->SetPrintDocumentName(PrintDocumentName);
   ShowDocumentName();
   Invalidate();
 }
@@ -147,7 +162,9 @@ bool TPlotPreviewSettingsForm::Execute(TPlotPreviewForm& preview) {
   documentName.SetAsString(preview.PrintDocumentName);
   paperSize.SetAsInteger(preview.PrintSize);
   static_cast<TPlotComponent&>(preview.Instrument).TranslateForm(*this);
-  if (ShowModal() != mrOk) return false;
+  // This form is the preview's child: once the preview has gone, so has this form.
+  const QPointer<TPlotPreviewForm> alive(&preview);
+  if (ShowModal() != mrOk || !alive) return false;
 
   for (const MarginEdit& margin : kMarginEdits) preview.*margin.Field = Find<TEditorEdit>(margin.Name).AsFloat();
   preview.PrintOrientation = orientation.AsInteger() == poLandscape ? poLandscape : poPortrait;

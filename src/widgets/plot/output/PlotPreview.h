@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMarginsF>
+#include <QPointer>
 
 #include "platform/Form.h"
 #include "widgets/plot/control/PlotComponent.h"
@@ -47,7 +48,7 @@ class TPlotPreviewForm : public TForm {
   QSizeF PaperInches() const;
   void DrawPlot(TCanvas& canvas, const TRect& area);
 
-  TPlotComponent& plot;
+  QPointer<TPlotComponent> plot;
 };
 
 /// Edits a plot's margins, orientation and document name, and the preview's paper size.

@@ -38,7 +38,8 @@ class ScreenLayout {
 
 TPlotPrinter::TPlotPrinter(TPlotComponent& plot) : plot(plot) {}
 
-TPlotPrinter::~TPlotPrinter() = default;
+// An open print dialog goes first, while the printer that it shows still lives; its loop then ends.
+TPlotPrinter::~TPlotPrinter() { delete dialog.data(); }
 
 QPrinter& TPlotPrinter::Device() {
   if (!device) device = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -74,11 +75,21 @@ void TPlotPrinter::Print() {
     if (Device().paintingActive()) throw EException("Printing in progress");
     ApplyOrientation();
     Device().setDocName(plot.PrintDocumentName());
-    if (plot.PrintShowDialog() && QPrintDialog(&Device(), &plot).exec() != QDialog::Accepted) return;
+    if (plot.PrintShowDialog() && !Choose()) return;
     plot.PrintXStart = plot.GetXAxis(0).Min();
     plot.PrintXStop = plot.GetXAxis(0).Max();
     PrintJob();
   });
+}
+
+bool TPlotPrinter::Choose() {
+  // A handler may delete the plot inside the dialog's loop, and this printer with it.
+  const QPointer<TPlotComponent> alive(&plot);
+  dialog = new QPrintDialog(&Device(), &plot);
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  if (!alive) return false;
+  delete dialog.data();
+  return accepted;
 }
 
 void TPlotPrinter::PrintJob() {

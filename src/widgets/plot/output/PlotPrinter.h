@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 
 class QPainter;
+class QPrintDialog;
 class QPrinter;
 class TPlotComponent;
 
@@ -33,6 +35,8 @@ class TPlotPrinter {
   void SelectNamedPrinter();
   void ApplyOrientation();
   TPlotPaper Measure();
+  /// Shows the print dialog; false when it was cancelled or the plot went meanwhile.
+  bool Choose();
   void PrintJob();
   void PrintPages(QPainter& painter);
   void PrintPage(QPainter& painter);
@@ -40,4 +44,5 @@ class TPlotPrinter {
   TPlotComponent& plot;
   std::unique_ptr<QPrinter> device;
   std::optional<TPlotPaper> lastPaper;
+  QPointer<QPrintDialog> dialog;
 };

@@ -13,6 +13,22 @@ namespace {
 
 constexpr int kEllipsisButtonSize = 21;
 
+/// A dialog or form made on the heap for one pick, and freed at the end of it unless the picker took it along first: a
+/// handler may delete the picker, or its form, inside the dialog's loop. While it lives, the picker does too.
+template <class Dialog>
+class THeld {
+ public:
+  explicit THeld(QWidget* picker) : dialog(new Dialog(picker)) {}
+  THeld(const THeld&) = delete;
+  ~THeld() { delete dialog.data(); }
+  Dialog& operator*() const { return *dialog; }
+  Dialog* operator->() const { return dialog; }
+  bool Lives() const { return dialog; }
+
+ private:
+  QPointer<Dialog> dialog;
+};
+
 }  // namespace
 
 TEditorColorPicker::TEditorColorPicker(QWidget* parent) : TControl(parent), button(new TEditorButton(this)) {
@@ -24,10 +40,10 @@ TEditorColorPicker::TEditorColorPicker(QWidget* parent) : TControl(parent), butt
 }
 
 void TEditorColorPicker::PickColor() {
-  TPlotColorDialog dialog(this);
-  dialog.SetColor(FColor);
-  if (!dialog.Execute()) return;
-  SetColor(dialog.Color());
+  const THeld<TPlotColorDialog> dialog(this);
+  dialog->SetColor(FColor);
+  if (!dialog->Execute() || !dialog.Lives()) return;
+  SetColor(dialog->Color());
   NotifyEditorForm(*this);
   emit OnChange(this);
 }
@@ -64,10 +80,10 @@ TEditorFontPicker::TEditorFontPicker(QWidget* parent) : TEditorPicker(parent) {
 }
 
 bool TEditorFontPicker::PickFont() {
-  TPlotFontDialog dialog(this);
-  dialog.SetFont(FFont);
-  if (!dialog.Execute()) return false;
-  SetFont(dialog.Font());
+  const THeld<TPlotFontDialog> dialog(this);
+  dialog->SetFont(FFont);
+  if (!dialog->Execute() || !dialog.Lives()) return false;
+  SetFont(dialog->Font());
   ReportPick();
   return true;
 }
@@ -82,13 +98,13 @@ void TEditorFilePicker::Prepare(TPlotFileDialog& dialog) {
 TEditorOpenPicker::TEditorOpenPicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Open"; }
 
 bool TEditorOpenPicker::PickFile() {
-  TPlotOpenDialog dialog(this);
-  Prepare(dialog);
-  dialog.SetFileMustExist(FFileMustExist);
-  dialog.SetAllowMultiSelect(FAllowMultiSelect);
-  if (!Run(dialog)) return false;
-  FFileName = dialog.FileName();
-  FFiles = dialog.Files();
+  const THeld<TPlotOpenDialog> dialog(this);
+  Prepare(*dialog);
+  dialog->SetFileMustExist(FFileMustExist);
+  dialog->SetAllowMultiSelect(FAllowMultiSelect);
+  if (!Run(*dialog) || !dialog.Lives()) return false;
+  FFileName = dialog->FileName();
+  FFiles = dialog->Files();
   ReportPick();
   return true;
 }
@@ -96,11 +112,11 @@ bool TEditorOpenPicker::PickFile() {
 TEditorSavePicker::TEditorSavePicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Save"; }
 
 bool TEditorSavePicker::PickFile() {
-  TPlotSaveDialog dialog(this);
-  Prepare(dialog);
-  dialog.SetFilterIndex(FFilterIndex);
-  if (!Run(dialog)) return false;
-  FFileName = dialog.FileName();
+  const THeld<TPlotSaveDialog> dialog(this);
+  Prepare(*dialog);
+  dialog->SetFilterIndex(FFilterIndex);
+  if (!Run(*dialog) || !dialog.Lives()) return false;
+  FFileName = dialog->FileName();
   ReportPick();
   return true;
 }
@@ -118,12 +134,12 @@ void TEditorValueConverterPicker::SetTranslationMethod(const TFormTranslationMet
 }
 
 bool TEditorValueConverterPicker::Execute() {
-  TValueConverterEditForm form(this);
-  form.ShowPage(FDefaultPage);
-  emit TranslationMethod(this, form);
-  form.SetValue(FAssociate ? FAssociate->AsFloat() : FDateTime);
-  if (form.ShowModal() != mrOk) return false;
-  FDateTime = form.GetValue();
+  const THeld<TValueConverterEditForm> form(this);
+  form->ShowPage(FDefaultPage);
+  emit TranslationMethod(this, *form);
+  form->SetValue(FAssociate ? FAssociate->AsFloat() : FDateTime);
+  if (!form.Lives() || form->ShowModal() != mrOk || !form.Lives()) return false;
+  FDateTime = form->GetValue();
   if (FAssociate) FAssociate->SetDoubleWithEvent(FDateTime);
   emit OnChange(this);
   return true;

@@ -30,15 +30,18 @@ void TPlotCheckBox::SetChecked(bool value) {
   if (!canEdit) return;
   FChecked = value;
   InvalidateChange();
+  const QPointer<TPlotCheckBox> alive(this);
   DoChange();
-  OPCPropertyChanged("Checked", value);
+  if (alive) OPCPropertyChanged("Checked", value);
 }
 
 void TPlotCheckBox::DoChange() {
   if (Loading()) return;
+  // A handler may delete the box with deleteLater, and a modal loop of its own free it: no event follows then.
+  const QPointer<TPlotCheckBox> alive(this);
   emit OnChangeProtected(this, "Checked");
-  emit OnChange(this);
-  if (changedByUser) emit OnChangeUser(this);
+  if (alive) emit OnChange(this);
+  if (alive && changedByUser) emit OnChangeUser(this);
 }
 
 void TPlotCheckBox::ToggleAsUser() {

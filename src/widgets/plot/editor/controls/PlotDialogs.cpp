@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "platform/Dialogs.h"
 #include "widgets/plot/core/PlotUtilities.h"
@@ -45,6 +46,25 @@ QString Completed(const QString& path, const QString& ending, const QString& def
   return defaultExt.isEmpty() || QFileInfo(path).fileName().contains('.') ? path : path + '.' + defaultExt;
 }
 
+/// A dialog made on the heap, and freed when this goes unless its window took it along first: a handler may delete the
+/// window inside the dialog's loop, or the component that shows it.
+template <class Dialog>
+class THeldDialog {
+ public:
+  explicit THeldDialog(QWidget* window) : dialog(new Dialog(window)) {}
+  THeldDialog(const THeldDialog&) = delete;
+  ~THeldDialog() { delete dialog.data(); }
+  Dialog* operator->() const { return dialog; }
+  Dialog& operator*() const { return *dialog; }
+  /// Runs the dialog's loop: false when it was cancelled, or when the dialog or `component` went meanwhile.
+  bool Confirmed(const QPointer<QObject>& component) const {
+    return dialog && dialog->exec() == QDialog::Accepted && dialog && component;
+  }
+
+ private:
+  QPointer<Dialog> dialog;
+};
+
 }  // namespace
 
 /// Qt finds a filter's patterns in the brackets that end it, and takes "*.*" to need a dot.
@@ -59,33 +79,38 @@ QStringList TPlotFileDialog::MakeDialogFilter() const {
 }
 
 bool TPlotColorDialog::Execute() {
+  const QPointer<QObject> self(this);
   QWidget* const window = OwnerWindow(*this);
   // The colour dialog reads its custom colours from Qt's shared settings when they are first asked for.
   const TSettingsOfThisRun settings;
   for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
-  const QColor start = ToQColor(FColor).rgb();
-  const QColor chosen = QColorDialog::getColor(start, window, {}, QColorDialog::DontUseNativeDialog);
+  const THeldDialog<QColorDialog> dialog(window);
+  dialog->setOptions(QColorDialog::DontUseNativeDialog);
+  dialog->setCurrentColor(ToQColor(FColor).rgb());
+  if (!dialog.Confirmed(self)) return false;
+  const QColor chosen = dialog->selectedColor();
   if (chosen.isValid()) FColor = FromQColor(chosen);
   return chosen.isValid();
 }
 
 bool TPlotFontDialog::Execute() {
-  QFontDialog dialog(OwnerWindow(*this));
-  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  const QPointer<QObject> self(this);
+  const THeldDialog<QFontDialog> dialog(OwnerWindow(*this));
+  dialog->setOption(QFontDialog::DontUseNativeDialog);
   QFont start = FFont.ToQt();
   start.setPointSize(std::max(1, FFont.Size));
-  dialog.setCurrentFont(start);
-  const QString startFamily = dialog.currentFont().family();
+  dialog->setCurrentFont(start);
+  const QString startFamily = dialog->currentFont().family();
 
-  // Qt's font dialog has no colour of its own.
-  TPlotColorDialog color(&dialog);
+  // Qt's font dialog has no colour of its own. It goes with the dialog.
+  auto& color = *new TPlotColorDialog(&*dialog);
   color.SetColor(FFont.Color);
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+  if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
     connect(buttons->addButton("Color...", QDialogButtonBox::ResetRole), &QPushButton::clicked, &color,
             &TPlotColorDialog::Execute);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!dialog.Confirmed(self)) return false;
 
-  const QFont chosen = dialog.selectedFont();
+  const QFont chosen = dialog->selectedFont();
   // An installed font may only stand in for the name, which is kept unless the user picked another.
   if (chosen.family() != startFamily) FFont.Name = chosen.family();
   FFont.Size = chosen.pointSize();
@@ -102,14 +127,15 @@ bool TPlotOpenDialog::Execute() {
   QWidget* const window = iGetParentForm(*this);
   if (!window) return false;
   const TSettingsOfThisRun settings;
-  QFileDialog dialog(window);
-  dialog.setFileMode(FAllowMultiSelect ? QFileDialog::ExistingFiles
-                     : FFileMustExist  ? QFileDialog::ExistingFile
-                                       : QFileDialog::AnyFile);
-  Prepare(dialog, *this);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QString ending = PatternsOf(FFilter).value(ChosenFilter(dialog) - 1).mid(1);
-  for (const QString& path : SplitMultiSelect(dialog.directory().absolutePath(), dialog.selectedFiles())) {
+  const QPointer<QObject> self(this);
+  const THeldDialog<QFileDialog> dialog(window);
+  dialog->setFileMode(FAllowMultiSelect ? QFileDialog::ExistingFiles
+                      : FFileMustExist  ? QFileDialog::ExistingFile
+                                        : QFileDialog::AnyFile);
+  Prepare(*dialog, *this);
+  if (!dialog.Confirmed(self)) return false;
+  const QString ending = PatternsOf(FFilter).value(ChosenFilter(*dialog) - 1).mid(1);
+  for (const QString& path : SplitMultiSelect(dialog->directory().absolutePath(), dialog->selectedFiles())) {
     const bool asTyped = FDefaultExt.isEmpty() || QFileInfo::exists(path) || !QFileInfo(path).suffix().isEmpty();
     files.append(asTyped ? path : Completed(path, ending, FDefaultExt));
   }
@@ -121,17 +147,21 @@ bool TPlotSaveDialog::Execute() {
   QWidget* const window = iGetParentForm(*this);
   if (!window) return false;
   const TSettingsOfThisRun settings;
-  QFileDialog dialog(window);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  Prepare(dialog, *this);
-  dialog.selectNameFilter(dialog.nameFilters().value(FFilterIndex - 1));
+  const QPointer<QObject> self(this);
+  const THeldDialog<QFileDialog> dialog(window);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  Prepare(*dialog, *this);
+  dialog->selectNameFilter(dialog->nameFilters().value(FFilterIndex - 1));
   BuildFilterPatterns();
-  while (dialog.exec() == QDialog::Accepted) {
-    const int chosen = ChosenFilter(dialog);
+  while (dialog.Confirmed(self)) {
+    const int chosen = ChosenFilter(*dialog);
     const QString ending = filterPatterns.value(chosen - 1).mid(1);
-    const QString path = Completed(dialog.selectedFiles().value(0), ending, FDefaultExt);
-    if (!MayOverwrite(window, path)) continue;
+    const QString path = Completed(dialog->selectedFiles().value(0), ending, FDefaultExt);
+    // The question's own loop may take the window or this component too.
+    const bool mayOverwrite = MayOverwrite(window, path);
+    if (!self) return false;
+    if (!mayOverwrite) continue;
     FFileName = path;
     FFilterIndex = chosen;
     returnExt = ending;

@@ -56,9 +56,11 @@ void TPlotRadioGroup::ItemsChanged() {
 
 void TPlotRadioGroup::DoChange() {
   if (Loading()) return;
+  // A handler may delete the group with deleteLater, and a modal loop of its own free it: no event follows then.
+  const QPointer<TPlotRadioGroup> alive(this);
   emit OnChangeProtected(this, "ItemIndex");
-  emit OnChange(this);
-  if (changedByUser) emit OnChangeUser(this);
+  if (alive) emit OnChange(this);
+  if (alive && changedByUser) emit OnChangeUser(this);
 }
 
 TPlotRadioGroup::Grid TPlotRadioGroup::ItemGrid() const {
