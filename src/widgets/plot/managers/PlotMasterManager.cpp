@@ -35,6 +35,11 @@ TPlotMasterManager::TPlotMasterManager(TPlotComponent& owner, TPlotObjectManager
   DataCursorManager.DataViewManager = &DataViewManager;
 }
 
+TPlotMasterManager::~TPlotMasterManager() {
+  watch->Master = nullptr;
+  ObjectManager.ShutDownSetup();
+}
+
 TPlotObjectOwnedManager* TPlotMasterManager::ManagerOf(TPlotObjectKind kind) {
   TPlotObjectOwnedManager* const byKind[] = {&ChannelManager,  &XAxisManager,   &YAxisManager, &DataCursorManager,
                                              &DataViewManager, &LegendManager,  &LimitManager, &AnnotationManager,

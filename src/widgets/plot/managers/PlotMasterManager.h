@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "widgets/plot/axes/PlotAxis.h"
 #include "widgets/plot/channels/PlotChannelCustom.h"
 #include "widgets/plot/managers/PlotLayoutManager.h"
@@ -103,34 +101,85 @@ class TPlotAnnotationManager : public TPlotManager<TPlotAnnotation> {
 class TPlotMasterManager : public QObject {
   Q_OBJECT
 
+  /// What the open deliveries share with the plot. It outlives the plot while one of them is open, so that they learn
+  /// that the plot has gone; whichever ends later, the plot or the last delivery, frees it.
+  struct Watch {
+    /// Null once the plot goes.
+    TPlotMasterManager* Master;
+    int Open = 0;
+    /// The plot has ended with deliveries open.
+    bool Orphaned = false;
+    void LastEnded() {
+      if (Master)
+        Master->retired.clear();
+      else if (Orphaned)
+        delete this;
+    }
+  };
+
+  /// Frees the watch as the last thing the plot does, unless a delivery is still open.
+  class WatchOwner {
+   public:
+    explicit WatchOwner(TPlotMasterManager& master) : watch(new Watch{&master}) {}
+    WatchOwner(const WatchOwner&) = delete;
+    ~WatchOwner() {
+      if (watch->Open > 0)
+        watch->Orphaned = true;
+      else
+        delete watch;
+    }
+    Watch& operator*() const { return *watch; }
+    Watch* operator->() const { return watch; }
+
+   private:
+    Watch* watch;
+  };
+
  public:
-  /// While one lives, deleted objects leave their lists but stay in memory, so that an event handler may delete the
-  /// very object that raised the event. A handler that deletes the whole plot takes the objects with it; then the
-  /// delivery only ends.
+  /// Lets the handlers of the plot's events delete what they like while an operation runs, and tells the operation,
+  /// once a handler returns, whether it may go on.
+  ///
+  /// The rule for handlers: a handler may delete at once any plot object (an axis, a channel, a cursor, an annotation,
+  /// any object of the managers), the very object that raised the event included. The plot itself is a widget: a
+  /// handler deletes it with `deleteLater`, never with a plain `delete`, because Qt goes on using a widget after its
+  /// events. A `deleteLater` still runs in the event loop where it was called, which may be a modal dialog's that a
+  /// handler opened, so an operation further down the stack can find the plot gone when the handler returns.
+  ///
+  /// The rule for operations: hold a delivery across every event that an operation raises (through `Raise` or the
+  /// `Do...` operations) and across every call that may raise one, when the operation goes on after it. While any
+  /// delivery is open, an object that a handler deletes leaves its lists but stays in memory, until the outermost
+  /// delivery ends. After each such call ask `MayGoOn(object)` before touching an object again, or `MayGoOn()` when the
+  /// operation goes on with the plot alone; stop when it answers false. A delivery costs a counter, so the per-point
+  /// paths may hold one at every level: the plot tells its open deliveries when it goes.
   class Delivery {
    public:
-    explicit Delivery(TPlotMasterManager& master) : master(&master) { ++master.deliveries; }
+    explicit Delivery(TPlotMasterManager& master) : watch(*master.watch) { ++watch.Open; }
     Delivery(const Delivery&) = delete;
     ~Delivery() {
-      if (master && --master->deliveries == 0) master->retired.clear();
+      if (--watch.Open == 0) watch.LastEnded();
     }
     /// Whether an operation may go on after an event: the plot still lives.
-    bool MayGoOn() const { return !master.isNull(); }
+    bool MayGoOn() const { return watch.Master != nullptr; }
     /// Whether an operation on `object` may go on after an event: the plot still lives, and the object is still in
     /// it. The plot is asked first, because deleting the plot frees the object too; only then is the object read,
     /// which this delivery keeps in memory if a handler deleted it alone.
     bool MayGoOn(const TPlotObject& object) const { return MayGoOn() && object.IsInserted(); }
 
    private:
-    QPointer<TPlotMasterManager> master;
+    Watch& watch;
   };
 
   TPlotMasterManager(TPlotComponent& owner, TPlotObjectManagerCustom::TFactory makeChannel);
   TPlotComponent& Owner() const { return owner; }
 
-  /// Cuts the objects' notices before the managers free them.
-  ~TPlotMasterManager() override { ObjectManager.ShutDownSetup(); }
+  /// Tells the open deliveries that the plot goes, and cuts the objects' notices before the managers free them.
+  ~TPlotMasterManager() override;
 
+ private:
+  /// First, so that it is the last to go.
+  WatchOwner watch{*this};
+
+ public:
   TPlotLayoutManager LayoutManager;
   TPlotTranslationManager TranslationManager;
   TPlotObjectManager ObjectManager{*this};
@@ -209,7 +258,7 @@ class TPlotMasterManager : public QObject {
   void ObjectFocused(TPlotObject& object);
 
   TPlotComponent& owner;
+  /// What handlers deleted while a delivery is open.
   std::vector<std::unique_ptr<TPlotObject>> retired;
-  int deliveries = 0;
   bool userCanEditObjects = true;
 };
