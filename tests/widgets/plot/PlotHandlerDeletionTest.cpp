@@ -80,10 +80,21 @@ TEST_F(HandlerDeletion, ARangeHandlerMayDeleteTheAxisThatItsOperationMoves) {
       TPlotAxis& axis = onX ? static_cast<TPlotAxis&>(plot.GetXAxis(0)) : plot.GetYAxis(0);
       axis.SetTrackingEnabled(false);
       int raised = 0;
-      const auto remove = [&plot, onX = onX] { onX ? plot.DeleteXAxis(0) : plot.DeleteYAxis(0); };
+      std::pair<double, double> left;
+      const auto remove = [&plot, &axis, &left, onX = onX] {
+        left = {axis.Min(), axis.Span()};
+        onX ? plot.DeleteXAxis(0) : plot.DeleteYAxis(0);
+      };
       if (valueEvent) OnFirst(plot, valueEvent, remove, raised);
       if (rangeEvent) OnFirst(plot, rangeEvent, remove, raised);
-      operation(plot, axis);
+      {
+        // Keeps the axis in memory once it is deleted, to see that the operation moves it no further.
+        const TPlotMasterManager::Delivery delivery(plot.Master());
+        operation(plot, axis);
+        if (raised > 0) {
+          EXPECT_EQ(std::pair(axis.Min(), axis.Span()), left) << "an axis that has gone stays";
+        }
+      }
       if (raised == 0) continue;
       ++casesThatRan;
       EXPECT_EQ(onX ? plot.XAxisCount() : plot.YAxisCount(), 0);
