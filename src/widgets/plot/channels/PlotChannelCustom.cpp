@@ -129,7 +129,7 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
   // point is tracked and logged. A channel that has left the plot tracks no further, but its log still gets the point
   // that it took; one that went with the whole plot wrote its buffer as it went.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  TrackPoint(point);
+  TrackPoint(point, delivery);
   if (delivery.MayGoOn()) log.FlushAt(FLogBufferSize);
   return index;
 }
@@ -144,9 +144,8 @@ void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
   log.FlushAt(FLogBufferSize);
 }
 
-void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
+void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point, const TPlotDelivery& delivery) {
   // The axes' handlers may delete this channel, or the plot with it, which then tracks no further.
-  const TPlotMasterManager::Delivery delivery(Plot().Master());
   const auto track = [this, &delivery](TPlotAxis* axis, double value) {
     if (!axis || !axis->TrackingEnabled()) return;
     if (!MarkersVisible()) return axis->NewTrackingData(value);

@@ -282,7 +282,8 @@ class TPlotChannelCustom : public TPlotManagerObject {
     TPoint AxisPixels;
   };
 
-  void TrackPoint(const TPlotDataPoint& point);
+  /// Called under the delivery of AddDataPoint, which it asks.
+  void TrackPoint(const TPlotDataPoint& point, const TPlotDelivery& delivery);
   /// Last on every path of a point, because the write may fail: the point is whole by then, and its row stays buffered.
   void LogPoint(const TPlotDataPoint& point);
   /// The part of LogPoint that cannot fail, which a tracked point takes before its tracking.

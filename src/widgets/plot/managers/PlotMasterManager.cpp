@@ -38,6 +38,7 @@ TPlotMasterManager::TPlotMasterManager(TPlotComponent& owner, TPlotObjectManager
 TPlotMasterManager::~TPlotMasterManager() {
   watch->Master = nullptr;
   ObjectManager.ShutDownSetup();
+  watch->Retired.clear();
 }
 
 TPlotObjectOwnedManager* TPlotMasterManager::ManagerOf(TPlotObjectKind kind) {
@@ -109,7 +110,7 @@ void TPlotMasterManager::ObjectInserted(TPlotObject& object) {
 }
 
 void TPlotMasterManager::ObjectRemoved(std::unique_ptr<TPlotObject> removed) {
-  TPlotObject& object = *retired.emplace_back(std::move(removed));
+  TPlotObject& object = *watch->Retired.emplace_back(std::move(removed));
   object.disconnect(this);
   ObjectManager.NotificationRemove(object);
   if (auto* layoutObject = qobject_cast<TPlotLayoutObject*>(&object)) LayoutManager.NotificationRemove(*layoutObject);

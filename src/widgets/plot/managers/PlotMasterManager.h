@@ -97,30 +97,52 @@ class TPlotAnnotationManager : public TPlotManager<TPlotAnnotation> {
   explicit TPlotAnnotationManager(TPlotMasterManager& master) : TPlotManager(master, {}) {}
 };
 
+/// What the open deliveries of one plot share with it. It outlives the plot while one of them is open, so that they
+/// learn that the plot has gone; whichever ends later, the plot or the last delivery, frees it.
+struct TPlotDeliveryWatch {
+  explicit TPlotDeliveryWatch(TPlotMasterManager& master) : Master(&master) {}
+  /// Null once the plot goes.
+  TPlotMasterManager* Master;
+  int Open = 0;
+  /// The plot has ended with deliveries open.
+  bool Orphaned = false;
+  /// What handlers deleted while a delivery is open; freed with the plot at the latest.
+  std::vector<std::unique_ptr<TPlotObject>> Retired;
+  void LastEnded() {
+    if (Master)
+      Retired.clear();
+    else if (Orphaned)
+      delete this;
+  }
+};
+
+/// TPlotMasterManager::Delivery, which says what it is for.
+class TPlotDelivery {
+ public:
+  explicit TPlotDelivery(TPlotMasterManager& master);
+  TPlotDelivery(const TPlotDelivery&) = delete;
+  ~TPlotDelivery() {
+    if (--watch.Open == 0) watch.LastEnded();
+  }
+  /// Whether an operation may go on after an event: the plot still lives.
+  bool MayGoOn() const { return watch.Master != nullptr; }
+  /// Whether an operation on `object` may go on after an event: the plot still lives, and the object is still in it.
+  /// The plot is asked first, because deleting the plot frees the object too; only then is the object read, which
+  /// this delivery keeps in memory if a handler deleted it alone.
+  bool MayGoOn(const TPlotObject& object) const { return MayGoOn() && object.IsInserted(); }
+
+ private:
+  TPlotDeliveryWatch& watch;
+};
+
 /// The hub of one plot: it owns the managers, listens to every object, and passes each notice on to all the others.
 class TPlotMasterManager : public QObject {
   Q_OBJECT
 
-  /// What the open deliveries share with the plot. It outlives the plot while one of them is open, so that they learn
-  /// that the plot has gone; whichever ends later, the plot or the last delivery, frees it.
-  struct Watch {
-    /// Null once the plot goes.
-    TPlotMasterManager* Master;
-    int Open = 0;
-    /// The plot has ended with deliveries open.
-    bool Orphaned = false;
-    void LastEnded() {
-      if (Master)
-        Master->retired.clear();
-      else if (Orphaned)
-        delete this;
-    }
-  };
-
   /// Frees the watch as the last thing the plot does, unless a delivery is still open.
   class WatchOwner {
    public:
-    explicit WatchOwner(TPlotMasterManager& master) : watch(new Watch{&master}) {}
+    explicit WatchOwner(TPlotMasterManager& master) : watch(new TPlotDeliveryWatch(master)) {}
     WatchOwner(const WatchOwner&) = delete;
     ~WatchOwner() {
       if (watch->Open > 0)
@@ -128,11 +150,11 @@ class TPlotMasterManager : public QObject {
       else
         delete watch;
     }
-    Watch& operator*() const { return *watch; }
-    Watch* operator->() const { return watch; }
+    TPlotDeliveryWatch& operator*() const { return *watch; }
+    TPlotDeliveryWatch* operator->() const { return watch; }
 
    private:
-    Watch* watch;
+    TPlotDeliveryWatch* watch;
   };
 
  public:
@@ -149,25 +171,9 @@ class TPlotMasterManager : public QObject {
   /// `Do...` operations) and across every call that may raise one, when the operation goes on after it. While any
   /// delivery is open, an object that a handler deletes leaves its lists but stays in memory, until the outermost
   /// delivery ends. After each such call ask `MayGoOn(object)` before touching an object again, or `MayGoOn()` when the
-  /// operation goes on with the plot alone; stop when it answers false. A delivery costs a counter, so the per-point
-  /// paths may hold one at every level: the plot tells its open deliveries when it goes.
-  class Delivery {
-   public:
-    explicit Delivery(TPlotMasterManager& master) : watch(*master.watch) { ++watch.Open; }
-    Delivery(const Delivery&) = delete;
-    ~Delivery() {
-      if (--watch.Open == 0) watch.LastEnded();
-    }
-    /// Whether an operation may go on after an event: the plot still lives.
-    bool MayGoOn() const { return watch.Master != nullptr; }
-    /// Whether an operation on `object` may go on after an event: the plot still lives, and the object is still in
-    /// it. The plot is asked first, because deleting the plot frees the object too; only then is the object read,
-    /// which this delivery keeps in memory if a handler deleted it alone.
-    bool MayGoOn(const TPlotObject& object) const { return MayGoOn() && object.IsInserted(); }
-
-   private:
-    Watch& watch;
-  };
+  /// operation goes on with the plot alone; stop when it answers false. A delivery costs a counter, since the plot
+  /// tells its open deliveries when it goes; a helper that runs only under its caller's delivery may take that one.
+  using Delivery = TPlotDelivery;
 
   TPlotMasterManager(TPlotComponent& owner, TPlotObjectManagerCustom::TFactory makeChannel);
   TPlotComponent& Owner() const { return owner; }
@@ -178,6 +184,7 @@ class TPlotMasterManager : public QObject {
  private:
   /// First, so that it is the last to go.
   WatchOwner watch{*this};
+  friend class TPlotDelivery;
 
  public:
   TPlotLayoutManager LayoutManager;
@@ -258,7 +265,7 @@ class TPlotMasterManager : public QObject {
   void ObjectFocused(TPlotObject& object);
 
   TPlotComponent& owner;
-  /// What handlers deleted while a delivery is open.
-  std::vector<std::unique_ptr<TPlotObject>> retired;
   bool userCanEditObjects = true;
 };
+
+inline TPlotDelivery::TPlotDelivery(TPlotMasterManager& master) : watch(*master.watch) { ++watch.Open; }
