@@ -26,19 +26,23 @@ class Comparison {
   }
 
   /// Shows both medians, multiplied by `scale`, and their ratio.
+  void Show(benchmark::State& state, const std::string& unit, double scale) {
+    state.counters[unit] = Median(works) * scale;
+    state.counters[unit + "_floor"] = Median(floors) * scale;
+    state.counters[unit + "_ratio"] = Median(works) / Median(floors);
+  }
+
+  /// Shows them as above and holds the ratio to `mostRatio`.
   void Report(benchmark::State& state, const std::string& unit, double scale, double mostRatio) {
-    const double work = Median(works), floor = Median(floors);
-    state.counters[unit] = work * scale;
-    state.counters[unit + "_floor"] = floor * scale;
-    state.counters[unit + "_ratio"] = work / floor;
+    Show(state, unit, scale);
     state.counters[unit + "_ratio_limit"] = mostRatio;
-    if (work <= mostRatio * floor) return;
+    if (Median(works) <= mostRatio * Median(floors)) return;
     state.SetLabel("OVER THE LIMIT");
     limitMissed = true;
   }
 
  private:
-  static double Median(std::vector<double>& values) {
+  static double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
   }

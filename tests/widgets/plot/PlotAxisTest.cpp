@@ -187,6 +187,56 @@ TEST_F(PlotAxis, RaisesOneRoundOfEventsForAChange) {
   EXPECT_EQ(TakeEvents(), "");
 }
 
+TEST_F(PlotAxis, AHandlerThatMovesTheAxisAgainEndsTheEventsOfTheRangeThatItLeft) {
+  // A second X axis follows the first through its range event, and a handler keeps the first within its bounds.
+  struct Case {
+    const char* Name;
+    std::function<void()> Change;
+    const char* Events;
+    Range Ends;
+  };
+  const Case cases[] = {
+      {"a min below -20, clamped by the min handler",
+       [&] { x.SetMin(-30); },
+       "min 0>-30, min -30>-20, both -30,100>-20,100",
+       {-20, 100}},
+      {"a span below 60, clamped by the span handler",
+       [&] { x.SetMinSpan(-10, 50); },
+       "min 0>-10, span 100>50, span 50>60, both -10,50>-10,60",
+       {-10, 60}},
+      {"a change within the bounds", [&] { x.SetMinSpan(5, 70); }, "min 0>5, span 100>70, both 0,100>5,70", {5, 70}},
+  };
+  TPlotXAxis& linked = plot.GetXAxis(plot.AddXAxis());
+  QStringList seen;
+  const auto text = [](double value) { return QString::number(value); };
+  QObject::connect(&plot, &TPlotEvents::OnXAxisMinChange, &listener, [&](QObject*, int index, double from, double to) {
+    if (index != 0) return;
+    seen << "min " + text(from) + '>' + text(to);
+    if (to < -20) x.SetMin(-20);
+  });
+  QObject::connect(&plot, &TPlotEvents::OnXAxisSpanChange, &listener, [&](QObject*, int index, double from, double to) {
+    if (index != 0) return;
+    seen << "span " + text(from) + '>' + text(to);
+    if (to < 60) x.SetSpan(60);
+  });
+  QObject::connect(&plot, &TPlotEvents::OnXAxisMinSpanChange, &listener,
+                   [&](QObject*, int index, double fromMin, double fromSpan, double toMin, double toSpan) {
+                     if (index != 0) return;
+                     seen << QString("both %1,%2>%3,%4").arg(text(fromMin), text(fromSpan), text(toMin), text(toSpan));
+                     linked.SetMinSpan(toMin, toSpan);
+                   });
+  for (const auto& [name, change, expected, ends] : cases) {
+    SCOPED_TRACE(name);
+    x.SetMinSpan(0, 100);
+    linked.SetMinSpan(0, 100);
+    seen.clear();
+    change();
+    EXPECT_EQ(seen.join(", "), QString(expected));
+    EXPECT_EQ(RangeOf(x), ends);
+    EXPECT_EQ(RangeOf(linked), ends) << "the linked axis ends where the axis is";
+  }
+}
+
 TEST_F(PlotAxis, TracksNewValuesByItsStyle) {
   const std::tuple<TPlotTrackingStyle, double, Range> cases[] = {
       {iptsScaleMinMax, 15, {0, 15}},      {iptsScaleMinMax, -4, {-4, 10}},  {iptsScaleMax, 15, {0, 15}},

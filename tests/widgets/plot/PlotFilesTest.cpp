@@ -751,6 +751,54 @@ TEST_F(XYPlotFiles, APointThatFailsStopsNoOtherPointOfARowOrAFile) {
   EXPECT_EQ(Describe(second), "-300:1 -200:2");
 }
 
+TEST_F(XYPlotFiles, ALogHoldsThePointsThatATrackingHandlerAddsAfterThePointThatItTracks) {
+  // The first move of the X axis adds a point of its own, which the channel holds after the point that moved it.
+  const std::pair<const char*, std::function<void(double, double)>> adds[] = {
+      {"the channel's log", [&](double x, double y) { channel.AddXY(x, y); }},
+      {"the plot's log", [&](double x, double y) { plot.AddDataArray(x, std::array{y}); }},
+  };
+  x.SetTrackingEnabled(true);
+  for (const auto& [name, add] : adds) {
+    SCOPED_TRACE(name);
+    const bool ofChannel = name == std::string("the channel's log");
+    plot.ClearAllData();
+    x.SetMinSpan(0, 100);
+    SaveFile(path, {});
+    ofChannel ? channel.SetLogFileName(path) : plot.SetLogFileName(path);
+    ofChannel ? channel.LogActivate(true) : plot.LogActivate(true);
+    add(5, 5);
+    bool added = false;
+    QObject listening;
+    QObject::connect(&plot, &TPlotEvents::OnXAxisMinSpanChange, &listening, [&, add = add] {
+      if (!std::exchange(added, true)) add(1000, 7);
+    });
+    add(500, 50);
+    EXPECT_EQ(Describe(channel), QString("5:5 500:50 1000:7"));
+    ofChannel ? channel.LogDeactivate() : plot.LogDeactivate();
+    EXPECT_EQ(ReadFile(path),
+              QByteArray(ofChannel ? "5\t5\r\n500\t50\r\n1000\t7\r\n" : "5\t5\t\r\n500\t50\t\r\n1000\t7\t\r\n"))
+        << "as the channel holds them";
+  }
+}
+
+TEST_F(XYPlotFiles, RowsGoOnIntoTheChannelsThatATrackingHandlerLeaves) {
+  // The second row moves the X axis, whose handler deletes the first channel.
+  x.SetTrackingEnabled(true);
+  QObject::connect(&plot, &TPlotEvents::OnXAxisSpanChange, &listener, [&] {
+    if (plot.ChannelCount() == 2) plot.DeleteChannel(0);
+  });
+  plot.SetLogFileName(path);
+  plot.LogActivate(false);
+  EXPECT_EQ(ErrorOf([&] {
+              plot.AddDataArray(200, std::vector<std::vector<double>>{{1, 2, 3}, {10, 20, 30}});
+            }),
+            "(no exception)");
+  EXPECT_EQ(Describe(plot), QString("0:10 200:20 400:30")) << "the second channel takes every row";
+  plot.LogDeactivate();
+  EXPECT_EQ(ReadFile(path), QByteArray("(X)\tA(Y)\tB(Y)\r\n0\t1\t10\r\n200\t2\t20\r\n400\t\t30\r\n"))
+      << "each column stays in its place";
+}
+
 TEST_F(PlotFiles, EachAddOfManyPointsAddsThemAllWhenTheLogFailsAndNoneWhenTheOrderIsRefused) {
   const QString logFolder = folder.filePath("logs");
   const TPlotDataPoint source[] = {{1, 4}, {2, 5}, {3, 6}};

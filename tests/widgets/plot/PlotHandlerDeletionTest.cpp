@@ -1,7 +1,9 @@
 // Handlers of the plot's events that delete what raised them: the operation that raised the event must touch nothing
 // that is gone. Run under the address sanitizer, these show a use after free as a failure.
+#include <QEventLoop>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "PlotFixture.h"
 #include "widgets/plot/TimePlot.h"
@@ -80,16 +82,72 @@ TEST_F(HandlerDeletion, ARangeHandlerMayDeleteTheAxisThatItsOperationMoves) {
       TPlotAxis& axis = onX ? static_cast<TPlotAxis&>(plot.GetXAxis(0)) : plot.GetYAxis(0);
       axis.SetTrackingEnabled(false);
       int raised = 0;
-      const auto remove = [&plot, onX = onX] { onX ? plot.DeleteXAxis(0) : plot.DeleteYAxis(0); };
+      std::pair<double, double> left;
+      const auto remove = [&plot, &axis, &left, onX = onX] {
+        left = {axis.Min(), axis.Span()};
+        onX ? plot.DeleteXAxis(0) : plot.DeleteYAxis(0);
+      };
       if (valueEvent) OnFirst(plot, valueEvent, remove, raised);
       if (rangeEvent) OnFirst(plot, rangeEvent, remove, raised);
-      operation(plot, axis);
+      {
+        // Keeps the axis in memory once it is deleted, to see that the operation moves it no further.
+        const TPlotMasterManager::Delivery delivery(plot.Master());
+        operation(plot, axis);
+        if (raised > 0) {
+          EXPECT_EQ(std::pair(axis.Min(), axis.Span()), left) << "an axis that has gone stays";
+        }
+      }
       if (raised == 0) continue;
       ++casesThatRan;
       EXPECT_EQ(onX ? plot.XAxisCount() : plot.YAxisCount(), 0);
       plot.ReCalcLayout();
     }
     EXPECT_GE(casesThatRan, 2) << operationName;
+  }
+}
+
+/// What a handler that opens a modal dialog may meet: inside the dialog's loop something deletes the plot as Qt asks,
+/// with deleteLater, and the loop runs the deletion before the handler returns.
+void DeleteLaterInANestedLoop(QObject& plot) {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    plot.deleteLater();
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  });
+  loop.exec();
+}
+
+TEST(HandlerDeletionOfThePlot, AnOperationStopsOnceANestedLoopOfAHandlerHasDeletedThePlot) {
+  using Operation = std::function<void(TXYPlot&)>;
+  const std::pair<const char*, Operation> operations[] = {
+      {"a tracked AddXY", [](TXYPlot& plot) { plot.GetChannel(0).AddXY(500, 500); }},
+      {"a tracked AddXYArray",
+       [](TXYPlot& plot) {
+         plot.GetChannel(0).AddXYArray(std::array<TDoublePoint, 3>{{{500, 1}, {600, 2}, {700, 3}}});
+       }},
+      {"AddDataArray of rows",
+       [](TXYPlot& plot) {
+         plot.AddDataArray(300, std::vector<std::vector<double>>{{1, 2, 3}});
+       }},
+      {"SetMinSpan", [](TXYPlot& plot) { plot.GetXAxis(0).SetMinSpan(-50, 500); }},
+      {"DeleteChannel", [](TXYPlot& plot) { plot.DeleteChannel(0); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    SCOPED_TRACE(name);
+    TestForm form;
+    QPointer<TXYPlot> plot = &form.Add<TXYPlot>({0, 0, 500, 300});
+    plot->GetYAxis(0).SetTrackingEnabled(false);
+    plot->GetChannel(0).AddXY(0, 0);
+    int raised = 0;
+    const auto removeLater = [&] {
+      if (raised++ == 0) DeleteLaterInANestedLoop(*plot);
+    };
+    QObject::connect(plot, &TPlotEvents::OnXAxisMinChange, plot, removeLater);
+    QObject::connect(plot, &TPlotEvents::OnXAxisSpanChange, plot, removeLater);
+    QObject::connect(plot, &TPlotEvents::OnRemoveChannel, plot, removeLater);
+    EXPECT_EQ(ErrorOf([&] { operation(*plot); }), "(no exception)");
+    EXPECT_EQ(raised, 1) << "nothing is raised once the plot has gone";
+    EXPECT_TRUE(plot.isNull());
   }
 }
 

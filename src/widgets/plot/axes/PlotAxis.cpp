@@ -55,12 +55,15 @@ void TPlotAxis::ChangeRange(double newMin, double newSpan) {
   if (now == old) return;
   DoChange();
   if (BlockMinSpanEvents) return;
-  // Each handler may delete this axis, or the plot with it: an axis that is gone raises no further event.
+  // Each handler may delete this axis, or the plot with it: an axis that is gone raises no further event. A handler
+  // that moves the axis again has reported the range from here on with its own events, so that none of these reports
+  // a range that the axis no longer has.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
+  const auto mayGoOn = [&] { return delivery.MayGoOn(*this) && Range() == now; };
   if (now.Min != old.Min) Plot().DoAxisMinChange(*this, old.Min, now.Min);
-  if (!delivery.MayGoOn(*this)) return;
+  if (!mayGoOn()) return;
   if (now.Span != old.Span) Plot().DoAxisSpanChange(*this, old.Span, now.Span);
-  if (!delivery.MayGoOn(*this)) return;
+  if (!mayGoOn()) return;
   Plot().DoAxisMinSpanChange(*this, old.Min, old.Span, now.Min, now.Span);
 }
 

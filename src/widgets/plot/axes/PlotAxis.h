@@ -5,6 +5,8 @@
 #include "widgets/plot/axes/PlotTickPlan.h"
 #include "widgets/plot/managers/PlotLayoutManager.h"
 
+class TPlotDelivery;
+
 PUBLISHED_ENUM(TPlotScaleType, ipstLinear, ipstLog10);
 PUBLISHED_ENUM(TPlotAxisMode, ipamScroll, ipamZoom);
 PUBLISHED_ENUM(TPlotCartesianStyle, ipcsNone, ipcsMaster, ipcsChild);
@@ -229,9 +231,10 @@ class TPlotAxis : public TPlotLayoutObject {
   QString FormatValueText(const TPlotValueFormat& format, double value);
 
   void AlignFirst(double value);
-  void Follow(double value);
+  // Called under the delivery of NewTrackingData, which they ask.
+  void Follow(double value, const TPlotDelivery& delivery);
   void ScrollToShow(double value);
-  void KeepTrackingMargins(double value);
+  void KeepTrackingMargins(double value, const TPlotDelivery& delivery);
   void FitChannels(bool fast);
 
   void Mirror(const std::function<void(TPlotAxis&)>& input);

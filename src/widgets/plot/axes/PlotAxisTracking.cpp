@@ -22,8 +22,8 @@ void TPlotAxis::NewTrackingData(double value) {
   if (!std::exchange(firstAlignDone, true)) return AlignFirst(value);
   // Each step may raise the range events, whose handler may delete this axis: what is gone follows no further.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  Follow(value);
-  if (delivery.MayGoOn(*this)) KeepTrackingMargins(value);
+  Follow(value, delivery);
+  if (delivery.MayGoOn(*this)) KeepTrackingMargins(value, delivery);
 }
 
 void TPlotAxis::AlignFirst(double value) {
@@ -34,8 +34,7 @@ void TPlotAxis::AlignFirst(double value) {
     SetMinSpan(value - FSpan, FSpan);
 }
 
-void TPlotAxis::Follow(double value) {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());
+void TPlotAxis::Follow(double value, const TPlotDelivery& delivery) {
   const bool above = value > Max(), below = value < FMin;
   switch (FTrackingStyle) {
     case iptsScrollSmooth:
@@ -76,8 +75,7 @@ void TPlotAxis::ScrollToShow(double value) {
   SetMinSpan(smooth ? value - span : FMin + span, span);
 }
 
-void TPlotAxis::KeepTrackingMargins(double value) {
-  const TPlotMasterManager::Delivery delivery(Plot().Master());
+void TPlotAxis::KeepTrackingMargins(double value, const TPlotDelivery& delivery) {
   if (FSpan < FTrackingSpanMinimum) SetMinSpan(Mid() - FTrackingSpanMinimum / 2, FTrackingSpanMinimum);
   if (!delivery.MayGoOn(*this)) return;
   if (FTrackingMinMargin != 0 && value < FMin + FTrackingMinMargin) SetMinSpan(value - FTrackingMinMargin, FSpan);

@@ -122,24 +122,30 @@ int TPlotChannelCustom::AddDataPoint(const TPlotDataPoint& point) {
     runningY.Add(point.Y);
   }
   const int index = AddBarePoint(point);
+  // The row goes into the log's buffer before the tracking, whose handler may add points of its own: the log then holds
+  // them after this one, as the channel does.
+  BufferLogRow(point);
   // A handler of an axis's change may delete this channel or its axes: the delivery keeps them in memory until the
   // point is tracked and logged. A channel that has left the plot tracks no further, but its log still gets the point
-  // that it took. One that went with the whole plot has no log left.
+  // that it took; one that went with the whole plot wrote its buffer as it went.
   const TPlotMasterManager::Delivery delivery(Plot().Master());
-  TrackPoint(point);
-  if (delivery.MayGoOn()) LogPoint(point);
+  TrackPoint(point, delivery);
+  if (delivery.MayGoOn()) log.FlushAt(FLogBufferSize);
   return index;
 }
 
-void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
+void TPlotChannelCustom::BufferLogRow(const TPlotDataPoint& point) {
   // The log holds numbers only, whatever the flags.
   if (LoggingActive()) log.AddRow(plot_text::ChannelLine({point.X, point.Y}, Plot().ColumnSeparator()));
+}
+
+void TPlotChannelCustom::LogPoint(const TPlotDataPoint& point) {
+  BufferLogRow(point);
   log.FlushAt(FLogBufferSize);
 }
 
-void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point) {
+void TPlotChannelCustom::TrackPoint(const TPlotDataPoint& point, const TPlotDelivery& delivery) {
   // The axes' handlers may delete this channel, or the plot with it, which then tracks no further.
-  const TPlotMasterManager::Delivery delivery(Plot().Master());
   const auto track = [this, &delivery](TPlotAxis* axis, double value) {
     if (!axis || !axis->TrackingEnabled()) return;
     if (!MarkersVisible()) return axis->NewTrackingData(value);

@@ -282,9 +282,12 @@ class TPlotChannelCustom : public TPlotManagerObject {
     TPoint AxisPixels;
   };
 
-  void TrackPoint(const TPlotDataPoint& point);
+  /// Called under the delivery of AddDataPoint, which it asks.
+  void TrackPoint(const TPlotDataPoint& point, const TPlotDelivery& delivery);
   /// Last on every path of a point, because the write may fail: the point is whole by then, and its row stays buffered.
   void LogPoint(const TPlotDataPoint& point);
+  /// The part of LogPoint that cannot fail, which a tracked point takes before its tracking.
+  void BufferLogRow(const TPlotDataPoint& point);
   TPlotDataPoint TrackedPoint(int index) const;
   double MarkerMargin(const TPlotAxis* axis, const char* missingText) const;
   double MarkerMarginX() const { return MarkerMargin(XAxis(), "X-Axis not assigned"); }

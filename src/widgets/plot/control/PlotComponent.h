@@ -291,10 +291,12 @@ class TPlotComponent : public TPlotEvents {
   TPlotLabel* Title() const { return master.LabelManager.First(); }
   void DeleteObject(TPlotObjectManagerCustom& manager, int index);
   void RemoveAllObjects(TPlotObjectManagerCustom& manager);
-  /// Adds every point of the row, and logs it. One point may fail once it is stored, as when its channel's log cannot
-  /// be written or a handler of its axis throws: the rest of the row still goes in, and the failure goes to `failure`
-  /// for the caller to throw once all is added.
-  void AddDataRow(double x, TPlotRow row, TFirstFailure& failure);
+  /// Adds each point of the row to the channel beside it, and logs the row. A channel that a handler has removed, and
+  /// one without a point, take nothing. One point may fail once it is stored, as when its channel's log cannot be
+  /// written or a handler of its axis throws: the rest of the row still goes in, and the failure goes to `failure` for
+  /// the caller to throw once all is added.
+  void AddDataRow(double x, const std::vector<TPlotChannelCustom*>& channels, const TPlotRow& row,
+                  TFirstFailure& failure);
   /// Writes out every log of the plot and of its channels, and ends each that cannot be; throws the first failure.
   void FlushLogsOrEnd();
 

@@ -148,19 +148,26 @@ void TPlotComponent::FlushLogsOrEnd() {
   failure.Throw();
 }
 
-void TPlotComponent::AddDataRow(double x, TPlotRow row, TFirstFailure& failure) {
+void TPlotComponent::AddDataRow(double x, const std::vector<TPlotChannelCustom*>& channels, const TPlotRow& row,
+                                TFirstFailure& failure) {
   // A handler of the tracking may delete a channel, or the plot with them all: a point whose channel has gone is
-  // skipped, and once the plot has gone the row is neither added further nor logged.
+  // skipped, and once the plot has gone the row is added no further.
   const TPlotMasterManager::Delivery delivery(master);
-  const std::vector<TPlotChannelCustom*> channels = FirstChannels(*this, row.size());
-  for (std::size_t i = 0; i < row.size(); ++i) channels[i]->CheckXOrder({&*row[i], 1});
+  const auto takes = [&](std::size_t i) { return row[i] && delivery.MayGoOn(*channels[i]); };
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (takes(i)) channels[i]->CheckXOrder({&*row[i], 1});
+  // The row goes into the log's buffer before its points are tracked, whose handler may add rows of its own: the log
+  // then holds them after this one, as the channels do. A column stays in its place when the channel before it has
+  // gone. The caller writes the buffer out.
+  if (LoggingActive()) {
+    TPlotRow logged = row;
+    logged.resize(std::max<std::size_t>(row.size(), ChannelCount()));
+    log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, logged, ColumnSeparator())
+                                            : plot_compact::Row(compactLog, logged, x));
+  }
   for (std::size_t i = 0; i < row.size() && delivery.MayGoOn(); ++i)
-    if (delivery.MayGoOn(*channels[i]))
+    if (takes(i))
       failure.Run([&] { row[i]->IsValid() ? channels[i]->AddXY(row[i]->X, row[i]->Y) : channels[i]->AddGap(*row[i]); });
-  if (!delivery.MayGoOn() || !LoggingActive()) return;
-  row.resize(ChannelCount());
-  log.AddRow(FDataFileFormat == ipdffText ? plot_text::LogLine(x, row, ColumnSeparator())
-                                          : plot_compact::Row(compactLog, row, x));
 }
 
 void TPlotComponent::AddDataArray(double xValue, std::span<const double> data) {
@@ -168,7 +175,7 @@ void TPlotComponent::AddDataArray(double xValue, std::span<const double> data) {
   for (const double value : data) row.push_back(PointOf(xValue, value));
   const TPlotMasterManager::Delivery delivery(master);
   TFirstFailure failure;
-  AddDataRow(xValue, std::move(row), failure);
+  AddDataRow(xValue, FirstChannels(*this, row.size()), row, failure);
   if (delivery.MayGoOn()) log.FlushAt(FLogBufferSize);
   failure.Throw();
 }
@@ -177,20 +184,26 @@ void TPlotComponent::AddDataArray(double xInterval, std::span<const std::vector<
   const std::size_t rows = data.empty() ? 0 : data.front().size();
   if (std::ranges::any_of(data, [rows](const auto& values) { return values.size() != rows; }))
     throw EException("Data Array must be 1 or 2 Dimensions");
-  // A handler of the tracking may delete channels, or the plot with them all. The rows go on only while every channel
-  // that they fill is still there, so that no column lands in another channel.
+  // A handler of the tracking may delete channels, or the plot with them all. The channels are those at the start, so
+  // that no column lands in another channel; one that has gone takes no more rows, and the others go on.
   const TPlotMasterManager::Delivery delivery(master);
   const std::vector<TPlotChannelCustom*> channels =
       rows == 0 ? std::vector<TPlotChannelCustom*>{} : FirstChannels(*this, data.size());
-  const auto allThere = [&] {
-    return std::ranges::all_of(channels, [&](const TPlotChannelCustom* channel) { return delivery.MayGoOn(*channel); });
-  };
   TFirstFailure failure;
-  for (std::size_t i = 0; i < rows && delivery.MayGoOn() && allThere(); ++i) {
+  for (std::size_t i = 0; i < rows && delivery.MayGoOn(); ++i) {
     TPlotRow row;
-    for (const TPlotChannelCustom* channel : channels)
-      row.push_back(TPlotDataPoint{channel->Count() == 0 ? 0 : channel->XLast() + xInterval, data[row.size()][i]});
-    AddDataRow(row.front()->X, row, failure);
+    std::optional<double> x;
+    for (const TPlotChannelCustom* channel : channels) {
+      if (!delivery.MayGoOn(*channel)) {
+        row.emplace_back();
+        continue;
+      }
+      const double at = channel->Count() == 0 ? 0 : channel->XLast() + xInterval;
+      row.push_back(TPlotDataPoint{at, data[row.size()][i]});
+      if (!x) x = at;
+    }
+    if (!x) break;  // every channel has gone
+    AddDataRow(*x, channels, row, failure);
   }
   if (delivery.MayGoOn()) log.FlushAt(FLogBufferSize);
   failure.Throw();

@@ -35,6 +35,12 @@ TPlotMasterManager::TPlotMasterManager(TPlotComponent& owner, TPlotObjectManager
   DataCursorManager.DataViewManager = &DataViewManager;
 }
 
+TPlotMasterManager::~TPlotMasterManager() {
+  watch->Master = nullptr;
+  ObjectManager.ShutDownSetup();
+  watch->Retired.clear();
+}
+
 TPlotObjectOwnedManager* TPlotMasterManager::ManagerOf(TPlotObjectKind kind) {
   TPlotObjectOwnedManager* const byKind[] = {&ChannelManager,  &XAxisManager,   &YAxisManager, &DataCursorManager,
                                              &DataViewManager, &LegendManager,  &LimitManager, &AnnotationManager,
@@ -104,7 +110,7 @@ void TPlotMasterManager::ObjectInserted(TPlotObject& object) {
 }
 
 void TPlotMasterManager::ObjectRemoved(std::unique_ptr<TPlotObject> removed) {
-  TPlotObject& object = *retired.emplace_back(std::move(removed));
+  TPlotObject& object = *watch->Retired.emplace_back(std::move(removed));
   object.disconnect(this);
   ObjectManager.NotificationRemove(object);
   if (auto* layoutObject = qobject_cast<TPlotLayoutObject*>(&object)) LayoutManager.NotificationRemove(*layoutObject);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "widgets/plot/axes/PlotAxis.h"
 #include "widgets/plot/channels/PlotChannelCustom.h"
 #include "widgets/plot/managers/PlotLayoutManager.h"
@@ -99,38 +97,96 @@ class TPlotAnnotationManager : public TPlotManager<TPlotAnnotation> {
   explicit TPlotAnnotationManager(TPlotMasterManager& master) : TPlotManager(master, {}) {}
 };
 
+/// What the open deliveries of one plot share with it. It outlives the plot while one of them is open, so that they
+/// learn that the plot has gone; whichever ends later, the plot or the last delivery, frees it.
+struct TPlotDeliveryWatch {
+  explicit TPlotDeliveryWatch(TPlotMasterManager& master) : Master(&master) {}
+  /// Null once the plot goes.
+  TPlotMasterManager* Master;
+  int Open = 0;
+  /// The plot has ended with deliveries open.
+  bool Orphaned = false;
+  /// What handlers deleted while a delivery is open; freed with the plot at the latest.
+  std::vector<std::unique_ptr<TPlotObject>> Retired;
+  void LastEnded() {
+    if (Master)
+      Retired.clear();
+    else if (Orphaned)
+      delete this;
+  }
+};
+
+/// TPlotMasterManager::Delivery, which says what it is for.
+class TPlotDelivery {
+ public:
+  explicit TPlotDelivery(TPlotMasterManager& master);
+  TPlotDelivery(const TPlotDelivery&) = delete;
+  ~TPlotDelivery() {
+    if (--watch.Open == 0) watch.LastEnded();
+  }
+  /// Whether an operation may go on after an event: the plot still lives.
+  bool MayGoOn() const { return watch.Master != nullptr; }
+  /// Whether an operation on `object` may go on after an event: the plot still lives, and the object is still in it.
+  /// The plot is asked first, because deleting the plot frees the object too; only then is the object read, which
+  /// this delivery keeps in memory if a handler deleted it alone.
+  bool MayGoOn(const TPlotObject& object) const { return MayGoOn() && object.IsInserted(); }
+
+ private:
+  TPlotDeliveryWatch& watch;
+};
+
 /// The hub of one plot: it owns the managers, listens to every object, and passes each notice on to all the others.
 class TPlotMasterManager : public QObject {
   Q_OBJECT
 
- public:
-  /// While one lives, deleted objects leave their lists but stay in memory, so that an event handler may delete the
-  /// very object that raised the event. A handler that deletes the whole plot takes the objects with it; then the
-  /// delivery only ends.
-  class Delivery {
+  /// Frees the watch as the last thing the plot does, unless a delivery is still open.
+  class WatchOwner {
    public:
-    explicit Delivery(TPlotMasterManager& master) : master(&master) { ++master.deliveries; }
-    Delivery(const Delivery&) = delete;
-    ~Delivery() {
-      if (master && --master->deliveries == 0) master->retired.clear();
+    explicit WatchOwner(TPlotMasterManager& master) : watch(new TPlotDeliveryWatch(master)) {}
+    WatchOwner(const WatchOwner&) = delete;
+    ~WatchOwner() {
+      if (watch->Open > 0)
+        watch->Orphaned = true;
+      else
+        delete watch;
     }
-    /// Whether an operation may go on after an event: the plot still lives.
-    bool MayGoOn() const { return !master.isNull(); }
-    /// Whether an operation on `object` may go on after an event: the plot still lives, and the object is still in
-    /// it. The plot is asked first, because deleting the plot frees the object too; only then is the object read,
-    /// which this delivery keeps in memory if a handler deleted it alone.
-    bool MayGoOn(const TPlotObject& object) const { return MayGoOn() && object.IsInserted(); }
+    TPlotDeliveryWatch& operator*() const { return *watch; }
+    TPlotDeliveryWatch* operator->() const { return watch; }
 
    private:
-    QPointer<TPlotMasterManager> master;
+    TPlotDeliveryWatch* watch;
   };
+
+ public:
+  /// Lets the handlers of the plot's events delete what they like while an operation runs, and tells the operation,
+  /// once a handler returns, whether it may go on.
+  ///
+  /// The rule for handlers: a handler may delete at once any plot object (an axis, a channel, a cursor, an annotation,
+  /// any object of the managers), the very object that raised the event included. The plot itself is a widget: a
+  /// handler deletes it with `deleteLater`, never with a plain `delete`, because Qt goes on using a widget after its
+  /// events. A `deleteLater` still runs in the event loop where it was called, which may be a modal dialog's that a
+  /// handler opened, so an operation further down the stack can find the plot gone when the handler returns.
+  ///
+  /// The rule for operations: hold a delivery across every event that an operation raises (through `Raise` or the
+  /// `Do...` operations) and across every call that may raise one, when the operation goes on after it. While any
+  /// delivery is open, an object that a handler deletes leaves its lists but stays in memory, until the outermost
+  /// delivery ends. After each such call ask `MayGoOn(object)` before touching an object again, or `MayGoOn()` when the
+  /// operation goes on with the plot alone; stop when it answers false. A delivery costs a counter, since the plot
+  /// tells its open deliveries when it goes; a helper that runs only under its caller's delivery may take that one.
+  using Delivery = TPlotDelivery;
 
   TPlotMasterManager(TPlotComponent& owner, TPlotObjectManagerCustom::TFactory makeChannel);
   TPlotComponent& Owner() const { return owner; }
 
-  /// Cuts the objects' notices before the managers free them.
-  ~TPlotMasterManager() override { ObjectManager.ShutDownSetup(); }
+  /// Tells the open deliveries that the plot goes, and cuts the objects' notices before the managers free them.
+  ~TPlotMasterManager() override;
 
+ private:
+  /// First, so that it is the last to go.
+  WatchOwner watch{*this};
+  friend class TPlotDelivery;
+
+ public:
   TPlotLayoutManager LayoutManager;
   TPlotTranslationManager TranslationManager;
   TPlotObjectManager ObjectManager{*this};
@@ -209,7 +265,7 @@ class TPlotMasterManager : public QObject {
   void ObjectFocused(TPlotObject& object);
 
   TPlotComponent& owner;
-  std::vector<std::unique_ptr<TPlotObject>> retired;
-  int deliveries = 0;
   bool userCanEditObjects = true;
 };
+
+inline TPlotDelivery::TPlotDelivery(TPlotMasterManager& master) : watch(*master.watch) { ++watch.Open; }

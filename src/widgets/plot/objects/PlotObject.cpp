@@ -2,14 +2,17 @@
 
 #include "widgets/plot/control/PlotComponent.h"
 
-TPlotLinkBase::TPlotLinkBase(TPlotObject& owner, TPlotObjectKind kind, QString& name)
-    : owner(owner), kind(kind), name(name) {
+TPlotLinkBase::TPlotLinkBase(TPlotObject& owner, TPlotObjectKind kind, QString& name, const QMetaObject& meta)
+    : owner(owner), kind(kind), name(name), meta(meta) {
   owner.links.push_back(this);
 }
 
 TPlotObject* TPlotLinkBase::Resolve() const {
-  if (!target || !target->IsInserted()) target = owner.Plot().Master().ManagerOf(kind)->FindObject(name);
-  return target;
+  if (!target || !target->IsInserted()) {
+    target = owner.Plot().Master().ManagerOf(kind)->FindObject(name);
+    fits = target && meta.cast(target);
+  }
+  return fits ? target.data() : nullptr;
 }
 
 void TPlotLinkBase::FollowRename(const TPlotObject& renamed) {

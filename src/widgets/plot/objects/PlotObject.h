@@ -80,7 +80,8 @@ struct TPlotRectObject {
 /// Finds the object that a name property refers to. It follows that object's renames and forgets it when it goes.
 class TPlotLinkBase {
  public:
-  TPlotLinkBase(TPlotObject& owner, TPlotObjectKind kind, QString& name);
+  /// Refers only to objects of the class `meta`.
+  TPlotLinkBase(TPlotObject& owner, TPlotObjectKind kind, QString& name, const QMetaObject& meta);
   TPlotLinkBase(const TPlotLinkBase&) = delete;
 
   /// For the setter of the name property.
@@ -88,21 +89,27 @@ class TPlotLinkBase {
   void FollowRename(const TPlotObject& renamed);
 
  protected:
+  /// An object of the class, or null. The class is checked once for each object found, since the channels ask for
+  /// their axes at every point.
   TPlotObject* Resolve() const;
 
  private:
   TPlotObject& owner;
   TPlotObjectKind kind;
   QString& name;
+  const QMetaObject& meta;
   mutable QPointer<TPlotObject> target;
+  /// Whether `target` is of the class.
+  mutable bool fits = false;
 };
 
 template <class T>
 class TPlotLink : public TPlotLinkBase {
  public:
-  using TPlotLinkBase::TPlotLinkBase;
+  TPlotLink(TPlotObject& owner, TPlotObjectKind kind, QString& name)
+      : TPlotLinkBase(owner, kind, name, T::staticMetaObject) {}
   /// Null when no object of the class has the name.
-  T* Get() const { return qobject_cast<T*>(Resolve()); }
+  T* Get() const { return static_cast<T*>(Resolve()); }
 };
 
 /// An object inside a plot. It is no window: the plot draws it and hands it input in the plot's own coordinates.
