@@ -213,25 +213,23 @@ TSettingsOfThisRun::~TSettingsOfThisRun() {
 std::optional<QString> AskOpenFileName(QWidget* parent, const TFileDialogOptions& options) {
   const TSettingsOfThisRun settings;
   // On the heap, because a handler may delete the parent inside the dialog's loop, and the dialog with it.
-  const QPointer<QFileDialog> dialog = new QFileDialog(parent);
-  const auto free = qScopeGuard([&] { delete dialog.data(); });
+  const THeldDialog<QFileDialog> dialog(parent);
   dialog->setFileMode(QFileDialog::ExistingFile);
   Prepare(*dialog, options);
-  if (dialog->exec() != QDialog::Accepted || !dialog) return std::nullopt;
+  if (dialog->exec() != QDialog::Accepted || !dialog.Lives()) return std::nullopt;
   return dialog->selectedFiles().value(0);
 }
 
 std::optional<QString> AskSaveFileName(QWidget* parent, const TFileDialogOptions& options) {
   const TSettingsOfThisRun settings;
   // As above; the overwrite question may take the parent too.
-  const QPointer<QFileDialog> dialog = new QFileDialog(parent);
-  const auto free = qScopeGuard([&] { delete dialog.data(); });
+  const THeldDialog<QFileDialog> dialog(parent);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   Prepare(*dialog, options);
-  while (dialog && dialog->exec() == QDialog::Accepted && dialog) {
+  while (dialog.Lives() && dialog->exec() == QDialog::Accepted && dialog.Lives()) {
     const QString path = WithEnding(dialog->selectedFiles().value(0), dialog->selectedNameFilter(), options);
-    if (MayOverwrite(parent, path)) return dialog ? std::optional(path) : std::nullopt;
+    if (MayOverwrite(parent, path)) return dialog.Lives() ? std::optional(path) : std::nullopt;
   }
   return std::nullopt;
 }

@@ -1,11 +1,29 @@
 // Message boxes and file dialogs. All are modal and show their texts as plain text.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <optional>
 
 class QFileDialog;
-class QWidget;
+
+/// A dialog or form made on the heap for one modal run, and freed when this goes unless its parent took it along
+/// first: a handler may delete the parent inside the dialog's loop, and the dialog with it. Ask Lives() after the run.
+template <class Dialog>
+class THeldDialog {
+ public:
+  explicit THeldDialog(QWidget* parent) : dialog(new Dialog(parent)) {}
+  THeldDialog(const THeldDialog&) = delete;
+  THeldDialog& operator=(const THeldDialog&) = delete;
+  ~THeldDialog() { delete dialog.data(); }
+  Dialog& operator*() const { return *dialog; }
+  Dialog* operator->() const { return dialog; }
+  bool Lives() const { return !dialog.isNull(); }
+
+ private:
+  QPointer<Dialog> dialog;
+};
 
 enum class TMessageKind { Plain, Information, Warning, Error };
 

@@ -1,5 +1,6 @@
 #include "widgets/plot/editor/controls/EditorPickers.h"
 
+#include "platform/Dialogs.h"
 #include "widgets/plot/editor/controls/PlotDialogs.h"
 #include "widgets/plot/editor/controls/ValueConverterEdit.h"
 
@@ -13,22 +14,6 @@ namespace {
 
 constexpr int kEllipsisButtonSize = 21;
 
-/// A dialog or form made on the heap for one pick, and freed at the end of it unless the picker took it along first: a
-/// handler may delete the picker, or its form, inside the dialog's loop. While it lives, the picker does too.
-template <class Dialog>
-class THeld {
- public:
-  explicit THeld(QWidget* picker) : dialog(new Dialog(picker)) {}
-  THeld(const THeld&) = delete;
-  ~THeld() { delete dialog.data(); }
-  Dialog& operator*() const { return *dialog; }
-  Dialog* operator->() const { return dialog; }
-  bool Lives() const { return dialog; }
-
- private:
-  QPointer<Dialog> dialog;
-};
-
 }  // namespace
 
 TEditorColorPicker::TEditorColorPicker(QWidget* parent) : TControl(parent), button(new TEditorButton(this)) {
@@ -40,7 +25,7 @@ TEditorColorPicker::TEditorColorPicker(QWidget* parent) : TControl(parent), butt
 }
 
 void TEditorColorPicker::PickColor() {
-  const THeld<TPlotColorDialog> dialog(this);
+  const THeldDialog<TPlotColorDialog> dialog(this);
   dialog->SetColor(FColor);
   if (!dialog->Execute() || !dialog.Lives()) return;
   SetColor(dialog->Color());
@@ -80,7 +65,7 @@ TEditorFontPicker::TEditorFontPicker(QWidget* parent) : TEditorPicker(parent) {
 }
 
 bool TEditorFontPicker::PickFont() {
-  const THeld<TPlotFontDialog> dialog(this);
+  const THeldDialog<TPlotFontDialog> dialog(this);
   dialog->SetFont(FFont);
   if (!dialog->Execute() || !dialog.Lives()) return false;
   SetFont(dialog->Font());
@@ -98,7 +83,7 @@ void TEditorFilePicker::Prepare(TPlotFileDialog& dialog) {
 TEditorOpenPicker::TEditorOpenPicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Open"; }
 
 bool TEditorOpenPicker::PickFile() {
-  const THeld<TPlotOpenDialog> dialog(this);
+  const THeldDialog<TPlotOpenDialog> dialog(this);
   Prepare(*dialog);
   dialog->SetFileMustExist(FFileMustExist);
   dialog->SetAllowMultiSelect(FAllowMultiSelect);
@@ -112,7 +97,7 @@ bool TEditorOpenPicker::PickFile() {
 TEditorSavePicker::TEditorSavePicker(QWidget* parent) : TEditorFilePicker(parent) { FCaption = "Save"; }
 
 bool TEditorSavePicker::PickFile() {
-  const THeld<TPlotSaveDialog> dialog(this);
+  const THeldDialog<TPlotSaveDialog> dialog(this);
   Prepare(*dialog);
   dialog->SetFilterIndex(FFilterIndex);
   if (!Run(*dialog) || !dialog.Lives()) return false;
@@ -134,7 +119,7 @@ void TEditorValueConverterPicker::SetTranslationMethod(const TFormTranslationMet
 }
 
 bool TEditorValueConverterPicker::Execute() {
-  const THeld<TValueConverterEditForm> form(this);
+  const THeldDialog<TValueConverterEditForm> form(this);
   form->ShowPage(FDefaultPage);
   emit TranslationMethod(this, *form);
   form->SetValue(FAssociate ? FAssociate->AsFloat() : FDateTime);

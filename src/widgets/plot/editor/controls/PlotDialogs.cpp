@@ -6,7 +6,6 @@
 #include <QFontDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include "platform/Dialogs.h"
 #include "widgets/plot/core/PlotUtilities.h"
@@ -46,24 +45,11 @@ QString Completed(const QString& path, const QString& ending, const QString& def
   return defaultExt.isEmpty() || QFileInfo(path).fileName().contains('.') ? path : path + '.' + defaultExt;
 }
 
-/// A dialog made on the heap, and freed when this goes unless its window took it along first: a handler may delete the
-/// window inside the dialog's loop, or the component that shows it.
+/// Runs a held dialog's loop: false when it was cancelled, or when the dialog or `component` went meanwhile.
 template <class Dialog>
-class THeldDialog {
- public:
-  explicit THeldDialog(QWidget* window) : dialog(new Dialog(window)) {}
-  THeldDialog(const THeldDialog&) = delete;
-  ~THeldDialog() { delete dialog.data(); }
-  Dialog* operator->() const { return dialog; }
-  Dialog& operator*() const { return *dialog; }
-  /// Runs the dialog's loop: false when it was cancelled, or when the dialog or `component` went meanwhile.
-  bool Confirmed(const QPointer<QObject>& component) const {
-    return dialog && dialog->exec() == QDialog::Accepted && dialog && component;
-  }
-
- private:
-  QPointer<Dialog> dialog;
-};
+bool Confirmed(const THeldDialog<Dialog>& dialog, const QPointer<QObject>& component) {
+  return dialog.Lives() && dialog->exec() == QDialog::Accepted && dialog.Lives() && component;
+}
 
 }  // namespace
 
@@ -87,7 +73,7 @@ bool TPlotColorDialog::Execute() {
   const THeldDialog<QColorDialog> dialog(window);
   dialog->setOptions(QColorDialog::DontUseNativeDialog);
   dialog->setCurrentColor(ToQColor(FColor).rgb());
-  if (!dialog.Confirmed(self)) return false;
+  if (!Confirmed(dialog, self)) return false;
   const QColor chosen = dialog->selectedColor();
   if (chosen.isValid()) FColor = FromQColor(chosen);
   return chosen.isValid();
@@ -108,7 +94,7 @@ bool TPlotFontDialog::Execute() {
   if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
     connect(buttons->addButton("Color...", QDialogButtonBox::ResetRole), &QPushButton::clicked, &color,
             &TPlotColorDialog::Execute);
-  if (!dialog.Confirmed(self)) return false;
+  if (!Confirmed(dialog, self)) return false;
 
   const QFont chosen = dialog->selectedFont();
   // An installed font may only stand in for the name, which is kept unless the user picked another.
@@ -133,7 +119,7 @@ bool TPlotOpenDialog::Execute() {
                       : FFileMustExist  ? QFileDialog::ExistingFile
                                         : QFileDialog::AnyFile);
   Prepare(*dialog, *this);
-  if (!dialog.Confirmed(self)) return false;
+  if (!Confirmed(dialog, self)) return false;
   const QString ending = PatternsOf(FFilter).value(ChosenFilter(*dialog) - 1).mid(1);
   for (const QString& path : SplitMultiSelect(dialog->directory().absolutePath(), dialog->selectedFiles())) {
     const bool asTyped = FDefaultExt.isEmpty() || QFileInfo::exists(path) || !QFileInfo(path).suffix().isEmpty();
@@ -154,7 +140,7 @@ bool TPlotSaveDialog::Execute() {
   Prepare(*dialog, *this);
   dialog->selectNameFilter(dialog->nameFilters().value(FFilterIndex - 1));
   BuildFilterPatterns();
-  while (dialog.Confirmed(self)) {
+  while (Confirmed(dialog, self)) {
     const int chosen = ChosenFilter(*dialog);
     const QString ending = filterPatterns.value(chosen - 1).mid(1);
     const QString path = Completed(dialog->selectedFiles().value(0), ending, FDefaultExt);
