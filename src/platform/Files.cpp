@@ -298,6 +298,11 @@ bool TakesFiles(const QString& folder) {
   return probe.open();
 }
 
+/// For a folder that exists, where the probe above would make and remove a file at every return to it (each packet of
+/// a download), and a folder watcher or a synchronising client there would see each: the system's answer, which a
+/// read-only mount gives too.
+bool WritableFolder(const QString& folder) { return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0; }
+
 }  // namespace
 
 void ReturnToProgramFolder() {
@@ -346,7 +351,7 @@ QString FolderForFiles(const QString& programFolder, const QStringList& installe
   if (documents.isEmpty()) documents = home;
   // A missing documents folder stands only where it can be made in a folder that exists: a missing home is not made.
   const QFileInfo named(documents);
-  if (named.isDir() ? TakesFiles(documents) : !named.exists() && TakesFiles(named.absolutePath())) return documents;
+  if (named.isDir() ? WritableFolder(documents) : !named.exists() && TakesFiles(named.absolutePath())) return documents;
   return TakesFiles(home) ? home : QDir::tempPath();
 }
 
