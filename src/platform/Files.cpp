@@ -19,7 +19,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -389,8 +391,18 @@ TLockFileState RemoveLockFileUnlessHeld(const QString& path) {
     // A link, or a file that its user may not read, is no lock that QLockFile made; too few descriptors say nothing.
     return errno == ELOOP || errno == EACCES || errno == EPERM ? removed() : TLockFileState::Held;
   }
+  // QLockFile makes its file a moment before it holds it, so a file that changed just now is a copy that is taking
+  // the lock, as when the program is started twice at once. An age that runs backwards is a wrong clock, no such copy.
+  constexpr std::int64_t kBeingTakenNs = 1'000'000'000;
+  struct stat status {};
+  timespec now{};
+  const bool beingTaken = ::fstat(file, &status) == 0 && ::clock_gettime(CLOCK_REALTIME, &now) == 0 && [&] {
+    const std::int64_t age = (std::int64_t{now.tv_sec} - status.st_mtim.tv_sec) * 1'000'000'000 +
+                             (std::int64_t{now.tv_nsec} - status.st_mtim.tv_nsec);
+    return age >= 0 && age < kBeingTakenNs;
+  }();
   // Removed while held here, so that a copy that starts at the same moment finds it held.
-  const TLockFileState state = ::flock(file, LOCK_EX | LOCK_NB) == 0 ? removed() : TLockFileState::Held;
+  const TLockFileState state = !beingTaken && ::flock(file, LOCK_EX | LOCK_NB) == 0 ? removed() : TLockFileState::Held;
   ::close(file);
   return state;
 }

@@ -83,8 +83,9 @@ enum class TLockFileState { Gone, Held, Kept };
 /// Removes the lock file at `path` unless a process holds it with flock, as QLockFile's owner holds its file for as
 /// long as it runs. A file that no process holds was left by an owner that ended, or was never a lock (empty, garbage,
 /// another host's, of any size): QLockFile would read the whole first line of it, and take one that it cannot read for
-/// a live lock. The file is not read. Gone: it was missing or is removed. Held: a process holds it, or the file system
-/// cannot tell. Kept: no process holds it, but it cannot be removed.
+/// a live lock. The file is not read. Gone: it was missing or is removed. Held: a process holds it, or it changed in
+/// the last second (a copy that is taking it), or the file system cannot tell. Kept: no process holds it, but it cannot
+/// be removed.
 TLockFileState RemoveLockFileUnlessHeld(const QString& path);
 
 /// UTF-8 text. Reading accepts CR LF, LF and CR; writing ends every line with CR LF.

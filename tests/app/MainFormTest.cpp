@@ -25,6 +25,13 @@ qint64 BytesReadSoFar() {
 constexpr qint64 kLargeLock = qint64{1} << 30;
 constexpr qint64 kMostReadOfALock = 1 << 16;
 
+/// Makes the file at `path` a minute old: a lock file that changed just now is a copy that is taking it.
+void Age(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+              file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+}
+
 }  // namespace
 
 TEST(StartUp, WithoutADeviceTheScanEndsInDemoOnTheGainPage) {
@@ -215,6 +222,8 @@ TEST(SingleInstance, TheFilesOfACrashedCopyDoNotBlockTheStart) {
     QFile leftOver(folder.filePath(name));
     ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
     leftOver.write("2000000000\nkorvex44-editor\n");  // no process has this number
+    leftOver.close();
+    Age(leftOver.fileName());
   }
 
   SingleInstance instance(folder.path());
@@ -232,6 +241,8 @@ TEST(SingleInstance, ALockFileThatNoProcessHoldsIsTakenOverAtOnceAndNotRead) {
       if (size >= 0) {
         ASSERT_TRUE(file.resize(size));
       }
+      file.close();
+      Age(path);
     };
   };
   const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
@@ -284,6 +295,21 @@ TEST(SingleInstance, OnlyACopyThatAnswersStopsTheStartAndItsLockIsNotRead) {
   ASSERT_TRUE(hungLock.tryLock());
   EXPECT_TRUE(SingleInstance(hung.path(), 10ms).Claim());
   EXPECT_TRUE(QFile::exists(hungLock.fileName())) << "a held lock stays";
+}
+
+TEST(SingleInstance, ALockFileThatAnotherCopyHasJustMadeIsLeftToIt) {
+  // The moment between the making of the file and its lock, as when the program is started twice at once: the other
+  // copy holds the lock by the time it answers.
+  const QTemporaryDir folder;
+  QFile justMade(folder.filePath("korvex44-editor.lock"));
+  ASSERT_TRUE(justMade.open(QIODevice::WriteOnly));
+  justMade.close();
+  QLocalServer other;
+  ASSERT_TRUE(other.listen(folder.filePath("korvex44-editor.socket")));
+  const SignalCounter calls(other, &QLocalServer::newConnection);
+  EXPECT_FALSE(SingleInstance(folder.path(), 1min).Claim());
+  EXPECT_TRUE(WaitFor([&] { return calls.Count == 1; }));
+  EXPECT_TRUE(justMade.exists()) << "the other copy's lock stays";
 }
 
 TEST(SingleInstance, APipeInPlaceOfTheLockDoesNotHoldUpTheStart) {
