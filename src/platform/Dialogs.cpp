@@ -10,9 +10,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,14 +29,13 @@ int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
   // On the heap, because a handler may delete the parent inside the box's loop, and the box with it; that answers
   // as a cancel would.
-  const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
-  const auto free = qScopeGuard([&] { delete box.data(); });
+  const THeldDialog<QMessageBox> box(icon, title, text, buttons, parent);
   box->setTextFormat(Qt::PlainText);
   box->setDefaultButton(preferred);
   // A short message would make the box too narrow for its own title.
   if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) label->setMinimumWidth(kLeastMessageWidth);
   const int answer = box->exec();
-  return box ? answer : QMessageBox::Cancel;
+  return box.Lives() ? answer : QMessageBox::Cancel;
 }
 
 /// The file dialog's model writes its dates in the system's locale; this one writes them in the default locale, which

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 class QFileDialog;
 
@@ -13,7 +14,9 @@ class QFileDialog;
 template <class Dialog>
 class THeldDialog {
  public:
-  explicit THeldDialog(QWidget* parent) : dialog(new Dialog(parent)) {}
+  /// Made with `arguments`, its parent among them.
+  template <class... Arguments>
+  explicit THeldDialog(Arguments&&... arguments) : dialog(new Dialog(std::forward<Arguments>(arguments)...)) {}
   THeldDialog(const THeldDialog&) = delete;
   THeldDialog& operator=(const THeldDialog&) = delete;
   ~THeldDialog() { delete dialog.data(); }

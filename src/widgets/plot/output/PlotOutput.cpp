@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QScopeGuard>
 
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Metafile.h"
 #include "widgets/plot/control/PlotComponent.h"
@@ -49,8 +49,7 @@ TBitmap LoadPicture(const QString& folder, const QString& name) {
 void TPlotComponent::Save() {
   // On the heap and watched, because a handler may delete the plot, and the dialog with it, inside the dialog's loop.
   const QPointer<TPlotComponent> alive(this);
-  const QPointer<TPlotSaveDialog> dialog = new TPlotSaveDialog(this);
-  const auto free = qScopeGuard([&] { delete dialog.data(); });
+  const THeldDialog<TPlotSaveDialog> dialog(this);
   dialog->SetDefaultDir(FDefaultSaveImageDirectory);
   dialog->SetFilter("Bitmap (*.bmp)|*.bmp|Enhanced Metafile (*.emf)|*.emf|JPEG File (*.jpg)|*.jpg|PNG (*.png)|*.png");
   dialog->SetFileName("Untitled");
@@ -110,10 +109,9 @@ const TPlotSnapShot& TPlotComponent::GetSnapShotPicture() {
 void TPlotComponent::PreviewChart() {
   // On the heap, because a handler may delete the plot's window, and the preview with it, inside the preview's loop.
   // Once the loop has run, this plot may be gone too.
-  const QPointer<TPlotPreviewForm> preview = new TPlotPreviewForm(*this);
+  const THeldDialog<TPlotPreviewForm> preview(*this);
   preview->DoTranslation();
   preview->ShowModal();
-  delete preview.data();
 }
 
 void TPlotComponent::PrintSizeToFillPage() {

@@ -1,5 +1,6 @@
 #include "widgets/plot/output/PlotPreview.h"
 
+#include "platform/Dialogs.h"
 #include "widgets/plot/control/PlotComponent.h"
 #include "widgets/plot/core/PlotUtilities.h"
 #include "widgets/plot/editor/controls/EditorButton.h"
@@ -134,11 +135,11 @@ void TPlotPreviewForm::SettingsButtonClick() {
   // A handler may delete the plot, this form or its window while the settings are open, as their loop runs its
   // deleteLater. The settings form is this one's child, so it goes with it.
   const QPointer<TPlotPreviewForm> self(this);
-  const QPointer<TPlotPreviewSettingsForm> settings = new TPlotPreviewSettingsForm(this);
-  const bool confirmed = settings->Execute(*this);
-  if (!self) return;
-  delete settings.data();
-  if (!confirmed || !plot) return;
+  const bool confirmed = [this] {
+    const THeldDialog<TPlotPreviewSettingsForm> settings(this);
+    return settings->Execute(*this);
+  }();
+  if (!self || !confirmed || !plot) return;
   plot->SetPrintMarginLeft(PrintMarginLeft);
   plot->SetPrintMarginTop(PrintMarginTop);
   plot->SetPrintMarginRight(PrintMarginRight);
