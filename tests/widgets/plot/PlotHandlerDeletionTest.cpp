@@ -1,9 +1,7 @@
 // Handlers of the plot's events that delete what raised them: the operation that raised the event must touch nothing
 // that is gone. Run under the address sanitizer, these show a use after free as a failure.
-#include <QEventLoop>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "PlotFixture.h"
 #include "widgets/plot/TimePlot.h"
@@ -106,17 +104,6 @@ TEST_F(HandlerDeletion, ARangeHandlerMayDeleteTheAxisThatItsOperationMoves) {
   }
 }
 
-/// What a handler that opens a modal dialog may meet: inside the dialog's loop something deletes the plot as Qt asks,
-/// with deleteLater, and the loop runs the deletion before the handler returns.
-void DeleteLaterInANestedLoop(QObject& plot) {
-  QEventLoop loop;
-  QTimer::singleShot(0, &loop, [&] {
-    plot.deleteLater();
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-  });
-  loop.exec();
-}
-
 TEST(HandlerDeletionOfThePlot, AnOperationStopsOnceANestedLoopOfAHandlerHasDeletedThePlot) {
   using Operation = std::function<void(TXYPlot&)>;
   const std::pair<const char*, Operation> operations[] = {
@@ -140,7 +127,7 @@ TEST(HandlerDeletionOfThePlot, AnOperationStopsOnceANestedLoopOfAHandlerHasDelet
     plot->GetChannel(0).AddXY(0, 0);
     int raised = 0;
     const auto removeLater = [&] {
-      if (raised++ == 0) DeleteLaterInANestedLoop(*plot);
+      if (raised++ == 0) DeleteLaterInAModalLoop(*plot);
     };
     QObject::connect(plot, &TPlotEvents::OnXAxisMinChange, plot, removeLater);
     QObject::connect(plot, &TPlotEvents::OnXAxisSpanChange, plot, removeLater);
