@@ -19,9 +19,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdint>
+#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -382,6 +381,19 @@ QStringList SplitLines(QStringView text) {
   return lines;
 }
 
+namespace {
+
+/// A change after now is a wrong clock, not a change just made.
+bool ChangedInTheLastSecond(const struct stat& status) {
+  using namespace std::chrono;
+  const auto changed = system_clock::time_point(
+      duration_cast<system_clock::duration>(seconds(status.st_mtim.tv_sec) + nanoseconds(status.st_mtim.tv_nsec)));
+  const auto age = system_clock::now() - changed;
+  return age >= 0s && age < 1s;
+}
+
+}  // namespace
+
 TLockFileState RemoveLockFileUnlessHeld(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   const auto removed = [&] { return ::unlink(name.constData()) == 0 ? TLockFileState::Gone : TLockFileState::Kept; };
@@ -392,15 +404,9 @@ TLockFileState RemoveLockFileUnlessHeld(const QString& path) {
     return errno == ELOOP || errno == EACCES || errno == EPERM ? removed() : TLockFileState::Held;
   }
   // QLockFile makes its file a moment before it holds it, so a file that changed just now is a copy that is taking
-  // the lock, as when the program is started twice at once. An age that runs backwards is a wrong clock, no such copy.
-  constexpr std::int64_t kBeingTakenNs = 1'000'000'000;
+  // the lock, as when the program is started twice at once.
   struct stat status {};
-  timespec now{};
-  const bool beingTaken = ::fstat(file, &status) == 0 && ::clock_gettime(CLOCK_REALTIME, &now) == 0 && [&] {
-    const std::int64_t age = (std::int64_t{now.tv_sec} - status.st_mtim.tv_sec) * 1'000'000'000 +
-                             (std::int64_t{now.tv_nsec} - status.st_mtim.tv_nsec);
-    return age >= 0 && age < kBeingTakenNs;
-  }();
+  const bool beingTaken = ::fstat(file, &status) == 0 && ChangedInTheLastSecond(status);
   // Removed while held here, so that a copy that starts at the same moment finds it held.
   const TLockFileState state = !beingTaken && ::flock(file, LOCK_EX | LOCK_NB) == 0 ? removed() : TLockFileState::Held;
   ::close(file);
